@@ -1,0 +1,98 @@
+#include "WorkClock.h"
+
+#include "Clock.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr double oneSixtieth = 1.0 / 60.0;
+constexpr qint64 msecsPerDay = 24 * 60 * 60 * 1000;
+
+int leadingInt(const QString& text)
+{
+    return text.toInt();
+}
+} // namespace
+
+WorkClock::WorkClock(const Clock& clock, const QString& hours)
+    : clock(clock)
+{
+    restart(hours);
+}
+
+bool WorkClock::restart(const QString& hours)
+{
+    startTime = clock.currentTime();
+    targetMinutes = minutesFromHours(hours);
+    return true;
+}
+
+bool WorkClock::restore(const QString& hours, const QString& arrival)
+{
+    const int colon = arrival.indexOf(QLatin1Char(':'));
+    const int h = leadingInt(arrival.left(colon < 0 ? arrival.size() : colon));
+    const int m = colon < 0 ? 0 : leadingInt(arrival.mid(colon + 1, 2));
+    const int s = leadingInt(arrival.right(2));
+    // Out-of-range parts fold into the day instead of giving an invalid time.
+    const qint64 secs = ((qint64(h) * 3600 + qint64(m) * 60 + s) % 86400 + 86400) % 86400;
+    startTime = QTime(0, 0).addSecs(int(secs));
+    targetMinutes = minutesFromHours(hours);
+    return true;
+}
+
+double WorkClock::elapsedMinutes() const
+{
+    qint64 msecs = startTime.msecsTo(clock.currentTime());
+    // A day that runs past midnight keeps counting instead of going negative.
+    if (msecs < 0)
+        msecs += msecsPerDay;
+    const qint64 seconds = msecs / 1000;
+    return double(seconds) * oneSixtieth;
+}
+
+double WorkClock::overtimeMinutes() const
+{
+    return elapsedMinutes() - targetMinutes;
+}
+
+int WorkClock::percentDone() const
+{
+    if (targetMinutes == 0)
+        return 100;
+    return truncated(elapsedMinutes() / targetMinutes * 100);
+}
+
+QString WorkClock::nowText() const
+{
+    return clock.currentTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString WorkClock::formatMinutes(double minutes)
+{
+    // Keeps h * 60 inside the int range for absurd inputs.
+    constexpr double limit = double(std::numeric_limits<int>::max() / 60 * 60);
+    const double m = std::isnan(minutes) ? 0.0 : std::fmax(-limit, std::fmin(limit, minutes));
+    const int h = truncated(m * oneSixtieth);
+    const int r = truncated(std::fabs(m - h * 60));
+    const QString minutePart = QString::number(r).rightJustified(2, QLatin1Char('0'));
+    if (m > 0)
+        return QLatin1Char('+') + QString::number(h) + QLatin1Char(':') + minutePart;
+    return QLatin1Char('-') + QString::number(std::abs(h)) + QLatin1Char(':') + minutePart;
+}
+
+double WorkClock::minutesFromHours(const QString& hours)
+{
+    return double(hours.toFloat()) * 60;
+}
+
+int WorkClock::truncated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(value);
+}

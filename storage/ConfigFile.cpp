@@ -1,0 +1,38 @@
+#include "ConfigFile.h"
+
+#include "Configuration.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+ConfigFile::ConfigFile(const QString& path)
+    : filePath(path)
+{
+}
+
+ConfigFile::ReadResult ConfigFile::read(Configuration* config) const
+{
+    QFile file(filePath);
+    if (!file.exists())
+        return ReadResult::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadResult::Unreadable;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return ReadResult::Unreadable;
+    *config = Configuration::fromFileContent(content);
+    return ReadResult::Read;
+}
+
+bool ConfigFile::write(const Configuration& config, bool running) const
+{
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray content = config.toFileContent(running);
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

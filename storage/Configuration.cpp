@@ -1,0 +1,71 @@
+#include "Configuration.h"
+
+#include <QList>
+
+#include <array>
+
+namespace {
+constexpr int valueCount = 9;
+
+std::array<QString*, valueCount> valuesOf(Configuration& c)
+{
+    return {&c.hoursPerDay,    &c.clockState,  &c.comeTime,   &c.autoStopHours, &c.jobDescription,
+            &c.logFileName,    &c.separator,   &c.optionFlags, &c.miniCorner};
+}
+} // namespace
+
+Configuration Configuration::defaults()
+{
+    return {QStringLiteral("7.5"),
+            QStringLiteral("closed"),
+            QStringLiteral("08:00:00"),
+            QStringLiteral("10.0"),
+            QStringLiteral("Schwer gearbeitet..."),
+            QStringLiteral("times.csv"),
+            QStringLiteral(";"),
+            QStringLiteral("01"),
+            QStringLiteral("0")};
+}
+
+Configuration Configuration::fromFileContent(const QByteArray& content)
+{
+    Configuration config = defaults();
+    QList<QByteArray> lines = content.split('\n');
+    // The line end of the last line leaves an empty piece behind; it is no value.
+    if (content.endsWith('\n'))
+        lines.removeLast();
+    const auto values = valuesOf(config);
+    for (int i = 0; i < valueCount && i < lines.size(); ++i)
+        *values[i] = QString::fromLatin1(lines.at(i));
+    return config;
+}
+
+QByteArray Configuration::toFileContent(bool running) const
+{
+    Configuration copy = *this;
+    copy.clockState = running ? QStringLiteral("running") : QStringLiteral("closed");
+    QString text;
+    for (const QString* value : valuesOf(copy))
+        text += *value + QLatin1Char('\n');
+    return text.toLatin1();
+}
+
+bool Configuration::autoStart() const
+{
+    return optionFlags.left(1).toInt() == 1;
+}
+
+int Configuration::exitMode() const
+{
+    return optionFlags.mid(1, 2).toInt();
+}
+
+int Configuration::corner() const
+{
+    return miniCorner.toInt();
+}
+
+bool Configuration::isRunning() const
+{
+    return clockState == QLatin1String("running");
+}

@@ -1,0 +1,91 @@
+#include "LogRecord.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace {
+const QLatin1Char quote('"');
+
+// Reads a quoted field starting at pos (on the opening quote). Returns false when the quote never
+// closes properly, so that the caller reads the text as it stands.
+bool readQuoted(const QString& line, const QString& separator, int& pos, QString& field)
+{
+    QString text;
+    int i = pos + 1;
+    while (i < line.size()) {
+        if (line.at(i) != quote) {
+            text += line.at(i++);
+            continue;
+        }
+        if (i + 1 < line.size() && line.at(i + 1) == quote) {
+            text += quote;
+            i += 2;
+            continue;
+        }
+        const int after = i + 1;
+        if (after == line.size() || line.mid(after, separator.size()) == separator) {
+            field = text;
+            pos = after;
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+} // namespace
+
+QString LogRecord::join(const QStringList& fields, const QString& separator)
+{
+    QStringList written;
+    written.reserve(fields.size());
+    for (const QString& field : fields)
+        written << quotedIfNeeded(field, separator);
+    return written.join(separator);
+}
+
+QStringList LogRecord::split(const QString& line, const QString& separator)
+{
+    if (separator.isEmpty())
+        return {line};
+    if (!line.contains(quote))
+        return line.split(separator);
+    QStringList fields;
+    int pos = 0;
+    for (;;) {
+        QString field;
+        if (pos >= line.size() || line.at(pos) != quote || !readQuoted(line, separator, pos, field)) {
+            const int next = line.indexOf(separator, pos);
+            const int end = next < 0 ? line.size() : next;
+            field = line.mid(pos, end - pos);
+            pos = end;
+        }
+        fields << field;
+        if (pos >= line.size())
+            return fields;
+        pos += separator.size();
+        if (pos == line.size()) {
+            fields << QString();
+            return fields;
+        }
+    }
+}
+
+QString LogRecord::dateText(const QDate& date, const QLocale& locale)
+{
+    QString weekday = locale.standaloneDayName(date.dayOfWeek(), QLocale::ShortFormat);
+    if (weekday.endsWith(QLatin1Char('.')))
+        weekday.chop(1);
+    return date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") + weekday + QLatin1Char(')');
+}
+
+QString LogRecord::quotedIfNeeded(QString field, const QString& separator)
+{
+    // A line end inside a field would start a new record.
+    field.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    field.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    field.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    if (separator.isEmpty() || (!field.contains(separator) && !field.startsWith(quote)))
+        return field;
+    field.replace(quote, QStringLiteral("\"\""));
+    return quote + field + quote;
+}

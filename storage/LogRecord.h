@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDate;
+class QLocale;
+
+// One line of the day log: fields joined by the separator. A field that holds the separator, or
+// starts with a double quote, is written in double quotes with inner quotes doubled, as spreadsheets
+// expect; lines without quotes read exactly as plain split text.
+class LogRecord {
+public:
+    static QString join(const QStringList& fields, const QString& separator);
+    // An empty separator gives the whole line as one field.
+    static QStringList split(const QString& line, const QString& separator);
+    static QString dateText(const QDate& date, const QLocale& locale);
+
+private:
+    static QString quotedIfNeeded(QString field, const QString& separator);
+};
