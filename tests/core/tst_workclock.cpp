@@ -1,0 +1,164 @@
+#include "FakeClock.h"
+#include "WorkClock.h"
+
+#include <QTest>
+
+#include <limits>
+
+class TestWorkClock : public QObject {
+    Q_OBJECT
+
+private slots:
+    void targetFromHours_data();
+    void targetFromHours();
+    void elapsedAndPercent_data();
+    void elapsedAndPercent();
+    void restoreParsesArrival_data();
+    void restoreParsesArrival();
+    void formatMinutes_data();
+    void formatMinutes();
+    void percentWithoutTarget();
+    void nowTextIsTwoDigitTime();
+    void truncatedSaturates();
+};
+
+void TestWorkClock::targetFromHours_data()
+{
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<double>("minutes");
+    QTest::newRow("7.5") << "7.5" << 450.0;
+    QTest::newRow("7.6 through float") << "7.6" << 455.9999942779541;
+    QTest::newRow("8.25") << "8.25" << 495.0;
+    QTest::newRow("not a number") << "abc" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+}
+
+void TestWorkClock::targetFromHours()
+{
+    QFETCH(QString, hours);
+    QFETCH(double, minutes);
+    FakeClock clock;
+    WorkClock workClock(clock, hours);
+    QCOMPARE(workClock.target(), minutes);
+    QCOMPARE(workClock.percentDone(), hours.toFloat() == 0 ? 100 : 0);
+}
+
+void TestWorkClock::elapsedAndPercent_data()
+{
+    QTest::addColumn<QTime>("arrival");
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<double>("elapsed");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("overtime");
+    QTest::newRow("just arrived") << QTime(8, 0) << QTime(8, 0, 0, 999) << 0.0 << 0 << "-7:30";
+    QTest::newRow("one second") << QTime(8, 0) << QTime(8, 0, 1) << 1.0 / 60 << 0 << "-7:29";
+    QTest::newRow("61 seconds") << QTime(8, 0) << QTime(8, 1, 1) << 61.0 / 60 << 0 << "-7:28";
+    QTest::newRow("449:59") << QTime(8, 0) << QTime(15, 29, 59) << 26999.0 / 60 << 99 << "-0:00";
+    QTest::newRow("target") << QTime(8, 0) << QTime(15, 30) << 450.0 << 100 << "-0:00";
+    QTest::newRow("450:59") << QTime(8, 0) << QTime(15, 30, 59) << 27059.0 / 60 << 100 << "+0:00";
+    QTest::newRow("451:00") << QTime(8, 0) << QTime(15, 31) << 451.0 << 100 << "+0:01";
+    QTest::newRow("601 minutes exact") << QTime(8, 0) << QTime(18, 1) << 601.0 << 133 << "+2:31";
+    QTest::newRow("past midnight wraps") << QTime(23, 0) << QTime(0, 30) << 90.0 << 20 << "-6:00";
+}
+
+void TestWorkClock::elapsedAndPercent()
+{
+    QFETCH(QTime, arrival);
+    QFETCH(QTime, now);
+    QFETCH(double, elapsed);
+    QFETCH(int, percent);
+    QFETCH(QString, overtime);
+    FakeClock clock(QDateTime(QDate(2004, 10, 14), arrival));
+    WorkClock workClock(clock, QStringLiteral("7.5"));
+    clock.setTime(now);
+    QCOMPARE(workClock.elapsedMinutes(), elapsed);
+    QCOMPARE(workClock.overtimeMinutes(), elapsed - 450);
+    QCOMPARE(workClock.percentDone(), percent);
+    QCOMPARE(WorkClock::formatMinutes(workClock.overtimeMinutes()), overtime);
+}
+
+void TestWorkClock::restoreParsesArrival_data()
+{
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<QTime>("expected");
+    QTest::newRow("full") << "08:00:00" << QTime(8, 0);
+    QTest::newRow("one-digit hour") << "8:05:09" << QTime(8, 5, 9);
+    QTest::newRow("no seconds") << "08:00" << QTime(8, 0);
+    QTest::newRow("garbage") << "xx:yy:zz" << QTime(0, 0);
+    QTest::newRow("hour above 23 folds into the day") << "25:00:00" << QTime(1, 0);
+    QTest::newRow("no colon: all hours") << "7" << QTime(7, 0, 7);
+    QTest::newRow("empty") << "" << QTime(0, 0);
+}
+
+void TestWorkClock::restoreParsesArrival()
+{
+    QFETCH(QString, arrival);
+    QFETCH(QTime, expected);
+    FakeClock clock(QDateTime(QDate(2004, 10, 14), QTime(12, 0)));
+    WorkClock workClock(clock, QStringLiteral("1"));
+    QVERIFY(workClock.restore(QStringLiteral("7.5"), arrival));
+    QCOMPARE(workClock.arrival(), expected);
+    QVERIFY(workClock.arrival().isValid());
+    QCOMPARE(workClock.target(), 450.0);
+}
+
+void TestWorkClock::formatMinutes_data()
+{
+    QTest::addColumn<double>("minutes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("125.7") << 125.7 << "+2:05";
+    QTest::newRow("-125.7") << -125.7 << "-2:05";
+    QTest::newRow("-30") << -30.0 << "-0:30";
+    QTest::newRow("59.9") << 59.9 << "+0:59";
+    QTest::newRow("600") << 600.0 << "+10:00";
+    QTest::newRow("0.5") << 0.5 << "+0:00";
+    QTest::newRow("zero") << 0.0 << "-0:00";
+    QTest::newRow("-0.5") << -0.5 << "-0:00";
+    QTest::newRow("-59.5") << -59.5 << "-0:59";
+    QTest::newRow("-60") << -60.0 << "-1:00";
+    QTest::newRow("60") << 60.0 << "+1:00";
+    QTest::newRow("1600") << 1600.0 << "+26:40";
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "-0:00";
+    QTest::newRow("+inf saturates") << std::numeric_limits<double>::infinity() << "+35791394:00";
+    QTest::newRow("-inf saturates") << -std::numeric_limits<double>::infinity() << "-35791394:00";
+    QTest::newRow("1e30 saturates") << 1e30 << "+35791394:00";
+}
+
+void TestWorkClock::formatMinutes()
+{
+    QFETCH(double, minutes);
+    QFETCH(QString, text);
+    QCOMPARE(WorkClock::formatMinutes(minutes), text);
+}
+
+void TestWorkClock::percentWithoutTarget()
+{
+    FakeClock clock;
+    for (const char* hours : {"0", "nan", "inf", "1e30", "-1"}) {
+        WorkClock workClock(clock, QString::fromLatin1(hours));
+        clock.advanceSeconds(3600);
+        const int percent = workClock.percentDone();
+        if (workClock.target() == 0)
+            QCOMPARE(percent, 100);
+        else
+            QVERIFY2(percent <= 0, hours);
+    }
+}
+
+void TestWorkClock::nowTextIsTwoDigitTime()
+{
+    FakeClock clock(QDateTime(QDate(2004, 10, 14), QTime(8, 5, 9, 700)));
+    QCOMPARE(WorkClock(clock, QStringLiteral("7.5")).nowText(), QStringLiteral("08:05:09"));
+}
+
+void TestWorkClock::truncatedSaturates()
+{
+    QCOMPARE(WorkClock::truncated(99.99), 99);
+    QCOMPARE(WorkClock::truncated(-99.99), -99);
+    QCOMPARE(WorkClock::truncated(1e30), std::numeric_limits<int>::max());
+    QCOMPARE(WorkClock::truncated(-1e30), std::numeric_limits<int>::min());
+    QCOMPARE(WorkClock::truncated(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+QTEST_GUILESS_MAIN(TestWorkClock)
+#include "tst_workclock.moc"
