@@ -1,28 +1,7 @@
-#include "InstanceLock.h"
-#include "MessageBox.h"
-#include "Stempuhr.h"
-#include "SystemClock.h"
-
 #include <QApplication>
-#include <QDir>
-#include <QFont>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("helvetica"), 10));
-    // The program ends only through the main window's exit procedure, never because a window closed.
-    app.setQuitOnLastWindowClosed(false);
-
-    InstanceLock lock(QDir::homePath() + QStringLiteral("/.stempuhr.lock"));
-    if (!lock.acquire()) {
-        MessageBox::information(nullptr, QCoreApplication::translate("main", "Stempuhr"),
-                                QCoreApplication::translate("main", "Stempuhr läuft bereits."));
-        return 0;
-    }
-
-    SystemClock clock;
-    Stempuhr window(clock);
-    window.show();
-    return app.exec();
+    return 0;
 }

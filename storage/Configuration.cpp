@@ -32,7 +32,7 @@ Configuration Configuration::fromFileContent(const QByteArray& content)
     Configuration config = defaults();
     QList<QByteArray> lines = content.split('\n');
     // The line end of the last line leaves an empty piece behind; it is no value.
-    if (content.endsWith('\n'))
+    if (content.isEmpty() || content.endsWith('\n'))
         lines.removeLast();
     const auto values = valuesOf(config);
     for (int i = 0; i < valueCount && i < lines.size(); ++i)

@@ -1,0 +1,173 @@
+#include "ConfigFile.h"
+#include "Configuration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QByteArray defaultFile = "7.5\nclosed\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n";
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+} // namespace
+
+class TestConfigFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void defaultsWriteTheDefaultFile();
+    void roundTripKeepsBytes();
+    void runningLineComesFromArgument();
+    void shortFilesTakeDefaults_data();
+    void shortFilesTakeDefaults();
+    void longAndUnterminatedLinesReadWhole();
+    void optionFlags_data();
+    void optionFlags();
+    void missingAndUnreadable();
+    void failedWriteLeavesOldFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path;
+};
+
+void TestConfigFile::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
+    path = dir->filePath(QStringLiteral(".stempuhr.conf"));
+}
+
+void TestConfigFile::defaultsWriteTheDefaultFile()
+{
+    QVERIFY(ConfigFile(path).write(Configuration::defaults(), false));
+    QCOMPARE(readAll(path), defaultFile);
+}
+
+void TestConfigFile::roundTripKeepsBytes()
+{
+    Configuration config = Configuration::defaults();
+    config.jobDescription = QStringLiteral("  100% fertig, Grüße aus Köln  ");
+    config.logFileName = QStringLiteral("/tmp/zeit %d.csv");
+    config.separator = QStringLiteral(" | ");
+    config.hoursPerDay = QString(253, QLatin1Char('8'));
+    QVERIFY(ConfigFile(path).write(config, true));
+
+    const QByteArray bytes = readAll(path);
+    QVERIFY(bytes.contains("  100% fertig, Gr\xfc\xdf" "e aus K\xf6ln  \n"));
+    Configuration back;
+    QCOMPARE(ConfigFile(path).read(&back), ConfigFile::ReadResult::Read);
+    QCOMPARE(back.jobDescription, config.jobDescription);
+    QCOMPARE(back.logFileName, config.logFileName);
+    QCOMPARE(back.separator, config.separator);
+    QCOMPARE(back.hoursPerDay, config.hoursPerDay);
+    QCOMPARE(back.clockState, QStringLiteral("running"));
+}
+
+void TestConfigFile::runningLineComesFromArgument()
+{
+    Configuration config = Configuration::defaults();
+    config.clockState = QStringLiteral("running");
+    QVERIFY(ConfigFile(path).write(config, false));
+    QCOMPARE(readAll(path).split('\n').at(1), QByteArray("closed"));
+    QCOMPARE(config.clockState, QStringLiteral("running"));
+}
+
+void TestConfigFile::shortFilesTakeDefaults_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("corner");
+    QTest::newRow("empty file") << QByteArray() << "7.5" << ";" << "0";
+    QTest::newRow("two lines") << QByteArray("8\nrunning\n") << "8" << ";" << "0";
+    QTest::newRow("eight lines, empty separator") << QByteArray("8\nclosed\n07:00:00\n10\nx\ny.csv\n\n11\n") << "8"
+                                                 << "" << "0";
+    QTest::newRow("extra lines ignored") << defaultFile + "junk\n" << "7.5" << ";" << "0";
+}
+
+void TestConfigFile::shortFilesTakeDefaults()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, hours);
+    QFETCH(QString, separator);
+    QFETCH(QString, corner);
+    const Configuration config = Configuration::fromFileContent(content);
+    QCOMPARE(config.hoursPerDay, hours);
+    QCOMPARE(config.separator, separator);
+    QCOMPARE(config.miniCorner, corner);
+}
+
+void TestConfigFile::longAndUnterminatedLinesReadWhole()
+{
+    const QByteArray longJob(600, 'j');
+    const Configuration config =
+        Configuration::fromFileContent("7.5\nclosed\n08:00:00\n10.0\n" + longJob + "\ntimes.csv\n;\n01\n3");
+    QCOMPARE(config.jobDescription.size(), 600);
+    QCOMPARE(config.miniCorner, QStringLiteral("3"));
+}
+
+void TestConfigFile::optionFlags_data()
+{
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<bool>("autoStart");
+    QTest::addColumn<int>("exitMode");
+    QTest::newRow("default") << "01" << false << 1;
+    QTest::newRow("11") << "11" << true << 1;
+    QTest::newRow("02") << "02" << false << 2;
+    QTest::newRow("1") << "1" << true << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("012") << "012" << false << 12;
+    QTest::newRow("letters") << "xy" << false << 0;
+}
+
+void TestConfigFile::optionFlags()
+{
+    QFETCH(QString, flags);
+    QFETCH(bool, autoStart);
+    QFETCH(int, exitMode);
+    Configuration config;
+    config.optionFlags = flags;
+    QCOMPARE(config.autoStart(), autoStart);
+    QCOMPARE(config.exitMode(), exitMode);
+}
+
+void TestConfigFile::missingAndUnreadable()
+{
+    Configuration config;
+    QCOMPARE(ConfigFile(path).read(&config), ConfigFile::ReadResult::Missing);
+    QVERIFY(QDir().mkdir(path));
+    QCOMPARE(ConfigFile(path).read(&config), ConfigFile::ReadResult::Unreadable);
+    QVERIFY(config.hoursPerDay.isNull());
+}
+
+void TestConfigFile::failedWriteLeavesOldFile()
+{
+    writeAll(path, defaultFile);
+    const QString missingDir = dir->filePath(QStringLiteral("nowhere/.stempuhr.conf"));
+    QVERIFY(!ConfigFile(missingDir).write(Configuration::defaults(), true));
+    QVERIFY(!QFile::exists(missingDir));
+
+    // A directory where the file should be cannot be replaced; nothing else in the folder changes.
+    const QString blocked = dir->filePath(QStringLiteral("blocked"));
+    QVERIFY(QDir().mkdir(blocked));
+    QVERIFY(!ConfigFile(blocked).write(Configuration::defaults(), true));
+    QCOMPARE(readAll(path), defaultFile);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestConfigFile)
+#include "tst_configfile.moc"
