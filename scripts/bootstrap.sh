@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ qt6-base-dev libgl-dev
     xvfb xdotool x11-utils
+    desktop-file-utils appstream man-db dpkg-dev file
 )
 
 missing=()

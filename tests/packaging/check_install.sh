@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Usage: check_install.sh BUILD_DIR [CMAKE [CPACK]]
+# Installs BUILD_DIR into a temporary DESTDIR with the prefix /usr, validates the desktop entry,
+# the AppStream metainfo and the manual page there, then builds the Debian package and checks
+# its contents and its dependencies.
+set -uo pipefail
+
+build=$1
+cmake=${2:-cmake}
+cpack=${3:-cpack}
+id=io.github.stempuhr.Stempuhr
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Runs a checker and fails when it exits non-zero or prints anything.
+quiet() {
+    local out
+    if ! out=$("$@" 2>&1) || [ -n "$out" ]; then
+        fail "$* reported:"
+        printf '%s\n' "$out" >&2
+    fi
+}
+
+for tool in desktop-file-validate appstreamcli man dpkg-deb file; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/bootstrap.sh installs it)" >&2; exit 1; }
+done
+
+if ! DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&1; then
+    cat "$work/install.log" >&2
+    echo "FAIL: cmake --install" >&2
+    exit 1
+fi
+
+desktop=usr/share/applications/$id.desktop
+metainfo=usr/share/metainfo/$id.metainfo.xml
+manpage=usr/share/man/man1/stempuhr.1.gz
+svg=usr/share/icons/hicolor/scalable/apps/$id.svg
+
+[ -x "$root/usr/bin/stempuhr" ] || fail "usr/bin/stempuhr is missing or not executable"
+for f in "$desktop" "$metainfo" "$manpage" "$svg"; do
+    [ -s "$root/$f" ] || fail "$f is missing or empty"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    png=usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    file -b "$root/$png" 2>/dev/null | grep -q "^PNG image data, $size x $size," ||
+        fail "$png is not a $size x $size PNG"
+done
+
+# The menu finds the program through these keys.
+for line in "Type=Application" "Exec=stempuhr" "Icon=$id" "Terminal=false"; do
+    grep -qxF "$line" "$root/$desktop" || fail "$desktop lacks the line $line"
+done
+for key in "Name" "Comment" "Comment[de]" "GenericName[de]" "Categories"; do
+    awk -F= -v key="$key" '$1 == key && $2 != "" { found = 1 } END { exit !found }' "$root/$desktop" ||
+        fail "$desktop lacks $key"
+done
+grep -q '<launchable type="desktop-id">'"$id"'.desktop</launchable>' "$root/$metainfo" ||
+    fail "$metainfo does not launch $id.desktop"
+for tag in summary p; do
+    grep -q "<$tag xml:lang=\"de\">" "$root/$metainfo" || fail "$metainfo has no German <$tag>"
+done
+
+quiet desktop-file-validate "$root/$desktop"
+# validate-tree also checks that the metainfo finds its desktop entry in the tree.
+appstreamcli validate --no-net "$root/$metainfo" >"$work/as.log" 2>&1 || { cat "$work/as.log" >&2; fail "appstreamcli validate"; }
+appstreamcli validate-tree --no-net "$root" >"$work/astree.log" 2>&1 || { cat "$work/astree.log" >&2; fail "appstreamcli validate-tree"; }
+
+if ! MANWIDTH=80 man --warnings -l "$root/$manpage" >"$work/man.txt" 2>"$work/man.err" || [ -s "$work/man.err" ]; then
+    cat "$work/man.err" >&2
+    fail "man -l $manpage did not render cleanly"
+fi
+for text in "CONFIGURATION FILE" "LOG FILE FORMAT" "FILES" ".stempuhr.conf" ".stempuhr.lock" "times.csv" \
+    "Schwer gearbeitet..." "dd.MM.yyyy (ddd)"; do
+    grep -qF -- "$text" "$work/man.txt" || fail "the manual page does not mention $text"
+done
+
+if ! (cd "$work" && "$cpack" --config "$build/CPackConfig.cmake" -B "$work/pkg") >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    fail "cpack"
+fi
+debs=("$work"/pkg/stempuhr_*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "cpack made no single stempuhr_*.deb (found: ${debs[*]##*/})"
+else
+    deb=${debs[0]}
+    dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
+    for f in usr/bin/stempuhr "$desktop" "$metainfo" "$manpage" "$svg" \
+        "usr/share/icons/hicolor/48x48/apps/$id.png"; do
+        grep -qxF "./$f" "$work/contents" || fail "the package lacks /$f"
+    done
+    [ "$(dpkg-deb -f "$deb" Package)" = stempuhr ] || fail "the package is not named stempuhr"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    case "$depends" in
+    *libqt6*) ;;
+    *) fail "the package's Depends ('$depends') names no Qt 6 library" ;;
+    esac
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures packaging check(s) failed" >&2
+    exit 1
+fi
+echo "packaging checks passed"
