@@ -1,0 +1,248 @@
+#include "Settings.h"
+
+#include "Latin1Validator.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include "listAktuelles.xpm"
+#include "listProgramm.xpm"
+#include "listProtokoll.xpm"
+
+namespace {
+
+constexpr int spacing = 6;
+constexpr int margin = 11;
+constexpr int imageSize = 55;
+
+QGridLayout* newGrid(QWidget* parent, const char* name) {
+    auto* grid = new QGridLayout(parent);
+    grid->setObjectName(QLatin1String(name));
+    grid->setSpacing(spacing);
+    grid->setContentsMargins(margin, margin, margin, margin);
+    return grid;
+}
+
+} // namespace
+
+Settings::Settings(QWidget* parent, const QString& name, bool modal, Qt::WindowFlags f)
+    : QDialog(parent, f)
+    , mainWindow(parent)
+    , fieldValidator(new Latin1Validator(this)) {
+    setObjectName(name.isEmpty() ? QStringLiteral("Form1") : name);
+    setModal(modal);
+    resize(540, 340);
+    setWindowTitle(tr("Einstellungen"));
+
+    SettingsLayout = newGrid(this, "SettingsLayout");
+
+    FrameRight = new QFrame(this);
+    FrameRight->setObjectName(QStringLiteral("FrameRight"));
+    FrameRight->setFrameShape(QFrame::StyledPanel);
+    FrameRight->setFrameShadow(QFrame::Raised);
+    FrameRightLayout = new QVBoxLayout(FrameRight);
+    FrameRightLayout->setObjectName(QStringLiteral("FrameRightLayout"));
+    FrameRightLayout->setContentsMargins(0, 0, 0, 0);
+
+    buildWorkingDayPage();
+    SettingsLayout->addWidget(FrameRight, 0, 1, 1, 3);
+    buildPageList();
+    buildLogFilePage();
+    buildProgramPage();
+    buildButtons();
+
+    // Selecting the first entry shows the working-day page through hideElements().
+    ListBox1->setCurrentRow(0);
+}
+
+void Settings::buildWorkingDayPage() {
+    Frame6 = newPage("Frame6");
+    Frame6Layout = newGrid(Frame6, "Frame6Layout");
+
+    GroupBox1 = newGroupBox(Frame6, "GroupBox1", tr("Tägl. Arbeitszeit (+Pausen)"), GroupBox1Layout);
+    GroupBox1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    LineEdit1 = newLineEdit(GroupBox1, "LineEdit1", tr("Trage hier die Arbeitszeit als komma-Zahl ein!"));
+    LineEdit1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    GroupBox1Layout->addWidget(LineEdit1, 0, 0);
+    TextLabel2 = newLabel(GroupBox1, "TextLabel2", tr("Std."));
+    GroupBox1Layout->addWidget(TextLabel2, 0, 1);
+    Frame6Layout->addWidget(GroupBox1, 0, 0);
+
+    GroupBox2 = newGroupBox(Frame6, "GroupBox2", tr("Aktuelle \"Kommt\" - Zeit"), GroupBox2Layout);
+    GroupBox2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    LineEdit2 = newLineEdit(GroupBox2, "LineEdit2", tr("Korrigiere diese Zeit, falls Du früher da warst!"));
+    GroupBox2Layout->addWidget(LineEdit2, 0, 0);
+    Frame6Layout->addWidget(GroupBox2, 0, 1);
+
+    GroupBox3 = newGroupBox(Frame6, "GroupBox3", tr("Job-Beschreibung"), GroupBox3Layout);
+    GroupBox3->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    LineEdit3 = newLineEdit(GroupBox3, "LineEdit3", tr("Eine kurze Beschreibung des heutigen Jobs"));
+    // The configuration file's reader takes 253 characters per value; one is kept in reserve.
+    LineEdit3->setMaxLength(252);
+    GroupBox3Layout->addWidget(LineEdit3, 0, 0);
+    Frame6Layout->addWidget(GroupBox3, 1, 0, 1, 2);
+}
+
+void Settings::buildPageList() {
+    image0 = QPixmap(listAktuelles_xpm);
+    image1 = QPixmap(listProtokoll_xpm);
+    image2 = QPixmap(listProgramm_xpm);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setIconSize(QSize(imageSize, imageSize));
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox1->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    for (const QPixmap* image : {&image0, &image1, &image2})
+        new QListWidgetItem(QIcon(*image), QString(), ListBox1);
+    connect(ListBox1, &QListWidget::currentRowChanged, this, &Settings::hideElements);
+    SettingsLayout->addWidget(ListBox1, 0, 0, 3, 1);
+}
+
+void Settings::buildLogFilePage() {
+    Frame7 = newPage("Frame7");
+    Frame7Layout = newGrid(Frame7, "Frame7Layout");
+
+    GroupBox25 = newGroupBox(Frame7, "GroupBox25", tr("Ausgabedatei (Protokoll)"), GroupBox25Layout);
+    TextLabel1 = newLabel(GroupBox25, "TextLabel1", tr("Trennzeichen"));
+    GroupBox25Layout->addWidget(TextLabel1, 0, 0);
+    LineEdit16 = newLineEdit(GroupBox25, "LineEdit16", tr("zB.: [;] [,] ..."));
+    LineEdit16->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    GroupBox25Layout->addWidget(LineEdit16, 0, 1);
+    TextLabel2_2 = newLabel(GroupBox25, "TextLabel2_2", tr("Dateiname"));
+    GroupBox25Layout->addWidget(TextLabel2_2, 1, 0);
+    LineEdit17 = newLineEdit(GroupBox25, "LineEdit17", tr("Hier kannst Du relative und absolute Pfadangaben machen"));
+    GroupBox25Layout->addWidget(LineEdit17, 1, 1, 1, 2);
+    Frame7Layout->addWidget(GroupBox25, 0, 0);
+}
+
+void Settings::buildProgramPage() {
+    Frame8 = newPage("Frame8");
+    Frame8Layout = newGrid(Frame8, "Frame8Layout");
+
+    GroupBox4 = newGroupBox(Frame8, "GroupBox4", tr("Programm-Eigenschaften"), GroupBox4Layout);
+    CheckBox1 = new QCheckBox(tr("Zeitmessung automatisch starten beim Öffnen"), GroupBox4);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    GroupBox4Layout->addWidget(CheckBox1, 0, 0);
+
+    // Radio buttons that share a parent are exclusive on their own; bottom row first sets the focus order.
+    ButtonGroup1 = newGroupBox(GroupBox4, "ButtonGroup1", tr("Beim Schliessen"), ButtonGroup1Layout);
+    RadioButton15 = new QRadioButton(tr("Nachfragen"), ButtonGroup1);
+    RadioButton15->setObjectName(QStringLiteral("RadioButton15"));
+    ButtonGroup1Layout->addWidget(RadioButton15, 2, 0);
+    RadioButton14 = new QRadioButton(tr("Zeit weiterlaufen lassen"), ButtonGroup1);
+    RadioButton14->setObjectName(QStringLiteral("RadioButton14"));
+    ButtonGroup1Layout->addWidget(RadioButton14, 1, 0);
+    RadioButton13 = new QRadioButton(tr("Zeitmessung anhalten und auswerten"), ButtonGroup1);
+    RadioButton13->setObjectName(QStringLiteral("RadioButton13"));
+    ButtonGroup1Layout->addWidget(RadioButton13, 0, 0);
+    GroupBox4Layout->addWidget(ButtonGroup1, 1, 0);
+
+    GroupBox51 = newGroupBox(GroupBox4, "GroupBox51", tr("Für Vergessliche"), GroupBox51Layout);
+    TextLabel2_3 = newLabel(GroupBox51, "TextLabel2_3", tr("Tag automatisch auswerten nach"));
+    GroupBox51Layout->addWidget(TextLabel2_3, 0, 0);
+    LineEdit52 =
+        newLineEdit(GroupBox51, "LineEdit52", tr("Nach dieser Zeit wird die Zeitmessung automatisch angehalten."));
+    LineEdit52->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    LineEdit52->setText(QStringLiteral("10.0"));
+    GroupBox51Layout->addWidget(LineEdit52, 0, 1);
+    TextLabel1_2 = newLabel(GroupBox51, "TextLabel1_2", tr("Std"));
+    GroupBox51Layout->addWidget(TextLabel1_2, 0, 2);
+    GroupBox4Layout->addWidget(GroupBox51, 2, 0);
+
+    Frame8Layout->addWidget(GroupBox4, 0, 0);
+}
+
+void Settings::buildButtons() {
+    SettingsLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 0, 1, 2);
+
+    PushButton1 = new QPushButton(tr("OK"), this);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    SettingsLayout->addWidget(PushButton1, 3, 2);
+
+    PushButton2 = new QPushButton(tr("Abbrechen"), this);
+    PushButton2->setObjectName(QStringLiteral("PushButton2"));
+    PushButton2->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    SettingsLayout->addWidget(PushButton2, 3, 3);
+
+    connect(PushButton1, &QPushButton::clicked, this, &Settings::closeMe0);
+    connect(PushButton2, &QPushButton::clicked, this, &Settings::closeMe1);
+}
+
+QFrame* Settings::newPage(const char* name) {
+    auto* page = new QFrame(FrameRight);
+    page->setObjectName(QLatin1String(name));
+    page->setFrameShape(QFrame::StyledPanel);
+    page->setFrameShadow(QFrame::Raised);
+    FrameRightLayout->addWidget(page);
+    return page;
+}
+
+QGroupBox* Settings::newGroupBox(QWidget* parent, const char* name, const QString& title, QGridLayout*& layout) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(QLatin1String(name));
+    layout = newGrid(box, (QByteArray(name) + "Layout").constData());
+    layout->setAlignment(Qt::AlignTop);
+    return box;
+}
+
+QLineEdit* Settings::newLineEdit(QWidget* parent, const char* name, const QString& toolTip) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setToolTip(toolTip);
+    edit->setValidator(fieldValidator);
+    return edit;
+}
+
+QLabel* Settings::newLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+void Settings::hideElements(int elem) {
+    switch (elem) {
+    case 0:
+        Frame7->hide();
+        Frame8->hide();
+        Frame6->show();
+        break;
+    case 1:
+        Frame6->hide();
+        Frame8->hide();
+        Frame7->show();
+        break;
+    case 2:
+        Frame7->hide();
+        Frame6->hide();
+        Frame8->show();
+        break;
+    default:
+        return;
+    }
+    SettingsLayout->invalidate();
+}
+
+void Settings::closeMe0() {
+    // By name, so that the dialog needs no knowledge of the main window's class.
+    if (mainWindow)
+        QMetaObject::invokeMethod(mainWindow, "saveSettings");
+    hide();
+}
+
+void Settings::closeMe1() {
+    hide();
+}
