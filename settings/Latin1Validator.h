@@ -11,9 +11,6 @@ class Latin1Validator : public QValidator {
 public:
     explicit Latin1Validator(QObject* parent = nullptr);
 
+    // Rewrites input rather than refusing it: a line edit keeps a refused setText() unchanged.
     State validate(QString& input, int& pos) const override;
-    void fixup(QString& input) const override;
-
-    // The text as the field keeps it; pos (when given) follows the characters before it.
-    static QString cleaned(const QString& text, int* pos = nullptr);
 };
