@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The table's file dialogs go through here, so that tests can choose a file without a modal loop.
+// Both return a null text when the user cancels.
+class FileDialog {
+public:
+    enum class Kind { Open, Save };
+    using Handler = std::function<QString(Kind)>;
+
+    static QString getOpenFileName();
+    static QString getSaveFileName();
+
+    // An empty handler restores the real dialogs.
+    static void setHandler(Handler handler);
+};

@@ -1,0 +1,95 @@
+#include "LogTableModel.h"
+
+LogTableModel::LogTableModel(QObject* parent)
+    : QAbstractTableModel(parent) {}
+
+int LogTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : logRows.rowCount();
+}
+
+int LogTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : LogRows::columnCount;
+}
+
+QVariant LogTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return logRows.field(index.row(), index.column()).toString();
+    if (role == Qt::DecorationRole && index.column() == LogRows::overtimeColumn) {
+        switch (logRows.mark(index.row())) {
+        case LogRows::Mark::Negative:
+            return negativeIcon;
+        case LogRows::Mark::Positive:
+            return positiveIcon;
+        case LogRows::Mark::None:
+            break;
+        }
+    }
+    return QVariant();
+}
+
+bool LogTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    logRows.setField(index.row(), index.column(), value.toString());
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags LogTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+QVariant LogTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headerLabels.size())
+        return headerLabels.at(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool LogTableModel::insertRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || row > rowCount() || count < 1)
+        return false;
+    beginInsertRows(parent, row, row + count - 1);
+    logRows.insertEmptyRows(row, count);
+    endInsertRows();
+    return true;
+}
+
+bool LogTableModel::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount())
+        return false;
+    beginRemoveRows(parent, row, row + count - 1);
+    logRows.removeRows(row, count);
+    endRemoveRows();
+    return true;
+}
+
+bool LogTableModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                             const QModelIndex& destinationParent, int destinationChild) {
+    if (count != 1 || sourceRow < 0 || sourceRow >= rowCount() || destinationChild < 0 || destinationChild > rowCount())
+        return false;
+    if (!beginMoveRows(sourceParent, sourceRow, sourceRow, destinationParent, destinationChild))
+        return false;
+    logRows.moveRow(sourceRow, destinationChild > sourceRow ? destinationChild - 1 : destinationChild);
+    endMoveRows();
+    return true;
+}
+
+void LogTableModel::setHeaderLabels(const QStringList& labels) {
+    headerLabels = labels;
+    emit headerDataChanged(Qt::Horizontal, 0, LogRows::columnCount - 1);
+}
+
+void LogTableModel::setOvertimeIcons(const QPixmap& negative, const QPixmap& positive) {
+    negativeIcon = negative;
+    positiveIcon = positive;
+}
+
+void LogTableModel::setRows(LogRows rows) {
+    beginResetModel();
+    logRows = std::move(rows);
+    endResetModel();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "LogRows.h"
+
+#include <QAbstractTableModel>
+#include <QPixmap>
+#include <QStringList>
+
+// The log table's five columns over compact rows. Cells are edited in place; the overtime column
+// shows the icon that was chosen when its record was loaded.
+class LogTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit LogTableModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
+                  int destinationChild) override;
+
+    void setHeaderLabels(const QStringList& labels);
+    void setOvertimeIcons(const QPixmap& negative, const QPixmap& positive);
+
+    const LogRows& rows() const { return logRows; }
+    void setRows(LogRows rows);
+
+private:
+    LogRows logRows;
+    QStringList headerLabels;
+    QPixmap negativeIcon;
+    QPixmap positiveIcon;
+};
