@@ -26,8 +26,8 @@ public:
 
     static int information(QWidget* parent, const QString& caption, const QString& text,
                            const QStringList& buttons = {}, int defaultButton = 0, int escapeButton = -1);
-    static int warning(QWidget* parent, const QString& caption, const QString& text,
-                       const QStringList& buttons = {}, int defaultButton = 0, int escapeButton = -1);
+    static int warning(QWidget* parent, const QString& caption, const QString& text, const QStringList& buttons = {},
+                       int defaultButton = 0, int escapeButton = -1);
 
     // An empty handler restores the real boxes.
     static void setHandler(Handler handler);

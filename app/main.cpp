@@ -1,9 +1,29 @@
+#include "InstanceLock.h"
+#include "MessageBox.h"
+#include "Stempuhr.h"
+#include "SystemClock.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFont>
 #include <QIcon>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/stempuhr.png")));
-    return 0;
+    QApplication::setFont(QFont(QStringLiteral("helvetica"), 10));
+    // The program ends only through the main window's exit procedure, never because a window closed.
+    app.setQuitOnLastWindowClosed(false);
+
+    InstanceLock lock(QDir::homePath() + QStringLiteral("/.stempuhr.lock"));
+    if (!lock.acquire()) {
+        MessageBox::information(nullptr, QCoreApplication::translate("main", "Stempuhr"),
+                                QCoreApplication::translate("main", "Stempuhr läuft bereits."));
+        return 0;
+    }
+
+    SystemClock clock;
+    Stempuhr window(clock);
+    window.show();
+    return app.exec();
 }
