@@ -5,33 +5,39 @@
 #include <QPushButton>
 
 namespace {
-MessageBox::Handler& handler() {
+MessageBox::Handler& handler()
+{
     static MessageBox::Handler instance;
     return instance;
 }
 } // namespace
 
 int MessageBox::information(QWidget* parent, const QString& caption, const QString& text, const QStringList& buttons,
-                            int defaultButton, int escapeButton) {
+                            int defaultButton, int escapeButton)
+{
     return show({Icon::Information, parent, caption, text, buttons, defaultButton, escapeButton});
 }
 
 int MessageBox::warning(QWidget* parent, const QString& caption, const QString& text, const QStringList& buttons,
-                        int defaultButton, int escapeButton) {
+                        int defaultButton, int escapeButton)
+{
     return show({Icon::Warning, parent, caption, text, buttons, defaultButton, escapeButton});
 }
 
-void MessageBox::setHandler(Handler newHandler) {
+void MessageBox::setHandler(Handler newHandler)
+{
     handler() = std::move(newHandler);
 }
 
-int MessageBox::show(const Request& request) {
+int MessageBox::show(const Request& request)
+{
     if (handler())
         return handler()(request);
     return exec(request);
 }
 
-int MessageBox::exec(const Request& request) {
+int MessageBox::exec(const Request& request)
+{
     QMessageBox box(request.icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information, request.caption,
                     request.text, QMessageBox::NoButton, request.parent);
     if (request.buttons.isEmpty()) {

@@ -43,7 +43,8 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     , settingsIcon(settingsIcon_xpm)
     , exitIcon(exitIcon_xpm)
     , miniIcon(miniIcon_xpm)
-    , tableIcon(tableIcon_xpm) {
+    , tableIcon(tableIcon_xpm)
+{
     setObjectName(name.isEmpty() ? QStringLiteral("Stempuhr") : name);
     resize(310, 130);
     setWindowTitle(tr("Stempuhr 0.7"));
@@ -68,7 +69,8 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
 
 Stempuhr::~Stempuhr() = default;
 
-void Stempuhr::createActions() {
+void Stempuhr::createActions()
+{
     exitAction = createAction(exitIcon, tr("B&eenden"), tr("Beenden"), tr("Ctrl+Q"));
     settingsAction = createAction(settingsIcon, tr("Ein&stellungen..."), tr("Einstellungen"), tr("Ctrl+S"));
     miniAction = createAction(miniIcon, tr("A&n"), tr("Minimize"), tr("Ctrl+M"));
@@ -78,8 +80,8 @@ void Stempuhr::createActions() {
     connect(aboutAction, &QAction::triggered, this, &Stempuhr::showAbout);
 }
 
-QAction* Stempuhr::createAction(const QPixmap& icon, const QString& menuText, const QString& text,
-                                const QString& accel) {
+QAction* Stempuhr::createAction(const QPixmap& icon, const QString& menuText, const QString& text, const QString& accel)
+{
     auto* action = new QAction(icon, menuText, this);
     action->setIconText(text);
     action->setShortcut(QKeySequence(accel));
@@ -89,7 +91,8 @@ QAction* Stempuhr::createAction(const QPixmap& icon, const QString& menuText, co
     return action;
 }
 
-void Stempuhr::createMenus() {
+void Stempuhr::createMenus()
+{
     menuFrame = new QFrame(this);
     menuFrame->setMinimumSize(50, 28);
     menuBar = new QMenuBar(menuFrame);
@@ -117,7 +120,8 @@ void Stempuhr::createMenus() {
     gridLayout->addWidget(menuFrame, 0, 0, 1, 4);
 }
 
-void Stempuhr::createWidgets() {
+void Stempuhr::createWidgets()
+{
     hoursEdit = new QLineEdit(this);
     hoursEdit->setObjectName(QStringLiteral("LineEdit2"));
     hoursEdit->setMinimumSize(45, 20);
@@ -166,22 +170,26 @@ void Stempuhr::createWidgets() {
     gridLayout->addWidget(progressBar, 2, 0, 1, 4);
 }
 
-void Stempuhr::worktime_changed() {
+void Stempuhr::worktime_changed()
+{
     qWarning("Stempuhr::worktime_changed(): Not implemented yet!");
 }
 
-void Stempuhr::showAbout() {
+void Stempuhr::showAbout()
+{
     MessageBox::information(this, tr("Über Stempuhr"), tr("Stempuhr 0.7"));
 }
 
-void Stempuhr::decideAtStartUp() {
+void Stempuhr::decideAtStartUp()
+{
     if (config.isRunning())
         resumeDay();
     else if (config.autoStart())
         startClock();
 }
 
-void Stempuhr::resumeDay() {
+void Stempuhr::resumeDay()
+{
     MessageBox::information(this, tr("Stempuhr wurde unterbrochen"), tr("Die Zeitmessung wird fortgesetzt"));
     clockRunning = true;
     workClock->restore(hoursEdit->text(), config.comeTime);
@@ -190,14 +198,16 @@ void Stempuhr::resumeDay() {
     showComeGoButton(true);
 }
 
-void Stempuhr::button_clicked() {
+void Stempuhr::button_clicked()
+{
     if (clockRunning)
         go();
     else
         startClock();
 }
 
-void Stempuhr::startClock() {
+void Stempuhr::startClock()
+{
     clockRunning = true;
     workClock->restart(hoursEdit->text());
     hoursEdit->setEnabled(false);
@@ -209,7 +219,8 @@ void Stempuhr::startClock() {
     showComeGoButton(true);
 }
 
-void Stempuhr::stopClock() {
+void Stempuhr::stopClock()
+{
     clockRunning = false;
     tickTimer->stop();
     hoursEdit->setEnabled(true);
@@ -218,17 +229,20 @@ void Stempuhr::stopClock() {
     writeDayToFile();
 }
 
-void Stempuhr::go() {
+void Stempuhr::go()
+{
     stopClock();
     showComeGoButton(false);
 }
 
-void Stempuhr::showComeGoButton(bool running) {
+void Stempuhr::showComeGoButton(bool running)
+{
     comeGoButton->setText(running ? tr("Geht") : tr("Kommt"));
     comeGoButton->setIcon(running ? goIcon : comeIcon);
 }
 
-void Stempuhr::timer_signal() {
+void Stempuhr::timer_signal()
+{
     if (!clockRunning) {
         statusLabel->setText(tr("Drücke \"Kommt\" um die Zeit zu starten!"));
         return;
@@ -241,7 +255,8 @@ void Stempuhr::timer_signal() {
     }
 }
 
-void Stempuhr::showDayProgress() {
+void Stempuhr::showDayProgress()
+{
     clockEdit->setText(workClock->nowText());
     progressBar->setValue(workClock->percentDone());
     statusLabel->setText(WorkClock::formatMinutes(workClock->overtimeMinutes()) + QStringLiteral(" [seit ") +
@@ -251,18 +266,21 @@ void Stempuhr::showDayProgress() {
     setWindowTitle(reached ? tr("Stempuhr - GEH' HEIM!") : tr("Stempuhr"));
 }
 
-void Stempuhr::showStatusColour(const QColor& colour) {
+void Stempuhr::showStatusColour(const QColor& colour)
+{
     // A new palette makes every child repolish; it changes only twice a day.
     if (statusLabel->palette().color(QPalette::Window) != colour)
         statusLabel->setPalette(QPalette(colour));
 }
 
-bool Stempuhr::autoStopDue() const {
+bool Stempuhr::autoStopDue() const
+{
     const int limit = WorkClock::truncated(WorkClock::minutesFromHours(config.autoStopHours));
     return WorkClock::truncated(workClock->elapsedMinutes()) > limit;
 }
 
-void Stempuhr::exitProgram() {
+void Stempuhr::exitProgram()
+{
     qDebug("Exit Stempuhr...");
     switch (config.exitMode()) {
     case 0:
@@ -287,20 +305,24 @@ void Stempuhr::exitProgram() {
     quitApplication();
 }
 
-void Stempuhr::quitApplication() {
+void Stempuhr::quitApplication()
+{
     QCoreApplication::exit(0);
 }
 
-void Stempuhr::closeEvent(QCloseEvent* event) {
+void Stempuhr::closeEvent(QCloseEvent* event)
+{
     event->ignore();
     exitProgram();
 }
 
-ConfigFile Stempuhr::configFile() const {
+ConfigFile Stempuhr::configFile() const
+{
     return ConfigFile(configDir + QStringLiteral(".stempuhr.conf"));
 }
 
-bool Stempuhr::loadConfigFile() {
+bool Stempuhr::loadConfigFile()
+{
     const ConfigFile file = configFile();
     switch (file.read(&config)) {
     case ConfigFile::ReadResult::Read:
@@ -324,7 +346,8 @@ bool Stempuhr::loadConfigFile() {
     return false;
 }
 
-bool Stempuhr::updateConfig(int _type) {
+bool Stempuhr::updateConfig(int _type)
+{
     qDebug("Save Settings...");
     const ConfigFile file = configFile();
     if (configFileProtected) {
@@ -339,7 +362,8 @@ bool Stempuhr::updateConfig(int _type) {
     return false;
 }
 
-bool Stempuhr::writeDayToFile() {
+bool Stempuhr::writeDayToFile()
+{
     const QDate today = clock.currentDate();
     const QString overtime = WorkClock::formatMinutes(workClock->overtimeMinutes());
     const QString record = LogRecord::join({LogRecord::dateText(today, QLocale()), config.comeTime, goTime, overtime,

@@ -8,7 +8,8 @@
 #include <QFont>
 #include <QIcon>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/stempuhr.png")));
     QApplication::setFont(QFont(QStringLiteral("helvetica"), 10));

@@ -1,9 +1,11 @@
 #include "SystemClock.h"
 
-QTime SystemClock::currentTime() const {
+QTime SystemClock::currentTime() const
+{
     return QTime::currentTime();
 }
 
-QDate SystemClock::currentDate() const {
+QDate SystemClock::currentDate() const
+{
     return QDate::currentDate();
 }

@@ -9,23 +9,27 @@ namespace {
 constexpr double oneSixtieth = 1.0 / 60.0;
 constexpr qint64 msecsPerDay = 24 * 60 * 60 * 1000;
 
-int leadingInt(const QString& text) {
+int leadingInt(const QString& text)
+{
     return text.toInt();
 }
 } // namespace
 
 WorkClock::WorkClock(const Clock& clock, const QString& hours)
-    : clock(clock) {
+    : clock(clock)
+{
     restart(hours);
 }
 
-bool WorkClock::restart(const QString& hours) {
+bool WorkClock::restart(const QString& hours)
+{
     startTime = clock.currentTime();
     targetMinutes = minutesFromHours(hours);
     return true;
 }
 
-bool WorkClock::restore(const QString& hours, const QString& arrival) {
+bool WorkClock::restore(const QString& hours, const QString& arrival)
+{
     const int colon = arrival.indexOf(QLatin1Char(':'));
     const int h = leadingInt(arrival.left(colon < 0 ? arrival.size() : colon));
     const int m = colon < 0 ? 0 : leadingInt(arrival.mid(colon + 1, 2));
@@ -37,7 +41,8 @@ bool WorkClock::restore(const QString& hours, const QString& arrival) {
     return true;
 }
 
-double WorkClock::elapsedMinutes() const {
+double WorkClock::elapsedMinutes() const
+{
     qint64 msecs = startTime.msecsTo(clock.currentTime());
     // A day that runs past midnight keeps counting instead of going negative.
     if (msecs < 0)
@@ -46,21 +51,25 @@ double WorkClock::elapsedMinutes() const {
     return double(seconds) * oneSixtieth;
 }
 
-double WorkClock::overtimeMinutes() const {
+double WorkClock::overtimeMinutes() const
+{
     return elapsedMinutes() - targetMinutes;
 }
 
-int WorkClock::percentDone() const {
+int WorkClock::percentDone() const
+{
     if (targetMinutes == 0)
         return 100;
     return truncated(elapsedMinutes() / targetMinutes * 100);
 }
 
-QString WorkClock::nowText() const {
+QString WorkClock::nowText() const
+{
     return clock.currentTime().toString(QStringLiteral("HH:mm:ss"));
 }
 
-QString WorkClock::formatMinutes(double minutes) {
+QString WorkClock::formatMinutes(double minutes)
+{
     // Keeps h * 60 inside the int range for absurd inputs.
     constexpr double limit = double(std::numeric_limits<int>::max() / 60 * 60);
     const double m = std::isnan(minutes) ? 0.0 : std::fmax(-limit, std::fmin(limit, minutes));
@@ -72,11 +81,13 @@ QString WorkClock::formatMinutes(double minutes) {
     return QLatin1Char('-') + QString::number(std::abs(h)) + QLatin1Char(':') + minutePart;
 }
 
-double WorkClock::minutesFromHours(const QString& hours) {
+double WorkClock::minutesFromHours(const QString& hours)
+{
     return double(hours.toFloat()) * 60;
 }
 
-int WorkClock::truncated(double value) {
+int WorkClock::truncated(double value)
+{
     if (std::isnan(value))
         return 0;
     if (value >= double(std::numeric_limits<int>::max()))

@@ -6,9 +6,12 @@
 #include <QSaveFile>
 
 ConfigFile::ConfigFile(const QString& path)
-    : filePath(path) {}
+    : filePath(path)
+{
+}
 
-ConfigFile::ReadResult ConfigFile::read(Configuration* config) const {
+ConfigFile::ReadResult ConfigFile::read(Configuration* config) const
+{
     QFile file(filePath);
     if (!file.exists())
         return ReadResult::Missing;
@@ -21,7 +24,8 @@ ConfigFile::ReadResult ConfigFile::read(Configuration* config) const {
     return ReadResult::Read;
 }
 
-bool ConfigFile::write(const Configuration& config, bool running) const {
+bool ConfigFile::write(const Configuration& config, bool running) const
+{
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -7,13 +7,15 @@
 namespace {
 constexpr int valueCount = 9;
 
-std::array<QString*, valueCount> valuesOf(Configuration& c) {
+std::array<QString*, valueCount> valuesOf(Configuration& c)
+{
     return {&c.hoursPerDay, &c.clockState, &c.comeTime,    &c.autoStopHours, &c.jobDescription,
             &c.logFileName, &c.separator,  &c.optionFlags, &c.miniCorner};
 }
 } // namespace
 
-Configuration Configuration::defaults() {
+Configuration Configuration::defaults()
+{
     return {QStringLiteral("7.5"),
             QStringLiteral("closed"),
             QStringLiteral("08:00:00"),
@@ -25,7 +27,8 @@ Configuration Configuration::defaults() {
             QStringLiteral("0")};
 }
 
-Configuration Configuration::fromFileContent(const QByteArray& content) {
+Configuration Configuration::fromFileContent(const QByteArray& content)
+{
     Configuration config = defaults();
     QList<QByteArray> lines = content.split('\n');
     // The line end of the last line leaves an empty piece behind; it is no value.
@@ -37,7 +40,8 @@ Configuration Configuration::fromFileContent(const QByteArray& content) {
     return config;
 }
 
-QByteArray Configuration::toFileContent(bool running) const {
+QByteArray Configuration::toFileContent(bool running) const
+{
     Configuration copy = *this;
     copy.clockState = running ? QStringLiteral("running") : QStringLiteral("closed");
     QString text;
@@ -46,18 +50,22 @@ QByteArray Configuration::toFileContent(bool running) const {
     return text.toLatin1();
 }
 
-bool Configuration::autoStart() const {
+bool Configuration::autoStart() const
+{
     return optionFlags.left(1).toInt() == 1;
 }
 
-int Configuration::exitMode() const {
+int Configuration::exitMode() const
+{
     return optionFlags.mid(1, 2).toInt();
 }
 
-int Configuration::corner() const {
+int Configuration::corner() const
+{
     return miniCorner.toInt();
 }
 
-bool Configuration::isRunning() const {
+bool Configuration::isRunning() const
+{
     return clockState == QLatin1String("running");
 }

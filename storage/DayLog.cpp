@@ -2,7 +2,8 @@
 
 #include <QFile>
 
-bool DayLog::append(const QString& fileName, const QString& record) {
+bool DayLog::append(const QString& fileName, const QString& record)
+{
     if (fileName.isEmpty())
         return false;
     QFile file(fileName);

@@ -8,7 +8,8 @@ const QLatin1Char quote('"');
 
 // Reads a quoted field starting at pos (on the opening quote). Returns false when the quote never
 // closes properly, so that the caller reads the text as it stands.
-bool readQuoted(const QString& line, const QString& separator, int& pos, QString& field) {
+bool readQuoted(const QString& line, const QString& separator, int& pos, QString& field)
+{
     QString text;
     int i = pos + 1;
     while (i < line.size()) {
@@ -33,7 +34,8 @@ bool readQuoted(const QString& line, const QString& separator, int& pos, QString
 }
 } // namespace
 
-QString LogRecord::join(const QStringList& fields, const QString& separator) {
+QString LogRecord::join(const QStringList& fields, const QString& separator)
+{
     QStringList written;
     written.reserve(fields.size());
     for (const QString& field : fields)
@@ -41,7 +43,8 @@ QString LogRecord::join(const QStringList& fields, const QString& separator) {
     return written.join(separator);
 }
 
-QStringList LogRecord::split(const QString& line, const QString& separator) {
+QStringList LogRecord::split(const QString& line, const QString& separator)
+{
     if (separator.isEmpty())
         return {line};
     if (!line.contains(quote))
@@ -67,14 +70,16 @@ QStringList LogRecord::split(const QString& line, const QString& separator) {
     }
 }
 
-QString LogRecord::dateText(const QDate& date, const QLocale& locale) {
+QString LogRecord::dateText(const QDate& date, const QLocale& locale)
+{
     QString weekday = locale.standaloneDayName(date.dayOfWeek(), QLocale::ShortFormat);
     if (weekday.endsWith(QLatin1Char('.')))
         weekday.chop(1);
     return date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") + weekday + QLatin1Char(')');
 }
 
-QString LogRecord::quotedIfNeeded(QString field, const QString& separator) {
+QString LogRecord::quotedIfNeeded(QString field, const QString& separator)
+{
     // A line end inside a field would start a new record.
     field.replace(QLatin1String("\r\n"), QLatin1String(" "));
     field.replace(QLatin1Char('\n'), QLatin1Char(' '));

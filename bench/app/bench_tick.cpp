@@ -26,13 +26,15 @@ private:
     QDateTime now{QDate(2004, 10, 14), QTime(0, 0)};
 };
 
-double cpuSeconds() {
+double cpuSeconds()
+{
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-long residentKiB() {
+long residentKiB()
+{
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -42,7 +44,8 @@ long residentKiB() {
     return -1;
 }
 
-void runTicks(Stempuhr& window, SteppingClock& clock, const QMetaMethod& tick, int count, bool paint) {
+void runTicks(Stempuhr& window, SteppingClock& clock, const QMetaMethod& tick, int count, bool paint)
+{
     for (int i = 0; i < count; ++i) {
         clock.advanceSecond();
         tick.invoke(&window);
@@ -51,7 +54,8 @@ void runTicks(Stempuhr& window, SteppingClock& clock, const QMetaMethod& tick, i
     }
 }
 
-void measure(Stempuhr& window, SteppingClock& clock, const QMetaMethod& tick, bool paint) {
+void measure(Stempuhr& window, SteppingClock& clock, const QMetaMethod& tick, bool paint)
+{
     constexpr int dayOfTicks = 86400;
     runTicks(window, clock, tick, 1000, paint);
     const long rssBefore = residentKiB();
@@ -63,7 +67,8 @@ void measure(Stempuhr& window, SteppingClock& clock, const QMetaMethod& tick, bo
 }
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

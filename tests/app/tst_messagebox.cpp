@@ -19,7 +19,8 @@ private:
     static void whenBoxOpens(const std::function<void(QMessageBox*)>& check);
 };
 
-void TestMessageBox::whenBoxOpens(const std::function<void(QMessageBox*)>& check) {
+void TestMessageBox::whenBoxOpens(const std::function<void(QMessageBox*)>& check)
+{
     QTimer::singleShot(0, [check] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
@@ -27,14 +28,16 @@ void TestMessageBox::whenBoxOpens(const std::function<void(QMessageBox*)>& check
     });
 }
 
-void TestMessageBox::customButtonsWithDefaultAndEscape_data() {
+void TestMessageBox::customButtonsWithDefaultAndEscape_data()
+{
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("answer");
     QTest::newRow("Enter takes the default") << int(Qt::Key_Return) << 0;
     QTest::newRow("Escape takes the escape button") << int(Qt::Key_Escape) << 2;
 }
 
-void TestMessageBox::customButtonsWithDefaultAndEscape() {
+void TestMessageBox::customButtonsWithDefaultAndEscape()
+{
     QFETCH(int, key);
     QFETCH(int, answer);
     QWidget parent;
@@ -56,7 +59,8 @@ void TestMessageBox::customButtonsWithDefaultAndEscape() {
     QCOMPARE(pressed, answer);
 }
 
-void TestMessageBox::singleOkButton() {
+void TestMessageBox::singleOkButton()
+{
     whenBoxOpens([](QMessageBox* box) {
         QCOMPARE(box->icon(), QMessageBox::Warning);
         QCOMPARE(box->buttons().size(), 1);

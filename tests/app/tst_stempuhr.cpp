@@ -32,7 +32,8 @@ protected:
     void quitApplication() override { ++quits; }
 };
 
-QByteArray configWith(const QByteArray& state, const QByteArray& comeTime, const QByteArray& flags) {
+QByteArray configWith(const QByteArray& state, const QByteArray& comeTime, const QByteArray& flags)
+{
     return "7.5\n" + state + "\n" + comeTime + "\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n" + flags + "\n0\n";
 }
 } // namespace
@@ -74,7 +75,8 @@ private:
     std::unique_ptr<TestableStempuhr> startProgram();
     void tick() { QVERIFY(QMetaObject::invokeMethod(window.get(), "timer_signal")); }
     void clickComeGo() { child<QPushButton>("PushButton1")->click(); }
-    template <typename T> T* child(const char* name) const {
+    template <typename T> T* child(const char* name) const
+    {
         T* widget = window->findChild<T*>(QString::fromLatin1(name));
         Q_ASSERT(widget);
         return widget;
@@ -86,11 +88,13 @@ private:
     std::unique_ptr<TestableStempuhr> window;
 };
 
-void TestStempuhr::initTestCase() {
+void TestStempuhr::initTestCase()
+{
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
-void TestStempuhr::init() {
+void TestStempuhr::init()
+{
     home = std::make_unique<QTemporaryDir>();
     QVERIFY2(home->isValid(), qPrintable(home->errorString()));
     qputenv("HOME", QFile::encodeName(home->path()));
@@ -99,28 +103,33 @@ void TestStempuhr::init() {
     boxes = std::make_unique<MessageBoxRecorder>();
 }
 
-void TestStempuhr::cleanup() {
+void TestStempuhr::cleanup()
+{
     window.reset();
     boxes.reset();
     QDir::setCurrent(QDir::rootPath());
 }
 
-void TestStempuhr::writeConfig(const QByteArray& content) {
+void TestStempuhr::writeConfig(const QByteArray& content)
+{
     QFile file(homePath(QStringLiteral(".stempuhr.conf")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
 
-QByteArray TestStempuhr::readFile(const QString& name) const {
+QByteArray TestStempuhr::readFile(const QString& name) const
+{
     QFile file(homePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::unique_ptr<TestableStempuhr> TestStempuhr::startProgram() {
+std::unique_ptr<TestableStempuhr> TestStempuhr::startProgram()
+{
     return std::make_unique<TestableStempuhr>(*clock);
 }
 
-void TestStempuhr::firstStartCreatesDefaultFile() {
+void TestStempuhr::firstStartCreatesDefaultFile()
+{
     window = startProgram();
     QCOMPARE(boxes->requests.size(), 1);
     const MessageBox::Request notice = boxes->requests.first();
@@ -138,7 +147,8 @@ void TestStempuhr::firstStartCreatesDefaultFile() {
     QCOMPARE(boxes->requests.size(), 1);
 }
 
-void TestStempuhr::windowHasItsMenusAndWidgets() {
+void TestStempuhr::windowHasItsMenusAndWidgets()
+{
     writeConfig(defaultConfig);
     window = startProgram();
     QCOMPARE(window->objectName(), QStringLiteral("Stempuhr"));
@@ -176,7 +186,8 @@ void TestStempuhr::windowHasItsMenusAndWidgets() {
     QCOMPARE(child<QProgressBar>("ProgressBar1")->maximum(), 100);
 }
 
-void TestStempuhr::tickAroundTarget_data() {
+void TestStempuhr::tickAroundTarget_data()
+{
     QTest::addColumn<int>("elapsedSeconds");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QColor>("colour");
@@ -190,7 +201,8 @@ void TestStempuhr::tickAroundTarget_data() {
     QTest::newRow("451:00") << 451 * 60 << "+0:01 [seit 08:00:00]" << green << "Stempuhr - GEH' HEIM!" << 100;
 }
 
-void TestStempuhr::tickAroundTarget() {
+void TestStempuhr::tickAroundTarget()
+{
     QFETCH(int, elapsedSeconds);
     QFETCH(QString, status);
     QFETCH(QColor, colour);
@@ -209,7 +221,8 @@ void TestStempuhr::tickAroundTarget() {
     QCOMPARE(child<QLineEdit>("LineEdit1")->text(), clock->currentTime().toString(QStringLiteral("HH:mm:ss")));
 }
 
-void TestStempuhr::stoppedTickPromptsForCome() {
+void TestStempuhr::stoppedTickPromptsForCome()
+{
     writeConfig(defaultConfig);
     window = startProgram();
     clock->advanceSeconds(5);
@@ -219,7 +232,8 @@ void TestStempuhr::stoppedTickPromptsForCome() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Stempuhr 0.7"));
 }
 
-void TestStempuhr::comeAndGoRecordTheDay() {
+void TestStempuhr::comeAndGoRecordTheDay()
+{
     writeConfig(defaultConfig);
     window = startProgram();
     auto* hours = child<QLineEdit>("LineEdit2");
@@ -250,7 +264,8 @@ void TestStempuhr::comeAndGoRecordTheDay() {
     QVERIFY(boxes->requests.isEmpty());
 }
 
-void TestStempuhr::autoStop_data() {
+void TestStempuhr::autoStop_data()
+{
     QTest::addColumn<QByteArray>("autoStopHours");
     QTest::addColumn<int>("elapsedSeconds");
     QTest::addColumn<bool>("stops");
@@ -262,7 +277,8 @@ void TestStempuhr::autoStop_data() {
     QTest::newRow("absurd limit never fires") << QByteArray("1e30") << 1439 * 60 << false;
 }
 
-void TestStempuhr::autoStop() {
+void TestStempuhr::autoStop()
+{
     QFETCH(QByteArray, autoStopHours);
     QFETCH(int, elapsedSeconds);
     QFETCH(bool, stops);
@@ -287,7 +303,8 @@ void TestStempuhr::autoStop() {
     QCOMPARE(configLines().at(1), QByteArray("closed"));
 }
 
-void TestStempuhr::nightShiftIsMeasuredAcrossMidnight() {
+void TestStempuhr::nightShiftIsMeasuredAcrossMidnight()
+{
     writeConfig(defaultConfig);
     clock->set(QDateTime(QDate(2004, 10, 14), QTime(23, 0)));
     window = startProgram();
@@ -304,7 +321,8 @@ void TestStempuhr::nightShiftIsMeasuredAcrossMidnight() {
              QByteArray("15.10.2004 (Fr);23:00:00;09:01:00;+2:31;Schwer gearbeitet...\n"));
 }
 
-void TestStempuhr::resumeOnlyForExactRunning_data() {
+void TestStempuhr::resumeOnlyForExactRunning_data()
+{
     QTest::addColumn<QByteArray>("state");
     QTest::addColumn<bool>("resumes");
     QTest::newRow("running") << QByteArray("running") << true;
@@ -312,7 +330,8 @@ void TestStempuhr::resumeOnlyForExactRunning_data() {
     QTest::newRow("trailing space") << QByteArray("running ") << false;
 }
 
-void TestStempuhr::resumeOnlyForExactRunning() {
+void TestStempuhr::resumeOnlyForExactRunning()
+{
     QFETCH(QByteArray, state);
     QFETCH(bool, resumes);
     const QByteArray config = configWith(state, "07:00:00", "01");
@@ -336,7 +355,8 @@ void TestStempuhr::resumeOnlyForExactRunning() {
     QCOMPARE(child<QLabel>("TextLabel1")->text(), QStringLiteral("-2:30 [seit 07:00:00]"));
 }
 
-void TestStempuhr::autoStartWritesRunning() {
+void TestStempuhr::autoStartWritesRunning()
+{
     writeConfig(configWith("closed", "07:00:00", "11"));
     clock->setTime(QTime(9, 15, 30));
     window = startProgram();
@@ -345,7 +365,8 @@ void TestStempuhr::autoStartWritesRunning() {
     QVERIFY(boxes->requests.isEmpty());
 }
 
-void TestStempuhr::exitModes_data() {
+void TestStempuhr::exitModes_data()
+{
     QTest::addColumn<QByteArray>("flags");
     QTest::addColumn<bool>("running");
     QTest::addColumn<int>("answer");
@@ -364,7 +385,8 @@ void TestStempuhr::exitModes_data() {
     QTest::newRow("mode 2 Escape") << QByteArray("02") << true << 2 << true << false << false;
 }
 
-void TestStempuhr::exitModes() {
+void TestStempuhr::exitModes()
+{
     QFETCH(QByteArray, flags);
     QFETCH(bool, running);
     QFETCH(int, answer);
@@ -399,7 +421,8 @@ void TestStempuhr::exitModes() {
     QVERIFY(window->isVisible());
 }
 
-void TestStempuhr::closeButtonRunsExit() {
+void TestStempuhr::closeButtonRunsExit()
+{
     writeConfig(configWith("closed", "08:00:00", "02"));
     window = startProgram();
     window->show();
@@ -421,7 +444,8 @@ void TestStempuhr::closeButtonRunsExit() {
     QCOMPARE(window->quits, 1);
 }
 
-void TestStempuhr::autoStopDuringExitQuestionRecordsOnce() {
+void TestStempuhr::autoStopDuringExitQuestionRecordsOnce()
+{
     writeConfig(configWith("closed", "08:00:00", "02"));
     window = startProgram();
     clickComeGo();
@@ -437,7 +461,8 @@ void TestStempuhr::autoStopDuringExitQuestionRecordsOnce() {
     QCOMPARE(readFile(QStringLiteral("times.csv")).count('\n'), 1);
 }
 
-void TestStempuhr::unwritableConfigIsReported() {
+void TestStempuhr::unwritableConfigIsReported()
+{
     writeConfig(defaultConfig);
     window = startProgram();
     const QString path = homePath(QStringLiteral(".stempuhr.conf"));
@@ -448,7 +473,8 @@ void TestStempuhr::unwritableConfigIsReported() {
     QCOMPARE(boxes->requests.first().text, QStringLiteral("Config-File nicht gefunden! Big problem!"));
 }
 
-void TestStempuhr::unwritableLogIsReported() {
+void TestStempuhr::unwritableLogIsReported()
+{
     writeConfig("7.5\nclosed\n08:00:00\n10.0\nSchwer gearbeitet...\nmissing/times.csv\n;\n01\n0\n");
     window = startProgram();
     clickComeGo();
@@ -462,7 +488,8 @@ void TestStempuhr::unwritableLogIsReported() {
     QCOMPARE(configLines().at(1), QByteArray("closed"));
 }
 
-void TestStempuhr::unreadableConfigIsNeverOverwritten() {
+void TestStempuhr::unreadableConfigIsNeverOverwritten()
+{
     const QString path = homePath(QStringLiteral(".stempuhr.conf"));
     QVERIFY(QDir().mkdir(path));
     window = startProgram();
@@ -475,7 +502,8 @@ void TestStempuhr::unreadableConfigIsNeverOverwritten() {
     QVERIFY(QFileInfo(path).isDir());
 }
 
-void TestStempuhr::aboutBox() {
+void TestStempuhr::aboutBox()
+{
     writeConfig(defaultConfig);
     window = startProgram();
     window->showAbout();

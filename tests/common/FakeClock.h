@@ -8,7 +8,9 @@
 class FakeClock : public Clock {
 public:
     explicit FakeClock(const QDateTime& start = QDateTime(QDate(2004, 10, 14), QTime(8, 0)))
-        : now(start) {}
+        : now(start)
+    {
+    }
 
     QTime currentTime() const override { return now.time(); }
     QDate currentDate() const override { return now.date(); }

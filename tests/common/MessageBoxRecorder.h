@@ -8,7 +8,8 @@
 // the queue in order; once it is empty, the default button is pressed.
 class MessageBoxRecorder {
 public:
-    MessageBoxRecorder() {
+    MessageBoxRecorder()
+    {
         MessageBox::setHandler([this](const MessageBox::Request& request) {
             requests << request;
             if (onShow)
@@ -25,7 +26,8 @@ public:
     // Runs while a box is "open", like a nested event loop would let ticks run.
     std::function<void(const MessageBox::Request&)> onShow;
 
-    QStringList captions() const {
+    QStringList captions() const
+    {
         QStringList result;
         for (const auto& r : requests)
             result << r.caption;

@@ -22,7 +22,8 @@ private slots:
     void truncatedSaturates();
 };
 
-void TestWorkClock::targetFromHours_data() {
+void TestWorkClock::targetFromHours_data()
+{
     QTest::addColumn<QString>("hours");
     QTest::addColumn<double>("minutes");
     QTest::newRow("7.5") << "7.5" << 450.0;
@@ -32,7 +33,8 @@ void TestWorkClock::targetFromHours_data() {
     QTest::newRow("empty") << "" << 0.0;
 }
 
-void TestWorkClock::targetFromHours() {
+void TestWorkClock::targetFromHours()
+{
     QFETCH(QString, hours);
     QFETCH(double, minutes);
     FakeClock clock;
@@ -41,7 +43,8 @@ void TestWorkClock::targetFromHours() {
     QCOMPARE(workClock.percentDone(), hours.toFloat() == 0 ? 100 : 0);
 }
 
-void TestWorkClock::elapsedAndPercent_data() {
+void TestWorkClock::elapsedAndPercent_data()
+{
     QTest::addColumn<QTime>("arrival");
     QTest::addColumn<QTime>("now");
     QTest::addColumn<double>("elapsed");
@@ -58,7 +61,8 @@ void TestWorkClock::elapsedAndPercent_data() {
     QTest::newRow("past midnight wraps") << QTime(23, 0) << QTime(0, 30) << 90.0 << 20 << "-6:00";
 }
 
-void TestWorkClock::elapsedAndPercent() {
+void TestWorkClock::elapsedAndPercent()
+{
     QFETCH(QTime, arrival);
     QFETCH(QTime, now);
     QFETCH(double, elapsed);
@@ -73,7 +77,8 @@ void TestWorkClock::elapsedAndPercent() {
     QCOMPARE(WorkClock::formatMinutes(workClock.overtimeMinutes()), overtime);
 }
 
-void TestWorkClock::restoreParsesArrival_data() {
+void TestWorkClock::restoreParsesArrival_data()
+{
     QTest::addColumn<QString>("arrival");
     QTest::addColumn<QTime>("expected");
     QTest::newRow("full") << "08:00:00" << QTime(8, 0);
@@ -85,7 +90,8 @@ void TestWorkClock::restoreParsesArrival_data() {
     QTest::newRow("empty") << "" << QTime(0, 0);
 }
 
-void TestWorkClock::restoreParsesArrival() {
+void TestWorkClock::restoreParsesArrival()
+{
     QFETCH(QString, arrival);
     QFETCH(QTime, expected);
     FakeClock clock(QDateTime(QDate(2004, 10, 14), QTime(12, 0)));
@@ -96,7 +102,8 @@ void TestWorkClock::restoreParsesArrival() {
     QCOMPARE(workClock.target(), 450.0);
 }
 
-void TestWorkClock::formatMinutes_data() {
+void TestWorkClock::formatMinutes_data()
+{
     QTest::addColumn<double>("minutes");
     QTest::addColumn<QString>("text");
     QTest::newRow("125.7") << 125.7 << "+2:05";
@@ -117,13 +124,15 @@ void TestWorkClock::formatMinutes_data() {
     QTest::newRow("1e30 saturates") << 1e30 << "+35791394:00";
 }
 
-void TestWorkClock::formatMinutes() {
+void TestWorkClock::formatMinutes()
+{
     QFETCH(double, minutes);
     QFETCH(QString, text);
     QCOMPARE(WorkClock::formatMinutes(minutes), text);
 }
 
-void TestWorkClock::percentWithoutTarget() {
+void TestWorkClock::percentWithoutTarget()
+{
     FakeClock clock;
     for (const char* hours : {"0", "nan", "inf", "1e30", "-1"}) {
         WorkClock workClock(clock, QString::fromLatin1(hours));
@@ -136,12 +145,14 @@ void TestWorkClock::percentWithoutTarget() {
     }
 }
 
-void TestWorkClock::nowTextIsTwoDigitTime() {
+void TestWorkClock::nowTextIsTwoDigitTime()
+{
     FakeClock clock(QDateTime(QDate(2004, 10, 14), QTime(8, 5, 9, 700)));
     QCOMPARE(WorkClock(clock, QStringLiteral("7.5")).nowText(), QStringLiteral("08:05:09"));
 }
 
-void TestWorkClock::truncatedSaturates() {
+void TestWorkClock::truncatedSaturates()
+{
     QCOMPARE(WorkClock::truncated(99.99), 99);
     QCOMPARE(WorkClock::truncated(-99.99), -99);
     QCOMPARE(WorkClock::truncated(1e30), std::numeric_limits<int>::max());

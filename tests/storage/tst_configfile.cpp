@@ -9,12 +9,14 @@
 namespace {
 const QByteArray defaultFile = "7.5\nclosed\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n";
 
-QByteArray readAll(const QString& path) {
+QByteArray readAll(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeAll(const QString& path, const QByteArray& bytes) {
+void writeAll(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -42,18 +44,21 @@ private:
     QString path;
 };
 
-void TestConfigFile::init() {
+void TestConfigFile::init()
+{
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
     path = dir->filePath(QStringLiteral(".stempuhr.conf"));
 }
 
-void TestConfigFile::defaultsWriteTheDefaultFile() {
+void TestConfigFile::defaultsWriteTheDefaultFile()
+{
     QVERIFY(ConfigFile(path).write(Configuration::defaults(), false));
     QCOMPARE(readAll(path), defaultFile);
 }
 
-void TestConfigFile::roundTripKeepsBytes() {
+void TestConfigFile::roundTripKeepsBytes()
+{
     Configuration config = Configuration::defaults();
     config.jobDescription = QStringLiteral("  100% fertig, Grüße aus Köln  ");
     config.logFileName = QStringLiteral("/tmp/zeit %d.csv");
@@ -73,7 +78,8 @@ void TestConfigFile::roundTripKeepsBytes() {
     QCOMPARE(back.clockState, QStringLiteral("running"));
 }
 
-void TestConfigFile::runningLineComesFromArgument() {
+void TestConfigFile::runningLineComesFromArgument()
+{
     Configuration config = Configuration::defaults();
     config.clockState = QStringLiteral("running");
     QVERIFY(ConfigFile(path).write(config, false));
@@ -81,7 +87,8 @@ void TestConfigFile::runningLineComesFromArgument() {
     QCOMPARE(config.clockState, QStringLiteral("running"));
 }
 
-void TestConfigFile::shortFilesTakeDefaults_data() {
+void TestConfigFile::shortFilesTakeDefaults_data()
+{
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("hours");
     QTest::addColumn<QString>("separator");
@@ -101,7 +108,8 @@ void TestConfigFile::shortFilesTakeDefaults_data() {
                                          << "0";
 }
 
-void TestConfigFile::shortFilesTakeDefaults() {
+void TestConfigFile::shortFilesTakeDefaults()
+{
     QFETCH(QByteArray, content);
     QFETCH(QString, hours);
     QFETCH(QString, separator);
@@ -112,7 +120,8 @@ void TestConfigFile::shortFilesTakeDefaults() {
     QCOMPARE(config.miniCorner, corner);
 }
 
-void TestConfigFile::longAndUnterminatedLinesReadWhole() {
+void TestConfigFile::longAndUnterminatedLinesReadWhole()
+{
     const QByteArray longJob(600, 'j');
     const Configuration config =
         Configuration::fromFileContent("7.5\nclosed\n08:00:00\n10.0\n" + longJob + "\ntimes.csv\n;\n01\n3");
@@ -120,7 +129,8 @@ void TestConfigFile::longAndUnterminatedLinesReadWhole() {
     QCOMPARE(config.miniCorner, QStringLiteral("3"));
 }
 
-void TestConfigFile::optionFlags_data() {
+void TestConfigFile::optionFlags_data()
+{
     QTest::addColumn<QString>("flags");
     QTest::addColumn<bool>("autoStart");
     QTest::addColumn<int>("exitMode");
@@ -133,7 +143,8 @@ void TestConfigFile::optionFlags_data() {
     QTest::newRow("letters") << "xy" << false << 0;
 }
 
-void TestConfigFile::optionFlags() {
+void TestConfigFile::optionFlags()
+{
     QFETCH(QString, flags);
     QFETCH(bool, autoStart);
     QFETCH(int, exitMode);
@@ -143,7 +154,8 @@ void TestConfigFile::optionFlags() {
     QCOMPARE(config.exitMode(), exitMode);
 }
 
-void TestConfigFile::missingAndUnreadable() {
+void TestConfigFile::missingAndUnreadable()
+{
     Configuration config;
     QCOMPARE(ConfigFile(path).read(&config), ConfigFile::ReadResult::Missing);
     QVERIFY(QDir().mkdir(path));
@@ -151,7 +163,8 @@ void TestConfigFile::missingAndUnreadable() {
     QVERIFY(config.hoursPerDay.isNull());
 }
 
-void TestConfigFile::failedWriteLeavesOldFile() {
+void TestConfigFile::failedWriteLeavesOldFile()
+{
     writeAll(path, defaultFile);
     const QString missingDir = dir->filePath(QStringLiteral("nowhere/.stempuhr.conf"));
     QVERIFY(!ConfigFile(missingDir).write(Configuration::defaults(), true));

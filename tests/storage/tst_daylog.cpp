@@ -24,12 +24,14 @@ private:
     std::unique_ptr<QTemporaryDir> dir;
 };
 
-void TestDayLog::init() {
+void TestDayLog::init()
+{
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
 }
 
-void TestDayLog::appendCreatesAndAppends() {
+void TestDayLog::appendCreatesAndAppends()
+{
     const QString path = dir->filePath(QStringLiteral("times.csv"));
     QVERIFY(DayLog::append(path, QStringLiteral("first;100%;Grüße\n")));
     QVERIFY(DayLog::append(path, QStringLiteral("second\n")));
@@ -39,21 +41,24 @@ void TestDayLog::appendCreatesAndAppends() {
                                         "e\nsecond\n"));
 }
 
-void TestDayLog::appendFailures_data() {
+void TestDayLog::appendFailures_data()
+{
     QTest::addColumn<QString>("name");
     QTest::newRow("empty name") << QString();
     QTest::newRow("missing directory") << QStringLiteral("missing/times.csv");
     QTest::newRow("a directory") << QStringLiteral(".");
 }
 
-void TestDayLog::appendFailures() {
+void TestDayLog::appendFailures()
+{
     QFETCH(QString, name);
     const QString path = name.isEmpty() ? name : dir->filePath(name);
     QVERIFY(!DayLog::append(path, QStringLiteral("x\n")));
     QVERIFY(!QFile::exists(dir->filePath(QStringLiteral("missing"))));
 }
 
-void TestDayLog::dateTextUsesLocaleWithoutDot_data() {
+void TestDayLog::dateTextUsesLocaleWithoutDot_data()
+{
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "14.10.2004 (Do)";
@@ -61,13 +66,15 @@ void TestDayLog::dateTextUsesLocaleWithoutDot_data() {
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "14.10.2004 (jeu)";
 }
 
-void TestDayLog::dateTextUsesLocaleWithoutDot() {
+void TestDayLog::dateTextUsesLocaleWithoutDot()
+{
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
     QCOMPARE(LogRecord::dateText(QDate(2004, 10, 14), locale), text);
 }
 
-void TestDayLog::oneInstanceAtATime() {
+void TestDayLog::oneInstanceAtATime()
+{
     const QString path = dir->filePath(QStringLiteral(".stempuhr.lock"));
     {
         InstanceLock first(path);
