@@ -258,7 +258,8 @@ void Stempuhr::timer_signal()
 void Stempuhr::showDayProgress()
 {
     clockEdit->setText(workClock->nowText());
-    progressBar->setValue(workClock->percentDone());
+    // The bar ignores values outside its range; past the target it stays full instead of falling back.
+    progressBar->setValue(qBound(0, workClock->percentDone(), 100));
     statusLabel->setText(WorkClock::formatMinutes(workClock->overtimeMinutes()) + QStringLiteral(" [seit ") +
                          config.comeTime + QLatin1Char(']'));
     const bool reached = workClock->percentDone() >= 100;

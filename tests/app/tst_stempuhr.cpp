@@ -199,6 +199,8 @@ void TestStempuhr::tickAroundTarget_data()
     QTest::newRow("450:00") << 450 * 60 << "-0:00 [seit 08:00:00]" << green << "Stempuhr - GEH' HEIM!" << 100;
     QTest::newRow("450:59") << 450 * 60 + 59 << "+0:00 [seit 08:00:00]" << green << "Stempuhr - GEH' HEIM!" << 100;
     QTest::newRow("451:00") << 451 * 60 << "+0:01 [seit 08:00:00]" << green << "Stempuhr - GEH' HEIM!" << 100;
+    QTest::newRow("9 hours: bar stays full") << 540 * 60 << "+1:30 [seit 08:00:00]" << green << "Stempuhr - GEH' HEIM!"
+                                             << 100;
 }
 
 void TestStempuhr::tickAroundTarget()
