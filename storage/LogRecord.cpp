@@ -32,6 +32,13 @@ bool readQuoted(const QString& line, const QString& separator, int& pos, QString
     }
     return false;
 }
+
+// Splitting finds the first separator after a field's start, which may begin inside the field
+// itself when the field ends the way the separator starts ("a-" before "--").
+bool containsSeparatorWhenJoined(const QString& field, const QString& separator)
+{
+    return (field + separator).indexOf(separator) != field.size();
+}
 } // namespace
 
 QString LogRecord::join(const QStringList& fields, const QString& separator)
@@ -84,7 +91,7 @@ QString LogRecord::quotedIfNeeded(QString field, const QString& separator)
     field.replace(QLatin1String("\r\n"), QLatin1String(" "));
     field.replace(QLatin1Char('\n'), QLatin1Char(' '));
     field.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    if (separator.isEmpty() || (!field.contains(separator) && !field.startsWith(quote)))
+    if (separator.isEmpty() || (!field.startsWith(quote) && !containsSeparatorWhenJoined(field, separator)))
         return field;
     field.replace(quote, QStringLiteral("\"\""));
     return quote + field + quote;

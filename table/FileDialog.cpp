@@ -3,24 +3,28 @@
 #include <QFileDialog>
 
 namespace {
-FileDialog::Handler& handler() {
+FileDialog::Handler& handler()
+{
     static FileDialog::Handler instance;
     return instance;
 }
 } // namespace
 
-QString FileDialog::getOpenFileName() {
+QString FileDialog::getOpenFileName()
+{
     if (handler())
         return handler()(Kind::Open);
     return QFileDialog::getOpenFileName();
 }
 
-QString FileDialog::getSaveFileName() {
+QString FileDialog::getSaveFileName()
+{
     if (handler())
         return handler()(Kind::Save);
     return QFileDialog::getSaveFileName();
 }
 
-void FileDialog::setHandler(Handler newHandler) {
+void FileDialog::setHandler(Handler newHandler)
+{
     handler() = std::move(newHandler);
 }

@@ -12,11 +12,13 @@
 namespace {
 const int shortestRecord = 11;
 
-QByteArray hashOf(QByteArrayView bytes) {
+QByteArray hashOf(QByteArrayView bytes)
+{
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
-bool readAll(const QString& fileName, QByteArray& bytes) {
+bool readAll(const QString& fileName, QByteArray& bytes)
+{
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -24,14 +26,16 @@ bool readAll(const QString& fileName, QByteArray& bytes) {
     return file.error() == QFileDevice::NoError;
 }
 
-bool samePath(const QString& first, const QString& second) {
+bool samePath(const QString& first, const QString& second)
+{
     const QFileInfo a(first);
     const QFileInfo b(second);
     return a == b || a.absoluteFilePath() == b.absoluteFilePath();
 }
 } // namespace
 
-bool LogFile::load(const QString& fileName, const QString& separator, LogRows& rows) {
+bool LogFile::load(const QString& fileName, const QString& separator, LogRows& rows)
+{
     QByteArray bytes;
     if (!readAll(fileName, bytes))
         return false;
@@ -53,11 +57,13 @@ bool LogFile::load(const QString& fileName, const QString& separator, LogRows& r
     return true;
 }
 
-bool LogFile::isLoadedFrom(const QString& fileName) const {
+bool LogFile::isLoadedFrom(const QString& fileName) const
+{
     return !loadedFileName.isEmpty() && samePath(fileName, loadedFileName);
 }
 
-LogFile::Change LogFile::changeSinceLoad(QByteArray& appended) const {
+LogFile::Change LogFile::changeSinceLoad(QByteArray& appended) const
+{
     QByteArray now;
     if (!readAll(loadedFileName, now) || now.size() < loadedSize)
         return Change::Replaced;
@@ -69,7 +75,8 @@ LogFile::Change LogFile::changeSinceLoad(QByteArray& appended) const {
     return Change::Appended;
 }
 
-QByteArray LogFile::encode(const LogRows& rows, const QString& separator) {
+QByteArray LogFile::encode(const LogRows& rows, const QString& separator)
+{
     QByteArray content;
     for (int row = 0; row < rows.rowCount(); ++row) {
         const QString line = LogRecord::join(rows.fields(row), separator) + QLatin1Char('\n');
@@ -79,7 +86,8 @@ QByteArray LogFile::encode(const LogRows& rows, const QString& separator) {
     return content;
 }
 
-LogFile::WriteResult LogFile::save(const QString& fileName, const QByteArray& content) {
+LogFile::WriteResult LogFile::save(const QString& fileName, const QByteArray& content)
+{
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return WriteResult::OpenFailed;
@@ -91,7 +99,8 @@ LogFile::WriteResult LogFile::save(const QString& fileName, const QByteArray& co
     return WriteResult::Written;
 }
 
-int LogFile::recordCount(const QByteArray& bytes) {
+int LogFile::recordCount(const QByteArray& bytes)
+{
     int count = 0;
     for (const QByteArray& line : bytes.split('\n')) {
         if (!line.trimmed().isEmpty())
@@ -100,7 +109,8 @@ int LogFile::recordCount(const QByteArray& bytes) {
     return count;
 }
 
-void LogFile::remember(const QString& fileName, const QByteArray& content) {
+void LogFile::remember(const QString& fileName, const QByteArray& content)
+{
     loadedFileName = fileName;
     loadedSize = content.size();
     loadedHash = hashOf(content);

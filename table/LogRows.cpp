@@ -7,13 +7,15 @@
 #include <algorithm>
 #include <limits>
 
-QStringView LogRows::field(int row, int column) const {
+QStringView LogRows::field(int row, int column) const
+{
     const Row& r = rows[size_t(row)];
     const qsizetype begin = column == 0 ? 0 : r.ends[size_t(column - 1)];
     return QStringView(r.text).mid(begin, r.ends[size_t(column)] - begin);
 }
 
-QStringList LogRows::fields(int row) const {
+QStringList LogRows::fields(int row) const
+{
     QStringList result;
     result.reserve(columnCount);
     for (int column = 0; column < columnCount; ++column)
@@ -21,7 +23,8 @@ QStringList LogRows::fields(int row) const {
     return result;
 }
 
-void LogRows::appendRecord(const QStringList& fields) {
+void LogRows::appendRecord(const QStringList& fields)
+{
     Row row;
     const int used = std::min(int(fields.size()), columnCount);
     qsizetype length = 0;
@@ -38,7 +41,8 @@ void LogRows::appendRecord(const QStringList& fields) {
     rows.push_back(std::move(row));
 }
 
-void LogRows::setField(int row, int column, const QString& text) {
+void LogRows::setField(int row, int column, const QString& text)
+{
     Row& r = rows[size_t(row)];
     const qsizetype begin = column == 0 ? 0 : r.ends[size_t(column - 1)];
     const qsizetype oldLength = r.ends[size_t(column)] - begin;
@@ -47,15 +51,18 @@ void LogRows::setField(int row, int column, const QString& text) {
         r.ends[later] += text.size() - oldLength;
 }
 
-void LogRows::insertEmptyRows(int row, int count) {
+void LogRows::insertEmptyRows(int row, int count)
+{
     rows.insert(rows.begin() + row, size_t(count), Row());
 }
 
-void LogRows::removeRows(int row, int count) {
+void LogRows::removeRows(int row, int count)
+{
     rows.erase(rows.begin() + row, rows.begin() + row + count);
 }
 
-void LogRows::moveRow(int from, int to) {
+void LogRows::moveRow(int from, int to)
+{
     const auto source = rows.begin() + from;
     const auto target = rows.begin() + to;
     if (from < to)
@@ -64,7 +71,8 @@ void LogRows::moveRow(int from, int to) {
         std::rotate(target, source, source + 1);
 }
 
-qint64 LogRows::overtimeMinutes() const {
+qint64 LogRows::overtimeMinutes() const
+{
     qint64 sum = 0;
     for (int row = 0; row < rowCount(); ++row) {
         const qint64 value = timeTextMinutes(field(row, overtimeColumn));

@@ -1,17 +1,22 @@
 #include "LogTableModel.h"
 
 LogTableModel::LogTableModel(QObject* parent)
-    : QAbstractTableModel(parent) {}
+    : QAbstractTableModel(parent)
+{
+}
 
-int LogTableModel::rowCount(const QModelIndex& parent) const {
+int LogTableModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : logRows.rowCount();
 }
 
-int LogTableModel::columnCount(const QModelIndex& parent) const {
+int LogTableModel::columnCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : LogRows::columnCount;
 }
 
-QVariant LogTableModel::data(const QModelIndex& index, int role) const {
+QVariant LogTableModel::data(const QModelIndex& index, int role) const
+{
     if (!index.isValid())
         return QVariant();
     if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -29,7 +34,8 @@ QVariant LogTableModel::data(const QModelIndex& index, int role) const {
     return QVariant();
 }
 
-bool LogTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool LogTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
     if (!index.isValid() || role != Qt::EditRole)
         return false;
     logRows.setField(index.row(), index.column(), value.toString());
@@ -37,19 +43,22 @@ bool LogTableModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
-Qt::ItemFlags LogTableModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags LogTableModel::flags(const QModelIndex& index) const
+{
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
 }
 
-QVariant LogTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant LogTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headerLabels.size())
         return headerLabels.at(section);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-bool LogTableModel::insertRows(int row, int count, const QModelIndex& parent) {
+bool LogTableModel::insertRows(int row, int count, const QModelIndex& parent)
+{
     if (parent.isValid() || row < 0 || row > rowCount() || count < 1)
         return false;
     beginInsertRows(parent, row, row + count - 1);
@@ -58,7 +67,8 @@ bool LogTableModel::insertRows(int row, int count, const QModelIndex& parent) {
     return true;
 }
 
-bool LogTableModel::removeRows(int row, int count, const QModelIndex& parent) {
+bool LogTableModel::removeRows(int row, int count, const QModelIndex& parent)
+{
     if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount())
         return false;
     beginRemoveRows(parent, row, row + count - 1);
@@ -68,7 +78,8 @@ bool LogTableModel::removeRows(int row, int count, const QModelIndex& parent) {
 }
 
 bool LogTableModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
-                             const QModelIndex& destinationParent, int destinationChild) {
+                             const QModelIndex& destinationParent, int destinationChild)
+{
     if (count != 1 || sourceRow < 0 || sourceRow >= rowCount() || destinationChild < 0 || destinationChild > rowCount())
         return false;
     if (!beginMoveRows(sourceParent, sourceRow, sourceRow, destinationParent, destinationChild))
@@ -78,17 +89,20 @@ bool LogTableModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int
     return true;
 }
 
-void LogTableModel::setHeaderLabels(const QStringList& labels) {
+void LogTableModel::setHeaderLabels(const QStringList& labels)
+{
     headerLabels = labels;
     emit headerDataChanged(Qt::Horizontal, 0, LogRows::columnCount - 1);
 }
 
-void LogTableModel::setOvertimeIcons(const QPixmap& negative, const QPixmap& positive) {
+void LogTableModel::setOvertimeIcons(const QPixmap& negative, const QPixmap& positive)
+{
     negativeIcon = negative;
     positiveIcon = positive;
 }
 
-void LogTableModel::setRows(LogRows rows) {
+void LogTableModel::setRows(LogRows rows)
+{
     beginResetModel();
     logRows = std::move(rows);
     endResetModel();

@@ -7,7 +7,8 @@
 namespace {
 // A decimal number with optional white space around it and an optional sign. Anything else, and a
 // number outside the 32-bit range, reads as 0. Returns the absolute value.
-qint64 partValue(QStringView part) {
+qint64 partValue(QStringView part)
+{
     part = part.trimmed();
     bool negative = false;
     if (!part.isEmpty() && (part.front() == u'+' || part.front() == u'-')) {
@@ -29,7 +30,8 @@ qint64 partValue(QStringView part) {
 }
 } // namespace
 
-qint64 timeTextMinutes(QStringView text) {
+qint64 timeTextMinutes(QStringView text)
+{
     QVarLengthArray<QChar, 32> kept;
     for (const QChar c : text) {
         if (c != u' ')
@@ -43,7 +45,8 @@ qint64 timeTextMinutes(QStringView text) {
     return !t.isEmpty() && t.front() == u'-' ? -value : value;
 }
 
-QString minutesToTimeText(qint64 minutes) {
+QString minutesToTimeText(qint64 minutes)
+{
     const qint64 hours = minutes / 60;
     const qint64 rest = qAbs(minutes - 60 * hours);
     QString text = minutes < 0 ? QStringLiteral("-") : QString();
@@ -53,6 +56,7 @@ QString minutesToTimeText(qint64 minutes) {
     return text;
 }
 
-QString addTimeStrings(QString first, QString second) {
+QString addTimeStrings(QString first, QString second)
+{
     return minutesToTimeText(timeTextMinutes(first) + timeTextMinutes(second));
 }

@@ -11,7 +11,7 @@
 QString addTimeStrings(QString first, QString second);
 
 // The minutes a text stands for. Spaces are ignored, the sign is the first character, and a part
-// that is no number counts as zero.
+// that is no number, or lies outside the 32-bit range, counts as zero.
 qint64 timeTextMinutes(QStringView text);
 
 // Writes minutes in the form that addTimeStrings returns.

@@ -1,0 +1,293 @@
+#include "StatTable.h"
+
+#include "FileDialog.h"
+#include "LogTableModel.h"
+#include "MessageBox.h"
+#include "TimeStrings.h"
+
+#include "deleteRowsIcon.xpm"
+#include "insertRowIcon.xpm"
+#include "openFileIcon.xpm"
+#include "overtimeNegativeIcon.xpm"
+#include "overtimePositiveIcon.xpm"
+#include "recalcIcon.xpm"
+#include "saveFileIcon.xpm"
+
+#include <QDebug>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTableView>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+const QString noFileName = QStringLiteral("empty");
+}
+
+StatTable::StatTable(QWidget* parent, const QString& name, bool modal, Qt::WindowFlags f)
+    : QDialog(parent, f)
+    , fileName(noFileName)
+    , separator(QStringLiteral(";"))
+    , sumOfOverTime(QStringLiteral("0:00"))
+{
+    setObjectName(name.isEmpty() ? QStringLiteral("StatTable") : name);
+    setModal(modal);
+    resize(596, 480);
+    setWindowTitle(tr("Übersicht"));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(11, 11, 11, 11);
+    grid->setSpacing(6);
+    createTable();
+    createWidgets();
+}
+
+void StatTable::setFileName(const QString& name)
+{
+    fileName = name;
+}
+
+void StatTable::setSeparator(const QString& newSeparator)
+{
+    separator = newSeparator;
+}
+
+void StatTable::createTable()
+{
+    TableMain = new QTableView(this);
+    TableMain->setObjectName(QStringLiteral("TableMain"));
+    tableModel = new LogTableModel(TableMain);
+    tableModel->setHeaderLabels({QStringLiteral("Tag"), QStringLiteral("Kommt-Zeit"), QStringLiteral("Geht-Zeit"),
+                                 tr("Überstunden"), QStringLiteral("Job-Beschreibung")});
+    tableModel->setOvertimeIcons(QPixmap(overtimeNegativeIcon_xpm), QPixmap(overtimePositiveIcon_xpm));
+    tableModel->insertRows(0, 1);
+    TableMain->setModel(tableModel);
+    TableMain->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    TableMain->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::EditKeyPressed);
+    TableMain->horizontalHeader()->setSectionsMovable(true);
+    TableMain->verticalHeader()->setSectionsMovable(true);
+    connect(TableMain->verticalHeader(), &QHeaderView::sectionMoved, this,
+            [this](int, int from, int to) { moveRecord(from, to); });
+    static_cast<QGridLayout*>(layout())->addWidget(TableMain, 0, 0, 1, 4);
+}
+
+void StatTable::createWidgets()
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+
+    Frame3 = new QFrame(this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setFrameShape(QFrame::Box);
+    Frame3->setFrameShadow(QFrame::Sunken);
+    auto* frameGrid = new QGridLayout(Frame3);
+    frameGrid->setContentsMargins(11, 11, 11, 11);
+    frameGrid->setSpacing(6);
+
+    PushButton9 =
+        createToolButton(Frame3, "PushButton9", tr("Selektierte Zeilen löschen"), QPixmap(deleteRowsIcon_xpm));
+    connect(PushButton9, &QToolButton::clicked, this, &StatTable::removeSelectedRow);
+    frameGrid->addWidget(PushButton9, 0, 0);
+    PushButton10 = createToolButton(Frame3, "PushButton10", tr("Leere Zeile einfügen"), QPixmap(insertRowIcon_xpm));
+    connect(PushButton10, &QToolButton::clicked, this, &StatTable::insertEmptyRow);
+    frameGrid->addWidget(PushButton10, 0, 1);
+    PushButtonOpenFile =
+        createToolButton(Frame3, "PushButtonOpenFile", tr("Andere Protokolldatei öffnen"), QPixmap(openFileIcon_xpm));
+    connect(PushButtonOpenFile, &QToolButton::clicked, this, &StatTable::openNewInstance);
+    frameGrid->addWidget(PushButtonOpenFile, 0, 2);
+    PushButtonSaveFile = createToolButton(Frame3, "PushButtonSaveFile", tr("Tabelle speichern in einer Datei"),
+                                          QPixmap(saveFileIcon_xpm));
+    connect(PushButtonSaveFile, &QToolButton::clicked, this, &StatTable::saveTableAs);
+    frameGrid->addWidget(PushButtonSaveFile, 0, 3);
+    grid->addWidget(Frame3, 2, 0, 1, 4);
+
+    grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 0);
+
+    PushButtonCancel = new QPushButton(tr("Abbrechen"), this);
+    PushButtonCancel->setObjectName(QStringLiteral("PushButtonCancel"));
+    PushButtonCancel->setMinimumWidth(100);
+    PushButtonCancel->setAutoDefault(false);
+    PushButtonCancel->setToolTip(tr("Änderungen nicht speichern"));
+    connect(PushButtonCancel, &QPushButton::clicked, this, &StatTable::hide);
+    grid->addWidget(PushButtonCancel, 3, 3);
+
+    PushButtonOK = new QPushButton(tr("OK"), this);
+    PushButtonOK->setObjectName(QStringLiteral("PushButtonOK"));
+    PushButtonOK->setMinimumWidth(100);
+    PushButtonOK->setAutoDefault(true);
+    PushButtonOK->setToolTip(tr("Änderungen speichern"));
+    connect(PushButtonOK, &QPushButton::clicked, this, qOverload<>(&StatTable::saveToFile));
+    grid->addWidget(PushButtonOK, 3, 2);
+
+    TextLabel2 = new QLabel(tr("Überstunden gesamt:"), this);
+    TextLabel2->setObjectName(QStringLiteral("TextLabel2"));
+    TextLabel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TextLabel2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    grid->addWidget(TextLabel2, 1, 1);
+
+    LineEditOverTimes = new QLineEdit(this);
+    LineEditOverTimes->setObjectName(QStringLiteral("LineEditOverTimes"));
+    LineEditOverTimes->setReadOnly(true);
+    LineEditOverTimes->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    grid->addWidget(LineEditOverTimes, 1, 2);
+
+    ButtonRecalc = createToolButton(this, "ButtonRecalc", tr("Neu berechnen"), QPixmap(recalcIcon_xpm));
+    connect(ButtonRecalc, &QToolButton::clicked, this, &StatTable::calcSumOfOverTime);
+    grid->addWidget(ButtonRecalc, 1, 3);
+}
+
+QToolButton* StatTable::createToolButton(QWidget* parent, const char* name, const QString& toolTip, const QPixmap& icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(toolTip);
+    button->setIcon(icon);
+    button->setIconSize(icon.size());
+    return button;
+}
+
+bool StatTable::loadFromFile()
+{
+    LogRows rows;
+    if (fileName == noFileName || !logFile.load(fileName, separator, rows)) {
+        qDebug("Internal Error - no file name declared");
+        return false;
+    }
+    rows.insertEmptyRows(rows.rowCount(), 1);
+    tableModel->setRows(std::move(rows));
+    // Fitted once for the whole file; the view measures at most its resize precision of rows.
+    TableMain->resizeColumnsToContents();
+    calcSumOfOverTime();
+    return true;
+}
+
+void StatTable::insertEmptyRow()
+{
+    const int top = selectedRows().first;
+    tableModel->insertRows(top < 0 ? tableModel->rowCount() : top, 1);
+}
+
+void StatTable::removeSelectedRow()
+{
+    const auto [top, bottom] = selectedRows();
+    if (top < 0)
+        return;
+    tableModel->removeRows(top, bottom - top + 1);
+    calcSumOfOverTime();
+}
+
+bool StatTable::saveToFile(QString _fileName)
+{
+    const QString target = _fileName.isNull() ? fileName : _fileName;
+    if (_fileName.isNull() && fileName == noFileName) {
+        qDebug("Internal Error - can't open file to write.");
+        reportWriteFailure(target);
+        return false;
+    }
+    LogFile::Change change = LogFile::Change::Unchanged;
+    QByteArray appended;
+    if (logFile.isLoadedFrom(target))
+        change = logFile.changeSinceLoad(appended);
+    if (change == LogFile::Change::Replaced && !confirmOverwrite(target))
+        return false;
+    QByteArray content = LogFile::encode(tableModel->rows(), separator);
+    if (change == LogFile::Change::Appended)
+        content += appended;
+    switch (logFile.save(target, content)) {
+    case LogFile::WriteResult::OpenFailed:
+        qDebug("Internal Error - can't open file to write.");
+        reportWriteFailure(target);
+        return false;
+    case LogFile::WriteResult::CommitFailed:
+        reportWriteFailure(target);
+        return false;
+    case LogFile::WriteResult::Written:
+        break;
+    }
+    if (change == LogFile::Change::Appended) {
+        MessageBox::information(this, tr("Einträge erhalten"),
+                                tr("Seit dem Laden der Tabelle wurden der Protokolldatei weitere Einträge angehängt "
+                                   "(Anzahl: %1).\nSie wurden hinter den Zeilen der Tabelle gespeichert.")
+                                    .arg(LogFile::recordCount(appended)),
+                                {tr("OK")});
+    }
+    hide();
+    return true;
+}
+
+bool StatTable::saveToFile()
+{
+    return saveToFile(QString());
+}
+
+void StatTable::saveTableAs()
+{
+    const QString name = FileDialog::getSaveFileName();
+    if (name.isNull())
+        return;
+    if (!saveToFile(name)) {
+        MessageBox::information(this, tr("Problem"), tr("Protokolldatei konnte nicht gespeichert werden."), {tr("OK")});
+    }
+}
+
+void StatTable::openNewInstance()
+{
+    const QString name = FileDialog::getOpenFileName();
+    if (name.isNull())
+        return;
+    auto table = std::make_unique<StatTable>(this, QStringLiteral("New Table"), false);
+    table->setWindowTitle(name);
+    table->setFileName(name);
+    table->setSeparator(separator);
+    if (!table->loadFromFile()) {
+        MessageBox::information(this, tr("Problem"), tr("Protokolldatei konnte nicht geladen werden."), {tr("OK")});
+        return;
+    }
+    table.release()->show();
+}
+
+void StatTable::calcSumOfOverTime()
+{
+    sumOfOverTime = minutesToTimeText(tableModel->rows().overtimeMinutes());
+    LineEditOverTimes->setText(sumOfOverTime);
+}
+
+void StatTable::moveRecord(int from, int to)
+{
+    if (restoringRowOrder)
+        return;
+    restoringRowOrder = true;
+    TableMain->verticalHeader()->moveSection(to, from);
+    restoringRowOrder = false;
+    tableModel->moveRows(QModelIndex(), from, 1, QModelIndex(), to > from ? to + 1 : to);
+}
+
+std::pair<int, int> StatTable::selectedRows() const
+{
+    const QItemSelection selection = TableMain->selectionModel()->selection();
+    if (selection.isEmpty())
+        return {-1, -1};
+    return {selection.first().top(), selection.first().bottom()};
+}
+
+bool StatTable::confirmOverwrite(const QString& target)
+{
+    const int answer = MessageBox::warning(this, tr("Protokolldatei verändert"),
+                                           tr("Die Protokolldatei %1 wurde seit dem Laden der Tabelle verändert.\n"
+                                              "Soll sie mit dem Inhalt der Tabelle überschrieben werden?")
+                                               .arg(target),
+                                           {tr("&Überschreiben"), tr("&Abbrechen")}, 1, 1);
+    return answer == 0;
+}
+
+void StatTable::reportWriteFailure(const QString& target)
+{
+    MessageBox::warning(this, tr("Dateisystem Fehler! ") + target, tr("Kann Datei nicht Öffnen/schreiben!"),
+                        {tr("OK")});
+}

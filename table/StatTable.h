@@ -1,0 +1,70 @@
+#pragma once
+
+#include "LogFile.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <utility>
+
+class LogTableModel;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPixmap;
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+// The log file as an editable table with the sum of its overtime column.
+class StatTable : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit StatTable(QWidget* parent = nullptr, const QString& name = QString(), bool modal = false,
+                       Qt::WindowFlags f = {});
+
+    void setFileName(const QString& name);
+    void setSeparator(const QString& separator);
+    // Fills the table from fileName: one row per record, then one empty row.
+    bool loadFromFile();
+
+    QTableView* TableMain;
+    QFrame* Frame3;
+    QToolButton* PushButton9;
+    QToolButton* PushButton10;
+    QToolButton* PushButtonOpenFile;
+    QToolButton* PushButtonSaveFile;
+    QPushButton* PushButtonCancel;
+    QPushButton* PushButtonOK;
+    QLabel* TextLabel2;
+    QLineEdit* LineEditOverTimes;
+    QToolButton* ButtonRecalc;
+
+public slots:
+    void insertEmptyRow();
+    bool saveToFile(QString _fileName);
+    bool saveToFile();
+    void removeSelectedRow();
+    void openNewInstance();
+    void saveTableAs();
+    void calcSumOfOverTime();
+
+private:
+    void createTable();
+    void createWidgets();
+    QToolButton* createToolButton(QWidget* parent, const char* name, const QString& toolTip, const QPixmap& icon);
+    // Moving a row header moves the record itself, so that saving keeps the order shown.
+    void moveRecord(int from, int to);
+    // First and last row of the selection; first is -1 without one.
+    std::pair<int, int> selectedRows() const;
+    bool confirmOverwrite(const QString& target);
+    void reportWriteFailure(const QString& target);
+
+    QString fileName;
+    QString separator;
+    QString sumOfOverTime;
+    LogTableModel* tableModel;
+    LogFile logFile;
+    bool restoringRowOrder = false;
+};
