@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb with an empty home directory, presses "Kommt", quits with
-# Ctrl+Q and checks that the configuration file says the day is running since the press.
+# Starts the real program under Xvfb with an empty home directory, checks that a second start is
+# refused, presses "Kommt", quits with Ctrl+Q and checks that the configuration file says the day
+# is running since the press.
 set -euo pipefail
 exe=$1
 
@@ -34,10 +35,22 @@ app=$!
 pids+=($app)
 
 # First start: the notice about the new configuration file comes before the window.
-notice=$(timeout 20 xdotool search --sync --name "stempuhr.conf - nicht gefunden")
+notice=$(timeout 20 xdotool search --sync --onlyvisible --name "stempuhr.conf - nicht gefunden")
 xdotool windowfocus --sync "$notice" key Return
 
-window=$(timeout 20 xdotool search --sync --name "^Stempuhr 0.7$")
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr 0.7$")
+configBefore=$(cat "$HOME/.stempuhr.conf")
+
+# A second start only says that Stempuhr is already running, and ends.
+QT_QPA_PLATFORM=xcb "$exe" >"$work/second.log" 2>&1 &
+second=$!
+pids+=($second)
+refusal=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr$")
+xdotool windowfocus --sync "$refusal" key Return
+for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$second" 2>/dev/null; then echo "FAIL: the second instance did not end"; exit 1; fi
+[ "$(cat "$HOME/.stempuhr.conf")" = "$configBefore" ] || { echo "FAIL: the second instance touched the file"; exit 1; }
+
 before=$(date +%s)
 # The hours field has the focus; the come/go button is next in the tab order.
 xdotool windowfocus --sync "$window" key Tab key space
