@@ -4,6 +4,9 @@
 #include "DayLog.h"
 #include "LogRecord.h"
 #include "MessageBox.h"
+#include "MiniButton.h"
+#include "Settings.h"
+#include "StatTable.h"
 #include "WorkClock.h"
 
 #include "comeIcon.xpm"
@@ -14,6 +17,7 @@
 #include "tableIcon.xpm"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
@@ -27,6 +31,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -49,6 +54,7 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     resize(310, 130);
     setWindowTitle(tr("Stempuhr 0.7"));
     configDir = QDir::homePath() + QDir::separator();
+    createSecondaryWindows();
 
     gridLayout = new QGridLayout(this);
     gridLayout->setSpacing(6);
@@ -57,6 +63,7 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     createActions();
     createMenus();
     loadConfigFile();
+    miniButton->setPosition(20, config.corner());
     createWidgets();
 
     tickTimer = new QTimer(this);
@@ -69,6 +76,14 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
 
 Stempuhr::~Stempuhr() = default;
 
+void Stempuhr::createSecondaryWindows()
+{
+    settingsDialog = new Settings(this, QStringLiteral("mySettings"), true);
+    statTable = new StatTable(this, QStringLiteral("table"), false);
+    miniButton =
+        new MiniButton(this, QStringLiteral("mini"), true, 17, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, 0);
+}
+
 void Stempuhr::createActions()
 {
     exitAction = createAction(exitIcon, tr("B&eenden"), tr("Beenden"), tr("Ctrl+Q"));
@@ -77,6 +92,9 @@ void Stempuhr::createActions()
     tableAction = createAction(tableIcon, tr("&Tabellarisch"), tr("ShowStats"), tr("Ctrl+T"));
     aboutAction = createAction(QPixmap(), tr("&Über..."), tr("About"), tr("Ctrl+A"));
     connect(exitAction, &QAction::triggered, this, &Stempuhr::exitProgram);
+    connect(settingsAction, &QAction::triggered, this, &Stempuhr::openSettings);
+    connect(miniAction, &QAction::triggered, this, &Stempuhr::minimizeMe);
+    connect(tableAction, &QAction::triggered, this, &Stempuhr::showTable);
     connect(aboutAction, &QAction::triggered, this, &Stempuhr::showAbout);
 }
 
@@ -272,12 +290,93 @@ void Stempuhr::showStatusColour(const QColor& colour)
     // A new palette makes every child repolish; it changes only twice a day.
     if (statusLabel->palette().color(QPalette::Window) != colour)
         statusLabel->setPalette(QPalette(colour));
+    if (miniButton->palette().color(QPalette::Window) != colour)
+        miniButton->setPalette(QPalette(colour));
 }
 
 bool Stempuhr::autoStopDue() const
 {
     const int limit = WorkClock::truncated(WorkClock::minutesFromHours(config.autoStopHours));
     return WorkClock::truncated(workClock->elapsedMinutes()) > limit;
+}
+
+void Stempuhr::openSettings()
+{
+    settingsDialog->LineEdit1->setText(config.hoursPerDay);
+    settingsDialog->LineEdit2->setText(config.comeTime);
+    settingsDialog->LineEdit3->setText(config.jobDescription);
+    settingsDialog->LineEdit16->setText(config.separator);
+    settingsDialog->LineEdit17->setText(config.logFileName);
+    settingsDialog->LineEdit52->setText(config.autoStopHours);
+    settingsDialog->CheckBox1->setChecked(config.autoStart());
+    switch (config.exitMode()) {
+    case 0:
+        settingsDialog->RadioButton13->setChecked(true);
+        break;
+    case 1:
+        settingsDialog->RadioButton14->setChecked(true);
+        break;
+    case 2:
+        settingsDialog->RadioButton15->setChecked(true);
+        break;
+    default:
+        break;
+    }
+    settingsDialog->show();
+}
+
+bool Stempuhr::saveSettings()
+{
+    config.hoursPerDay = settingsDialog->LineEdit1->text();
+    config.comeTime = settingsDialog->LineEdit2->text();
+    config.jobDescription = settingsDialog->LineEdit3->text();
+    takeOverSeparator(settingsDialog->LineEdit16->text());
+    config.logFileName = settingsDialog->LineEdit17->text();
+    config.autoStopHours = settingsDialog->LineEdit52->text();
+
+    config.optionFlags = settingsDialog->CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (settingsDialog->RadioButton13->isChecked())
+        config.optionFlags += QLatin1Char('0');
+    else if (settingsDialog->RadioButton14->isChecked())
+        config.optionFlags += QLatin1Char('1');
+    else if (settingsDialog->RadioButton15->isChecked())
+        config.optionFlags += QLatin1Char('2');
+
+    hoursEdit->setText(config.hoursPerDay);
+    workClock->restore(hoursEdit->text(), config.comeTime);
+    return updateConfig(clockRunning ? 1 : 0);
+}
+
+void Stempuhr::takeOverSeparator(const QString& text)
+{
+    if (!text.isEmpty()) {
+        config.separator = text;
+        return;
+    }
+    // Without a separator the fields of every later record would run together.
+    settingsDialog->LineEdit16->setText(config.separator);
+    MessageBox::information(
+        this, tr("Einstellungen"),
+        tr("Das Trennzeichen darf nicht leer sein. Das bisherige Trennzeichen \"%1\" bleibt.").arg(config.separator));
+}
+
+void Stempuhr::minimizeMe()
+{
+    hide();
+    qDebug("Switch to miniMode...");
+    miniButton->show();
+}
+
+void Stempuhr::showTable()
+{
+    statTable->setFileName(config.logFileName);
+    statTable->setSeparator(config.separator);
+    if (statTable->loadFromFile()) {
+        statTable->show();
+        return;
+    }
+    MessageBox::information(this, tr("Protokolldatei nicht gefunden!"),
+                            tr("Du musst zuerst eine 'Kommt/Geht'-Sequenz aufzeichnen."), {tr("OK")});
 }
 
 void Stempuhr::exitProgram()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class Clock;
+class MiniButton;
 class QAction;
 class QFrame;
 class QGridLayout;
@@ -19,6 +20,8 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class Settings;
+class StatTable;
 class WorkClock;
 
 // The main window: the come/go button, the running day's display and the menus to everything else.
@@ -32,11 +35,15 @@ public:
 
 public slots:
     virtual void worktime_changed();
+    bool saveSettings();
     void exitProgram();
+    void openSettings();
     bool updateConfig(int _type);
     bool writeDayToFile();
     bool loadConfigFile();
+    void minimizeMe();
     void showAbout();
+    void showTable();
 
 private slots:
     void button_clicked();
@@ -48,6 +55,7 @@ protected:
     virtual void quitApplication();
 
 private:
+    void createSecondaryWindows();
     void createActions();
     void createMenus();
     void createWidgets();
@@ -60,6 +68,7 @@ private:
     void showComeGoButton(bool running);
     void showDayProgress();
     void showStatusColour(const QColor& colour);
+    void takeOverSeparator(const QString& text);
     bool autoStopDue() const;
 
     ConfigFile configFile() const;
@@ -90,6 +99,9 @@ private:
     std::unique_ptr<QMenu> miniMenu;
     std::unique_ptr<QMenu> logMenu;
     std::unique_ptr<QMenu> helpMenu;
+    Settings* settingsDialog = nullptr;
+    MiniButton* miniButton = nullptr;
+    StatTable* statTable = nullptr;
     int timerInterval = 1000;
     QString configDir;
     QPixmap comeIcon;

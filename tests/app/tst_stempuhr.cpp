@@ -1,40 +1,22 @@
-#include "FakeClock.h"
-#include "MessageBoxRecorder.h"
-#include "Stempuhr.h"
+#include "StempuhrFixture.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 namespace {
-const QByteArray defaultConfig = "7.5\nclosed\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n";
 const QColor red(255, 0, 0);
 const QColor green(0, 224, 56);
-
-// Records instead of leaving the event loop, so that a test sees whether the program would end.
-class TestableStempuhr : public Stempuhr {
-public:
-    using Stempuhr::Stempuhr;
-    int quits = 0;
-
-protected:
-    void quitApplication() override { ++quits; }
-};
+const QByteArray defaultConfig = StempuhrFixture::defaultConfig;
 
 QByteArray configWith(const QByteArray& state, const QByteArray& comeTime, const QByteArray& flags)
 {
-    return "7.5\n" + state + "\n" + comeTime + "\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n" + flags + "\n0\n";
+    return StempuhrFixture::configWith(state, comeTime, flags);
 }
 } // namespace
 
@@ -42,7 +24,6 @@ class TestStempuhr : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -68,93 +49,45 @@ private slots:
     void aboutBox();
 
 private:
-    QString homePath(const QString& name) const { return QDir(home->path()).filePath(name); }
-    void writeConfig(const QByteArray& content);
-    QByteArray readFile(const QString& name) const;
-    QList<QByteArray> configLines() const { return readFile(QStringLiteral(".stempuhr.conf")).split('\n'); }
-    std::unique_ptr<TestableStempuhr> startProgram();
-    void tick() { QVERIFY(QMetaObject::invokeMethod(window.get(), "timer_signal")); }
-    void clickComeGo() { child<QPushButton>("PushButton1")->click(); }
-    template <typename T> T* child(const char* name) const
-    {
-        T* widget = window->findChild<T*>(QString::fromLatin1(name));
-        Q_ASSERT(widget);
-        return widget;
-    }
-
-    std::unique_ptr<QTemporaryDir> home;
-    std::unique_ptr<FakeClock> clock;
-    std::unique_ptr<MessageBoxRecorder> boxes;
-    std::unique_ptr<TestableStempuhr> window;
+    StempuhrFixture f;
 };
-
-void TestStempuhr::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-}
 
 void TestStempuhr::init()
 {
-    home = std::make_unique<QTemporaryDir>();
-    QVERIFY2(home->isValid(), qPrintable(home->errorString()));
-    qputenv("HOME", QFile::encodeName(home->path()));
-    QVERIFY(QDir::setCurrent(home->path()));
-    clock = std::make_unique<FakeClock>(QDateTime(QDate(2004, 10, 14), QTime(8, 0)));
-    boxes = std::make_unique<MessageBoxRecorder>();
+    f.setUp();
 }
 
 void TestStempuhr::cleanup()
 {
-    window.reset();
-    boxes.reset();
-    QDir::setCurrent(QDir::rootPath());
-}
-
-void TestStempuhr::writeConfig(const QByteArray& content)
-{
-    QFile file(homePath(QStringLiteral(".stempuhr.conf")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray TestStempuhr::readFile(const QString& name) const
-{
-    QFile file(homePath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-std::unique_ptr<TestableStempuhr> TestStempuhr::startProgram()
-{
-    return std::make_unique<TestableStempuhr>(*clock);
+    f.tearDown();
 }
 
 void TestStempuhr::firstStartCreatesDefaultFile()
 {
-    window = startProgram();
-    QCOMPARE(boxes->requests.size(), 1);
-    const MessageBox::Request notice = boxes->requests.first();
+    f.start();
+    QCOMPARE(f.boxes->requests.size(), 1);
+    const MessageBox::Request notice = f.boxes->requests.first();
     QCOMPARE(notice.caption, QStringLiteral("stempuhr.conf - nicht gefunden! "));
-    QCOMPARE(notice.text, "Config-File nicht gefunden - es wird eins angelegt.\n" + homePath(".stempuhr.conf"));
-    QCOMPARE(readFile(QStringLiteral(".stempuhr.conf")), defaultConfig);
-    QCOMPARE(child<QLineEdit>("LineEdit2")->text(), QStringLiteral("7.5"));
-    QCOMPARE(child<QPushButton>("PushButton1")->text(), QStringLiteral("Kommt"));
-    QCOMPARE(child<QLabel>("TextLabel1")->text(), QStringLiteral("Willkommen!"));
-    QCOMPARE(child<QLineEdit>("LineEdit1")->text(), QStringLiteral("08:00:00"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Stempuhr 0.7"));
+    QCOMPARE(notice.text, "Config-File nicht gefunden - es wird eins angelegt.\n" + f.homePath(".stempuhr.conf"));
+    QCOMPARE(f.readFile(QStringLiteral(".stempuhr.conf")), defaultConfig);
+    QCOMPARE(f.child<QLineEdit>("LineEdit2")->text(), QStringLiteral("7.5"));
+    QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Kommt"));
+    QCOMPARE(f.child<QLabel>("TextLabel1")->text(), QStringLiteral("Willkommen!"));
+    QCOMPARE(f.child<QLineEdit>("LineEdit1")->text(), QStringLiteral("08:00:00"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Stempuhr 0.7"));
 
-    window.reset();
-    window = startProgram();
-    QCOMPARE(boxes->requests.size(), 1);
+    f.window.reset();
+    f.start();
+    QCOMPARE(f.boxes->requests.size(), 1);
 }
 
 void TestStempuhr::windowHasItsMenusAndWidgets()
 {
-    writeConfig(defaultConfig);
-    window = startProgram();
-    QCOMPARE(window->objectName(), QStringLiteral("Stempuhr"));
-    QCOMPARE(window->size(), QSize(310, 130));
+    f.startWith(defaultConfig);
+    QCOMPARE(f.window->objectName(), QStringLiteral("Stempuhr"));
+    QCOMPARE(f.window->size(), QSize(310, 130));
 
-    auto* bar = child<QMenuBar>("My menu bar");
+    auto* bar = f.child<QMenuBar>("My menu bar");
     QStringList menus;
     QStringList entries;
     for (QAction* menuAction : bar->actions()) {
@@ -170,7 +103,7 @@ void TestStempuhr::windowHasItsMenusAndWidgets()
                                    "A&n|Minimize|Ctrl+M|icon", "&Tabellarisch|ShowStats|Ctrl+T|icon",
                                    "&Über...|About|Ctrl+A|-"}));
 
-    auto* grid = qobject_cast<QGridLayout*>(window->layout());
+    auto* grid = qobject_cast<QGridLayout*>(f.window->layout());
     QVERIFY(grid);
     QCOMPARE(grid->spacing(), 6);
     const QList<QPair<const char*, QList<int>>> cells = {{"LineEdit2", {1, 1, 1, 1}},   {"TextLabel2", {1, 0, 1, 1}},
@@ -178,12 +111,12 @@ void TestStempuhr::windowHasItsMenusAndWidgets()
                                                          {"TextLabel1", {3, 0, 1, 4}},  {"ProgressBar1", {2, 0, 1, 4}}};
     for (const auto& cell : cells) {
         int row, column, rowSpan, columnSpan;
-        grid->getItemPosition(grid->indexOf(child<QWidget>(cell.first)), &row, &column, &rowSpan, &columnSpan);
+        grid->getItemPosition(grid->indexOf(f.child<QWidget>(cell.first)), &row, &column, &rowSpan, &columnSpan);
         QCOMPARE(QList<int>({row, column, rowSpan, columnSpan}), cell.second);
     }
-    QCOMPARE(child<QLabel>("TextLabel2")->text(), QStringLiteral("Std./Tag:"));
-    QVERIFY(child<QLineEdit>("LineEdit1")->isReadOnly());
-    QCOMPARE(child<QProgressBar>("ProgressBar1")->maximum(), 100);
+    QCOMPARE(f.child<QLabel>("TextLabel2")->text(), QStringLiteral("Std./Tag:"));
+    QVERIFY(f.child<QLineEdit>("LineEdit1")->isReadOnly());
+    QCOMPARE(f.child<QProgressBar>("ProgressBar1")->maximum(), 100);
 }
 
 void TestStempuhr::tickAroundTarget_data()
@@ -199,8 +132,8 @@ void TestStempuhr::tickAroundTarget_data()
     QTest::newRow("450:00") << 450 * 60 << "-0:00 [seit 08:00:00]" << green << "Stempuhr - GEH' HEIM!" << 100;
     QTest::newRow("450:59") << 450 * 60 + 59 << "+0:00 [seit 08:00:00]" << green << "Stempuhr - GEH' HEIM!" << 100;
     QTest::newRow("451:00") << 451 * 60 << "+0:01 [seit 08:00:00]" << green << "Stempuhr - GEH' HEIM!" << 100;
-    QTest::newRow("9 hours: bar stays full") << 540 * 60 << "+1:30 [seit 08:00:00]" << green << "Stempuhr - GEH' HEIM!"
-                                             << 100;
+    QTest::newRow("9 hours: bar stays full")
+        << 540 * 60 << "+1:30 [seit 08:00:00]" << green << "Stempuhr - GEH' HEIM!" << 100;
 }
 
 void TestStempuhr::tickAroundTarget()
@@ -210,60 +143,57 @@ void TestStempuhr::tickAroundTarget()
     QFETCH(QColor, colour);
     QFETCH(QString, caption);
     QFETCH(int, percent);
-    writeConfig(defaultConfig);
-    window = startProgram();
-    clickComeGo();
-    clock->advanceSeconds(elapsedSeconds);
-    tick();
-    auto* label = child<QLabel>("TextLabel1");
+    f.startWith(defaultConfig);
+    f.clickComeGo();
+    f.clock->advanceSeconds(elapsedSeconds);
+    f.tick();
+    auto* label = f.child<QLabel>("TextLabel1");
     QCOMPARE(label->text(), status);
     QCOMPARE(label->palette().color(QPalette::Window), colour);
-    QCOMPARE(window->windowTitle(), caption);
-    QCOMPARE(child<QProgressBar>("ProgressBar1")->value(), percent);
-    QCOMPARE(child<QLineEdit>("LineEdit1")->text(), clock->currentTime().toString(QStringLiteral("HH:mm:ss")));
+    QCOMPARE(f.window->windowTitle(), caption);
+    QCOMPARE(f.child<QProgressBar>("ProgressBar1")->value(), percent);
+    QCOMPARE(f.child<QLineEdit>("LineEdit1")->text(), f.clock->currentTime().toString(QStringLiteral("HH:mm:ss")));
 }
 
 void TestStempuhr::stoppedTickPromptsForCome()
 {
-    writeConfig(defaultConfig);
-    window = startProgram();
-    clock->advanceSeconds(5);
-    tick();
-    QCOMPARE(child<QLabel>("TextLabel1")->text(), QStringLiteral("Drücke \"Kommt\" um die Zeit zu starten!"));
-    QCOMPARE(child<QLineEdit>("LineEdit1")->text(), QStringLiteral("08:00:00"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Stempuhr 0.7"));
+    f.startWith(defaultConfig);
+    f.clock->advanceSeconds(5);
+    f.tick();
+    QCOMPARE(f.child<QLabel>("TextLabel1")->text(), QStringLiteral("Drücke \"Kommt\" um die Zeit zu starten!"));
+    QCOMPARE(f.child<QLineEdit>("LineEdit1")->text(), QStringLiteral("08:00:00"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Stempuhr 0.7"));
 }
 
 void TestStempuhr::comeAndGoRecordTheDay()
 {
-    writeConfig(defaultConfig);
-    window = startProgram();
-    auto* hours = child<QLineEdit>("LineEdit2");
-    auto* button = child<QPushButton>("PushButton1");
+    f.startWith(defaultConfig);
+    auto* hours = f.child<QLineEdit>("LineEdit2");
+    auto* button = f.child<QPushButton>("PushButton1");
 
-    clickComeGo();
-    QCOMPARE(configLines().mid(0, 3), QList<QByteArray>({"7.5", "running", "08:00:00"}));
+    f.clickComeGo();
+    QCOMPARE(f.configLines().mid(0, 3), QList<QByteArray>({"7.5", "running", "08:00:00"}));
     QCOMPARE(button->text(), QStringLiteral("Geht"));
     QVERIFY(!hours->isEnabled());
 
-    clock->setTime(QTime(16, 45, 10));
-    clickComeGo();
-    QCOMPARE(readFile(QStringLiteral("times.csv")),
+    f.clock->setTime(QTime(16, 45, 10));
+    f.clickComeGo();
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")),
              QByteArray("14.10.2004 (Do);08:00:00;16:45:10;+1:15;Schwer gearbeitet...\n"));
-    QCOMPARE(configLines().at(1), QByteArray("closed"));
+    QCOMPARE(f.configLines().at(1), QByteArray("closed"));
     QCOMPARE(button->text(), QStringLiteral("Kommt"));
     QVERIFY(hours->isEnabled());
 
     // No tick replaces the last day's display with the prompt until the next come.
-    QVERIFY(!child<QTimer>("my Timer")->isActive());
+    QVERIFY(!f.child<QTimer>("my Timer")->isActive());
 
     // A new target typed after go is stored only with the next come.
     hours->setText(QStringLiteral("8"));
-    QCOMPARE(configLines().at(0), QByteArray("7.5"));
-    clock->setTime(QTime(17, 0));
-    clickComeGo();
-    QCOMPARE(configLines().mid(0, 3), QList<QByteArray>({"8", "running", "17:00:00"}));
-    QVERIFY(boxes->requests.isEmpty());
+    QCOMPARE(f.configLines().at(0), QByteArray("7.5"));
+    f.clock->setTime(QTime(17, 0));
+    f.clickComeGo();
+    QCOMPARE(f.configLines().mid(0, 3), QList<QByteArray>({"8", "running", "17:00:00"}));
+    QVERIFY(f.boxes->requests.isEmpty());
 }
 
 void TestStempuhr::autoStop_data()
@@ -284,42 +214,40 @@ void TestStempuhr::autoStop()
     QFETCH(QByteArray, autoStopHours);
     QFETCH(int, elapsedSeconds);
     QFETCH(bool, stops);
-    writeConfig("7.5\nclosed\n08:00:00\n" + autoStopHours + "\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n");
-    window = startProgram();
-    clickComeGo();
-    clock->advanceSeconds(elapsedSeconds);
+    f.startWith("7.5\nclosed\n08:00:00\n" + autoStopHours + "\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n");
+    f.clickComeGo();
+    f.clock->advanceSeconds(elapsedSeconds);
     QByteArray logWhenNoticeShown;
-    boxes->onShow = [&](const MessageBox::Request&) { logWhenNoticeShown = readFile(QStringLiteral("times.csv")); };
-    tick();
-    const QString goTime = clock->currentTime().toString(QStringLiteral("HH:mm:ss"));
+    f.boxes->onShow = [&](const MessageBox::Request&) { logWhenNoticeShown = f.readFile(QStringLiteral("times.csv")); };
+    f.tick();
+    const QString goTime = f.clock->currentTime().toString(QStringLiteral("HH:mm:ss"));
     if (!stops) {
-        QVERIFY(boxes->requests.isEmpty());
-        QCOMPARE(child<QPushButton>("PushButton1")->text(), QStringLiteral("Geht"));
+        QVERIFY(f.boxes->requests.isEmpty());
+        QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Geht"));
         return;
     }
-    QCOMPARE(boxes->captions(), QStringList({"Auto-Stop wurde ausgelöst!"}));
-    QCOMPARE(boxes->requests.first().text,
+    QCOMPARE(f.boxes->captions(), QStringList({"Auto-Stop wurde ausgelöst!"}));
+    QCOMPARE(f.boxes->requests.first().text,
              QStringLiteral("Auf Grund der Zeitüberschreitung wurde der Tag gespeichert."));
     QVERIFY(logWhenNoticeShown.startsWith("14.10.2004 (Do);08:00:00;" + goTime.toLatin1() + ";"));
-    QCOMPARE(child<QPushButton>("PushButton1")->text(), QStringLiteral("Kommt"));
-    QCOMPARE(configLines().at(1), QByteArray("closed"));
+    QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Kommt"));
+    QCOMPARE(f.configLines().at(1), QByteArray("closed"));
 }
 
 void TestStempuhr::nightShiftIsMeasuredAcrossMidnight()
 {
-    writeConfig(defaultConfig);
-    clock->set(QDateTime(QDate(2004, 10, 14), QTime(23, 0)));
-    window = startProgram();
-    clickComeGo();
-    clock->set(QDateTime(QDate(2004, 10, 15), QTime(0, 30)));
-    tick();
-    QCOMPARE(child<QLabel>("TextLabel1")->text(), QStringLiteral("-6:00 [seit 23:00:00]"));
-    QCOMPARE(child<QProgressBar>("ProgressBar1")->value(), 20);
+    f.startWith(defaultConfig);
+    f.clock->set(QDateTime(QDate(2004, 10, 14), QTime(23, 0)));
+    f.clickComeGo();
+    f.clock->set(QDateTime(QDate(2004, 10, 15), QTime(0, 30)));
+    f.tick();
+    QCOMPARE(f.child<QLabel>("TextLabel1")->text(), QStringLiteral("-6:00 [seit 23:00:00]"));
+    QCOMPARE(f.child<QProgressBar>("ProgressBar1")->value(), 20);
 
-    clock->set(QDateTime(QDate(2004, 10, 15), QTime(9, 1)));
-    tick();
-    QCOMPARE(boxes->captions(), QStringList({"Auto-Stop wurde ausgelöst!"}));
-    QCOMPARE(readFile(QStringLiteral("times.csv")),
+    f.clock->set(QDateTime(QDate(2004, 10, 15), QTime(9, 1)));
+    f.tick();
+    QCOMPARE(f.boxes->captions(), QStringList({"Auto-Stop wurde ausgelöst!"}));
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")),
              QByteArray("15.10.2004 (Fr);23:00:00;09:01:00;+2:31;Schwer gearbeitet...\n"));
 }
 
@@ -337,34 +265,34 @@ void TestStempuhr::resumeOnlyForExactRunning()
     QFETCH(QByteArray, state);
     QFETCH(bool, resumes);
     const QByteArray config = configWith(state, "07:00:00", "01");
-    writeConfig(config);
-    clock->setTime(QTime(12, 0));
+    f.writeFile(QStringLiteral(".stempuhr.conf"), config);
+    f.clock->setTime(QTime(12, 0));
     bool windowVisibleDuringNotice = true;
-    boxes->onShow = [&](const MessageBox::Request& r) { windowVisibleDuringNotice = r.parent->isVisible(); };
-    window = startProgram();
-    QCOMPARE(readFile(QStringLiteral(".stempuhr.conf")), config);
+    f.boxes->onShow = [&](const MessageBox::Request& r) { windowVisibleDuringNotice = r.parent->isVisible(); };
+    f.start();
+    QCOMPARE(f.readFile(QStringLiteral(".stempuhr.conf")), config);
     if (!resumes) {
-        QVERIFY(boxes->requests.isEmpty());
-        QCOMPARE(child<QPushButton>("PushButton1")->text(), QStringLiteral("Kommt"));
+        QVERIFY(f.boxes->requests.isEmpty());
+        QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Kommt"));
         return;
     }
-    QCOMPARE(boxes->captions(), QStringList({"Stempuhr wurde unterbrochen"}));
-    QCOMPARE(boxes->requests.first().text, QStringLiteral("Die Zeitmessung wird fortgesetzt"));
+    QCOMPARE(f.boxes->captions(), QStringList({"Stempuhr wurde unterbrochen"}));
+    QCOMPARE(f.boxes->requests.first().text, QStringLiteral("Die Zeitmessung wird fortgesetzt"));
     QVERIFY(!windowVisibleDuringNotice);
-    QCOMPARE(child<QPushButton>("PushButton1")->text(), QStringLiteral("Geht"));
-    QVERIFY(!child<QLineEdit>("LineEdit2")->isEnabled());
-    tick();
-    QCOMPARE(child<QLabel>("TextLabel1")->text(), QStringLiteral("-2:30 [seit 07:00:00]"));
+    QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Geht"));
+    QVERIFY(!f.child<QLineEdit>("LineEdit2")->isEnabled());
+    f.tick();
+    QCOMPARE(f.child<QLabel>("TextLabel1")->text(), QStringLiteral("-2:30 [seit 07:00:00]"));
 }
 
 void TestStempuhr::autoStartWritesRunning()
 {
-    writeConfig(configWith("closed", "07:00:00", "11"));
-    clock->setTime(QTime(9, 15, 30));
-    window = startProgram();
-    QCOMPARE(configLines().mid(0, 3), QList<QByteArray>({"7.5", "running", "09:15:30"}));
-    QCOMPARE(child<QPushButton>("PushButton1")->text(), QStringLiteral("Geht"));
-    QVERIFY(boxes->requests.isEmpty());
+    f.writeFile(QStringLiteral(".stempuhr.conf"), configWith("closed", "07:00:00", "11"));
+    f.clock->setTime(QTime(9, 15, 30));
+    f.start();
+    QCOMPARE(f.configLines().mid(0, 3), QList<QByteArray>({"7.5", "running", "09:15:30"}));
+    QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Geht"));
+    QVERIFY(f.boxes->requests.isEmpty());
 }
 
 void TestStempuhr::exitModes_data()
@@ -395,123 +323,117 @@ void TestStempuhr::exitModes()
     QFETCH(bool, asks);
     QFETCH(bool, quits);
     QFETCH(bool, records);
-    writeConfig(configWith("closed", "08:00:00", flags));
-    window = startProgram();
-    window->show();
+    f.startWith(configWith("closed", "08:00:00", flags));
+    f.window->show();
     if (running)
-        clickComeGo();
-    clock->advanceSeconds(3600);
+        f.clickComeGo();
+    f.clock->advanceSeconds(3600);
     if (answer >= 0)
-        boxes->answers << answer;
+        f.boxes->answers << answer;
 
-    window->exitProgram();
+    f.window->exitProgram();
 
-    QCOMPARE(boxes->requests.size(), asks ? 1 : 0);
+    QCOMPARE(f.boxes->requests.size(), asks ? 1 : 0);
     if (asks) {
-        const MessageBox::Request question = boxes->requests.first();
+        const MessageBox::Request question = f.boxes->requests.first();
         QCOMPARE(question.caption, QStringLiteral("Stempuhr beendet sich"));
         QCOMPARE(question.text, QStringLiteral("Soll die Zeit angehalten und der Tag gespeichert werden?\n"));
         QCOMPARE(question.buttons, QStringList({"&Ja", "&Nein, Zeit weiterlaufen lassen", "&Abbrechen"}));
         QCOMPARE(question.defaultButton, 0);
         QCOMPARE(question.escapeButton, 2);
     }
-    QCOMPARE(window->quits, quits ? 1 : 0);
-    QCOMPARE(QFile::exists(homePath(QStringLiteral("times.csv"))), records);
+    QCOMPARE(f.window->quits, quits ? 1 : 0);
+    QCOMPARE(QFile::exists(f.homePath(QStringLiteral("times.csv"))), records);
     if (records)
-        QCOMPARE(readFile(QStringLiteral("times.csv")).split(';').at(2), QByteArray("09:00:00"));
-    QCOMPARE(configLines().at(1), QByteArray(running && !records ? "running" : "closed"));
-    QVERIFY(window->isVisible());
+        QCOMPARE(f.readFile(QStringLiteral("times.csv")).split(';').at(2), QByteArray("09:00:00"));
+    QCOMPARE(f.configLines().at(1), QByteArray(running && !records ? "running" : "closed"));
+    QVERIFY(f.window->isVisible());
 }
 
 void TestStempuhr::closeButtonRunsExit()
 {
-    writeConfig(configWith("closed", "08:00:00", "02"));
-    window = startProgram();
-    window->show();
-    clickComeGo();
-    boxes->answers << 2;
-    QVERIFY(!window->close());
-    QVERIFY(window->isVisible());
-    QCOMPARE(boxes->captions(), QStringList({"Stempuhr beendet sich"}));
-    QCOMPARE(window->quits, 0);
-    QCOMPARE(child<QPushButton>("PushButton1")->text(), QStringLiteral("Geht"));
+    f.startWith(configWith("closed", "08:00:00", "02"));
+    f.window->show();
+    f.clickComeGo();
+    f.boxes->answers << 2;
+    QVERIFY(!f.window->close());
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.boxes->captions(), QStringList({"Stempuhr beendet sich"}));
+    QCOMPARE(f.window->quits, 0);
+    QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Geht"));
 
     QAction* exitAction = nullptr;
-    for (QAction* action : window->actions())
+    for (QAction* action : f.window->actions())
         if (action->shortcut() == QKeySequence(QStringLiteral("Ctrl+Q")))
             exitAction = action;
     QVERIFY(exitAction);
-    boxes->answers << 1;
+    f.boxes->answers << 1;
     exitAction->trigger();
-    QCOMPARE(window->quits, 1);
+    QCOMPARE(f.window->quits, 1);
 }
 
 void TestStempuhr::autoStopDuringExitQuestionRecordsOnce()
 {
-    writeConfig(configWith("closed", "08:00:00", "02"));
-    window = startProgram();
-    clickComeGo();
-    boxes->answers << 0;
-    boxes->onShow = [&](const MessageBox::Request& request) {
+    f.startWith(configWith("closed", "08:00:00", "02"));
+    f.clickComeGo();
+    f.boxes->answers << 0;
+    f.boxes->onShow = [&](const MessageBox::Request& request) {
         if (request.caption != QStringLiteral("Stempuhr beendet sich"))
             return;
-        clock->advanceSeconds(601 * 60);
-        tick();
+        f.clock->advanceSeconds(601 * 60);
+        f.tick();
     };
-    window->exitProgram();
-    QCOMPARE(window->quits, 1);
-    QCOMPARE(readFile(QStringLiteral("times.csv")).count('\n'), 1);
+    f.window->exitProgram();
+    QCOMPARE(f.window->quits, 1);
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")).count('\n'), 1);
 }
 
 void TestStempuhr::unwritableConfigIsReported()
 {
-    writeConfig(defaultConfig);
-    window = startProgram();
-    const QString path = homePath(QStringLiteral(".stempuhr.conf"));
+    f.startWith(defaultConfig);
+    const QString path = f.homePath(QStringLiteral(".stempuhr.conf"));
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkdir(path));
-    QVERIFY(!window->updateConfig(1));
-    QCOMPARE(boxes->captions(), QStringList({"stempuhr.conf - nicht gefunden! " + path}));
-    QCOMPARE(boxes->requests.first().text, QStringLiteral("Config-File nicht gefunden! Big problem!"));
+    QVERIFY(!f.window->updateConfig(1));
+    QCOMPARE(f.boxes->captions(), QStringList({"stempuhr.conf - nicht gefunden! " + path}));
+    QCOMPARE(f.boxes->requests.first().text, QStringLiteral("Config-File nicht gefunden! Big problem!"));
 }
 
 void TestStempuhr::unwritableLogIsReported()
 {
-    writeConfig("7.5\nclosed\n08:00:00\n10.0\nSchwer gearbeitet...\nmissing/times.csv\n;\n01\n0\n");
-    window = startProgram();
-    clickComeGo();
-    clock->setTime(QTime(16, 45, 10));
-    clickComeGo();
-    QCOMPARE(boxes->requests.size(), 1);
-    QVERIFY(boxes->requests.first().text.contains(QStringLiteral("missing/times.csv")));
-    QVERIFY(boxes->requests.first().text.contains(
+    f.startWith("7.5\nclosed\n08:00:00\n10.0\nSchwer gearbeitet...\nmissing/times.csv\n;\n01\n0\n");
+    f.clickComeGo();
+    f.clock->setTime(QTime(16, 45, 10));
+    f.clickComeGo();
+    QCOMPARE(f.boxes->requests.size(), 1);
+    QVERIFY(f.boxes->requests.first().text.contains(QStringLiteral("missing/times.csv")));
+    QVERIFY(f.boxes->requests.first().text.contains(
         QStringLiteral("14.10.2004 (Do);08:00:00;16:45:10;+1:15;Schwer gearbeitet...")));
-    QCOMPARE(child<QPushButton>("PushButton1")->text(), QStringLiteral("Kommt"));
-    QCOMPARE(configLines().at(1), QByteArray("closed"));
+    QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Kommt"));
+    QCOMPARE(f.configLines().at(1), QByteArray("closed"));
 }
 
 void TestStempuhr::unreadableConfigIsNeverOverwritten()
 {
-    const QString path = homePath(QStringLiteral(".stempuhr.conf"));
+    const QString path = f.homePath(QStringLiteral(".stempuhr.conf"));
     QVERIFY(QDir().mkdir(path));
-    window = startProgram();
-    QCOMPARE(boxes->requests.size(), 1);
-    QVERIFY(boxes->requests.first().text.contains(path));
-    QCOMPARE(child<QLineEdit>("LineEdit2")->text(), QStringLiteral("7.5"));
-    clickComeGo();
-    QVERIFY(!window->updateConfig(1));
-    QCOMPARE(boxes->requests.size(), 1);
+    f.start();
+    QCOMPARE(f.boxes->requests.size(), 1);
+    QVERIFY(f.boxes->requests.first().text.contains(path));
+    QCOMPARE(f.child<QLineEdit>("LineEdit2")->text(), QStringLiteral("7.5"));
+    f.clickComeGo();
+    QVERIFY(!f.window->updateConfig(1));
+    QCOMPARE(f.boxes->requests.size(), 1);
     QVERIFY(QFileInfo(path).isDir());
 }
 
 void TestStempuhr::aboutBox()
 {
-    writeConfig(defaultConfig);
-    window = startProgram();
-    window->showAbout();
-    QCOMPARE(boxes->captions(), QStringList({"Über Stempuhr"}));
-    QCOMPARE(boxes->requests.first().text, QStringLiteral("Stempuhr 0.7"));
-    QVERIFY(boxes->requests.first().buttons.isEmpty());
+    f.startWith(defaultConfig);
+    f.window->showAbout();
+    QCOMPARE(f.boxes->captions(), QStringList({"Über Stempuhr"}));
+    QCOMPARE(f.boxes->requests.first().text, QStringLiteral("Stempuhr 0.7"));
+    QVERIFY(f.boxes->requests.first().buttons.isEmpty());
 }
 
 QTEST_MAIN(TestStempuhr)
