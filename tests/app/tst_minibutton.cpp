@@ -24,7 +24,8 @@ private slots:
     void everyWayOutShowsMainWindow();
 };
 
-void tst_MiniButton::cornerPosition_data() {
+void tst_MiniButton::cornerPosition_data()
+{
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("corner");
@@ -43,7 +44,8 @@ void tst_MiniButton::cornerPosition_data() {
     QTest::newRow("offset top left") << QRect(-1024, 100, 1024, 768) << 20 << 5 << QPoint(-1024, 100);
 }
 
-void tst_MiniButton::cornerPosition() {
+void tst_MiniButton::cornerPosition()
+{
     QFETCH(QRect, screen);
     QFETCH(int, size);
     QFETCH(int, corner);
@@ -52,13 +54,15 @@ void tst_MiniButton::cornerPosition() {
     QCOMPARE(MiniButton::cornerPosition(screen, size, corner), expected);
 }
 
-void tst_MiniButton::placedOnPrimaryScreenWithoutResizing_data() {
+void tst_MiniButton::placedOnPrimaryScreenWithoutResizing_data()
+{
     QTest::addColumn<int>("corner");
     for (int corner : {0, 1, 2, 3, 7})
         QTest::addRow("corner %d", corner) << corner;
 }
 
-void tst_MiniButton::placedOnPrimaryScreenWithoutResizing() {
+void tst_MiniButton::placedOnPrimaryScreenWithoutResizing()
+{
     QFETCH(int, corner);
 
     QWidget mainWindow;
@@ -78,7 +82,8 @@ void tst_MiniButton::placedOnPrimaryScreenWithoutResizing() {
     QCOMPARE(mini->size(), QSize(17, 17));
 }
 
-void tst_MiniButton::windowProperties() {
+void tst_MiniButton::windowProperties()
+{
     QWidget mainWindow;
     MiniButton* mini = new MiniButton(&mainWindow, QStringLiteral("mini"), true, 17, miniFlags, 0);
 
@@ -101,7 +106,8 @@ void tst_MiniButton::windowProperties() {
     QCOMPARE(mini->mButton->palette().color(QPalette::Button), QColor(255, 0, 0));
 }
 
-void tst_MiniButton::everyWayOutShowsMainWindow_data() {
+void tst_MiniButton::everyWayOutShowsMainWindow_data()
+{
     QTest::addColumn<QString>("how");
     QTest::newRow("click") << QStringLiteral("click");
     QTest::newRow("space on the button") << QStringLiteral("space");
@@ -109,7 +115,8 @@ void tst_MiniButton::everyWayOutShowsMainWindow_data() {
     QTest::newRow("close request") << QStringLiteral("close");
 }
 
-void tst_MiniButton::everyWayOutShowsMainWindow() {
+void tst_MiniButton::everyWayOutShowsMainWindow()
+{
     QFETCH(QString, how);
 
     QWidget mainWindow;
