@@ -35,9 +35,16 @@ bool readQuoted(const QString& line, const QString& separator, int& pos, QString
 
 // Splitting finds the first separator after a field's start, which may begin inside the field
 // itself when the field ends the way the separator starts ("a-" before "--").
-bool containsSeparatorWhenJoined(const QString& field, const QString& separator)
+bool containsSeparatorWhenJoined(QStringView field, QStringView separator)
 {
-    return (field + separator).indexOf(separator) != field.size();
+    if (field.contains(separator))
+        return true;
+    for (qsizetype overlap = 1; overlap < separator.size() && overlap <= field.size(); ++overlap) {
+        if (field.endsWith(separator.left(overlap)) &&
+            separator.mid(overlap) == separator.left(separator.size() - overlap))
+            return true;
+    }
+    return false;
 }
 } // namespace
 

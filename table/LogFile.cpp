@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 const int shortestRecord = 11;
 
@@ -39,6 +42,7 @@ bool LogFile::load(const QString& fileName, const QString& separator, LogRows& r
     QByteArray bytes;
     if (!readAll(fileName, bytes))
         return false;
+    rows.reserve(rows.rowCount() + int(std::min<qsizetype>(bytes.count('\n') + 1, INT_MAX - rows.rowCount())));
     const char* pos = bytes.constData();
     const char* const end = pos + bytes.size();
     while (pos < end) {

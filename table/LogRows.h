@@ -24,6 +24,7 @@ public:
 
     // Takes the first five fields; a record that reaches the overtime column gets its mark.
     void appendRecord(const QStringList& fields);
+    void reserve(int count) { rows.reserve(size_t(count)); }
     void setField(int row, int column, const QString& text);
     void insertEmptyRows(int row, int count);
     void removeRows(int row, int count);
