@@ -726,8 +726,19 @@ void TestStatTable::movingRowHeaderMovesRecord()
     QCOMPARE(cell(*table, 0, 0), "02.02.2004");
     QCOMPARE(cell(*table, 2, 0), "01.02.2004");
     rows->moveSection(3, 0);
+
+    // Dragged with the mouse: the second row onto the fourth.
+    QWidget* sections = rows->viewport();
+    const QPoint from(rows->width() / 2, rows->sectionViewportPosition(1) + rows->sectionSize(1) / 2);
+    const QPoint to(from.x(), rows->sectionViewportPosition(3) + rows->sectionSize(3) - 2);
+    QTest::mousePress(sections, Qt::LeftButton, {}, from);
+    QTest::mouseMove(sections, from + QPoint(0, 5));
+    QTest::mouseMove(sections, to);
+    QTest::mouseRelease(sections, Qt::LeftButton, {}, to);
+    QCOMPARE(rows->logicalIndex(3), 3);
+    QCOMPARE(cell(*table, 3, 0), "02.02.2004");
     QVERIFY(table->saveToFile());
-    QCOMPARE(readBytes(path("times.csv")), ";;;;\n02.02.2004;b;;;\n03.02.2004;c;;;\n01.02.2004;a;;;\n");
+    QCOMPARE(readBytes(path("times.csv")), ";;;;\n03.02.2004;c;;;\n01.02.2004;a;;;\n02.02.2004;b;;;\n");
 }
 
 QTEST_MAIN(TestStatTable)
