@@ -190,6 +190,14 @@ bool StatTable::saveToFile(QString _fileName)
         reportWriteFailure(target);
         return false;
     }
+    if (!writeTable(target))
+        return false;
+    hide();
+    return true;
+}
+
+bool StatTable::writeTable(const QString& target)
+{
     LogFile::Change change = LogFile::Change::Unchanged;
     QByteArray appended;
     if (logFile.isLoadedFrom(target))
@@ -210,14 +218,8 @@ bool StatTable::saveToFile(QString _fileName)
     case LogFile::WriteResult::Written:
         break;
     }
-    if (change == LogFile::Change::Appended) {
-        MessageBox::information(this, tr("Einträge erhalten"),
-                                tr("Seit dem Laden der Tabelle wurden der Protokolldatei weitere Einträge angehängt "
-                                   "(Anzahl: %1).\nSie wurden hinter den Zeilen der Tabelle gespeichert.")
-                                    .arg(LogFile::recordCount(appended)),
-                                {tr("OK")});
-    }
-    hide();
+    if (change == LogFile::Change::Appended)
+        reportKeptRecords(LogFile::recordCount(appended));
     return true;
 }
 
@@ -231,9 +233,8 @@ void StatTable::saveTableAs()
     const QString name = FileDialog::getSaveFileName();
     if (name.isNull())
         return;
-    if (!saveToFile(name)) {
+    if (!saveToFile(name))
         MessageBox::information(this, tr("Problem"), tr("Protokolldatei konnte nicht gespeichert werden."), {tr("OK")});
-    }
 }
 
 void StatTable::openNewInstance()
@@ -284,6 +285,15 @@ bool StatTable::confirmOverwrite(const QString& target)
                                                .arg(target),
                                            {tr("&Überschreiben"), tr("&Abbrechen")}, 1, 1);
     return answer == 0;
+}
+
+void StatTable::reportKeptRecords(int count)
+{
+    MessageBox::information(this, tr("Einträge erhalten"),
+                            tr("Seit dem Laden der Tabelle wurden der Protokolldatei weitere Einträge angehängt "
+                               "(Anzahl: %1).\nSie wurden hinter den Zeilen der Tabelle gespeichert.")
+                                .arg(count),
+                            {tr("OK")});
 }
 
 void StatTable::reportWriteFailure(const QString& target)

@@ -58,7 +58,11 @@ private:
     void moveRecord(int from, int to);
     // First and last row of the selection; first is -1 without one.
     std::pair<int, int> selectedRows() const;
+    // Keeps records that were appended to the loaded file since then behind the table's rows, and
+    // asks before replacing any other change.
+    bool writeTable(const QString& target);
     bool confirmOverwrite(const QString& target);
+    void reportKeptRecords(int count);
     void reportWriteFailure(const QString& target);
 
     QString fileName;
