@@ -92,10 +92,10 @@ void tst_Images::image() {
         const QByteArray key = line.left(charsPerPixel);
         QVERIFY2(!keys.contains(key), line.constData());
         keys.insert(key);
-        const QList<QByteArray> spec = line.mid(charsPerPixel).simplified().split(' ');
-        QCOMPARE(spec.size(), 2);
-        QCOMPARE(spec[0], QByteArray("c"));
-        transparent = transparent || spec[1].toLower() == "none";
+        const QList<QByteArray> colourDef = line.mid(charsPerPixel).simplified().split(' ');
+        QCOMPARE(colourDef.size(), 2);
+        QCOMPARE(colourDef[0], QByteArray("c"));
+        transparent = transparent || colourDef[1].toLower() == "none";
     }
     QVERIFY(transparent);
 

@@ -1,5 +1,6 @@
 #include "LogFile.h"
 #include "LogRows.h"
+#include "RowTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,14 +8,6 @@
 #include <QTest>
 
 namespace {
-QStringList texts(const LogRows& rows)
-{
-    QStringList result;
-    for (int row = 0; row < rows.rowCount(); ++row)
-        result << rows.fields(row).join(QLatin1Char('|'));
-    return result;
-}
-
 bool writeBytes(const QString& fileName, const QByteArray& bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
 {
     QFile file(fileName);

@@ -1,16 +1,9 @@
 #include "LogRows.h"
+#include "RowTexts.h"
 
 #include <QTest>
 
 namespace {
-QStringList texts(const LogRows& rows)
-{
-    QStringList result;
-    for (int row = 0; row < rows.rowCount(); ++row)
-        result << rows.fields(row).join(QLatin1Char('|'));
-    return result;
-}
-
 LogRows threeRows()
 {
     LogRows rows;
