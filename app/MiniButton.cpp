@@ -10,7 +10,8 @@ MiniButton::MiniButton(QWidget* parent, const QString& name, bool modal, int _si
     : QDialog(parent, f)
     , mainWindow(parent)
     , buttonSize(_size)
-    , corner(_corner) {
+    , corner(_corner)
+{
     setObjectName(name);
     setModal(modal);
     setWindowTitle(tr("Stempuhr Mini"));
@@ -25,20 +26,23 @@ MiniButton::MiniButton(QWidget* parent, const QString& name, bool modal, int _si
     connect(mButton, &QPushButton::clicked, this, &MiniButton::button_clicked);
 }
 
-bool MiniButton::setPosition(int _size, int _corner) {
+bool MiniButton::setPosition(int _size, int _corner)
+{
     buttonSize = _size;
     corner = _corner;
     moveToCorner();
     return true;
 }
 
-void MiniButton::moveToCorner() {
+void MiniButton::moveToCorner()
+{
     // The primary screen, so that on several monitors the button never straddles two of them.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(cornerPosition(screen->geometry(), buttonSize, corner));
 }
 
-QPoint MiniButton::cornerPosition(const QRect& screen, int size, int corner) {
+QPoint MiniButton::cornerPosition(const QRect& screen, int size, int corner)
+{
     const int right = screen.width() - size;
     const int bottom = screen.height() - size - 30;
     switch (corner) {
@@ -53,17 +57,20 @@ QPoint MiniButton::cornerPosition(const QRect& screen, int size, int corner) {
     }
 }
 
-void MiniButton::button_clicked() {
+void MiniButton::button_clicked()
+{
     if (mainWindow)
         mainWindow->show();
     hide();
 }
 
-void MiniButton::reject() {
+void MiniButton::reject()
+{
     button_clicked();
 }
 
-void MiniButton::closeEvent(QCloseEvent* event) {
+void MiniButton::closeEvent(QCloseEvent* event)
+{
     button_clicked();
     event->accept();
 }

@@ -1,9 +1,12 @@
 #include "Latin1Validator.h"
 
 Latin1Validator::Latin1Validator(QObject* parent)
-    : QValidator(parent) {}
+    : QValidator(parent)
+{
+}
 
-QValidator::State Latin1Validator::validate(QString& input, int& pos) const {
+QValidator::State Latin1Validator::validate(QString& input, int& pos) const
+{
     QString result;
     result.reserve(input.size());
     int newPos = pos;

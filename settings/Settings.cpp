@@ -24,7 +24,8 @@ constexpr int spacing = 6;
 constexpr int margin = 11;
 constexpr int imageSize = 55;
 
-QGridLayout* newGrid(QWidget* parent, const char* name) {
+QGridLayout* newGrid(QWidget* parent, const char* name)
+{
     auto* grid = new QGridLayout(parent);
     grid->setObjectName(QLatin1String(name));
     grid->setSpacing(spacing);
@@ -37,7 +38,8 @@ QGridLayout* newGrid(QWidget* parent, const char* name) {
 Settings::Settings(QWidget* parent, const QString& name, bool modal, Qt::WindowFlags f)
     : QDialog(parent, f)
     , mainWindow(parent)
-    , fieldValidator(new Latin1Validator(this)) {
+    , fieldValidator(new Latin1Validator(this))
+{
     setObjectName(name.isEmpty() ? QStringLiteral("Form1") : name);
     setModal(modal);
     resize(540, 340);
@@ -64,7 +66,8 @@ Settings::Settings(QWidget* parent, const QString& name, bool modal, Qt::WindowF
     ListBox1->setCurrentRow(0);
 }
 
-void Settings::buildWorkingDayPage() {
+void Settings::buildWorkingDayPage()
+{
     Frame6 = newPage("Frame6");
     Frame6Layout = newGrid(Frame6, "Frame6Layout");
 
@@ -92,7 +95,8 @@ void Settings::buildWorkingDayPage() {
     Frame6Layout->addWidget(GroupBox3, 1, 0, 1, 2);
 }
 
-void Settings::buildPageList() {
+void Settings::buildPageList()
+{
     image0 = QPixmap(listAktuelles_xpm);
     image1 = QPixmap(listProtokoll_xpm);
     image2 = QPixmap(listProgramm_xpm);
@@ -111,7 +115,8 @@ void Settings::buildPageList() {
     SettingsLayout->addWidget(ListBox1, 0, 0, 3, 1);
 }
 
-void Settings::buildLogFilePage() {
+void Settings::buildLogFilePage()
+{
     Frame7 = newPage("Frame7");
     Frame7Layout = newGrid(Frame7, "Frame7Layout");
 
@@ -128,7 +133,8 @@ void Settings::buildLogFilePage() {
     Frame7Layout->addWidget(GroupBox25, 0, 0);
 }
 
-void Settings::buildProgramPage() {
+void Settings::buildProgramPage()
+{
     Frame8 = newPage("Frame8");
     Frame8Layout = newGrid(Frame8, "Frame8Layout");
 
@@ -165,7 +171,8 @@ void Settings::buildProgramPage() {
     Frame8Layout->addWidget(GroupBox4, 0, 0);
 }
 
-void Settings::buildButtons() {
+void Settings::buildButtons()
+{
     SettingsLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 0, 1, 2);
 
     PushButton1 = new QPushButton(tr("OK"), this);
@@ -182,7 +189,8 @@ void Settings::buildButtons() {
     connect(PushButton2, &QPushButton::clicked, this, &Settings::closeMe1);
 }
 
-QFrame* Settings::newPage(const char* name) {
+QFrame* Settings::newPage(const char* name)
+{
     auto* page = new QFrame(FrameRight);
     page->setObjectName(QLatin1String(name));
     page->setFrameShape(QFrame::StyledPanel);
@@ -191,7 +199,8 @@ QFrame* Settings::newPage(const char* name) {
     return page;
 }
 
-QGroupBox* Settings::newGroupBox(QWidget* parent, const char* name, const QString& title, QGridLayout*& layout) {
+QGroupBox* Settings::newGroupBox(QWidget* parent, const char* name, const QString& title, QGridLayout*& layout)
+{
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(QLatin1String(name));
     layout = newGrid(box, (QByteArray(name) + "Layout").constData());
@@ -199,7 +208,8 @@ QGroupBox* Settings::newGroupBox(QWidget* parent, const char* name, const QStrin
     return box;
 }
 
-QLineEdit* Settings::newLineEdit(QWidget* parent, const char* name, const QString& toolTip) {
+QLineEdit* Settings::newLineEdit(QWidget* parent, const char* name, const QString& toolTip)
+{
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setToolTip(toolTip);
@@ -207,13 +217,15 @@ QLineEdit* Settings::newLineEdit(QWidget* parent, const char* name, const QStrin
     return edit;
 }
 
-QLabel* Settings::newLabel(QWidget* parent, const char* name, const QString& text) {
+QLabel* Settings::newLabel(QWidget* parent, const char* name, const QString& text)
+{
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     return label;
 }
 
-void Settings::hideElements(int elem) {
+void Settings::hideElements(int elem)
+{
     switch (elem) {
     case 0:
         Frame7->hide();
@@ -236,13 +248,15 @@ void Settings::hideElements(int elem) {
     SettingsLayout->invalidate();
 }
 
-void Settings::closeMe0() {
+void Settings::closeMe0()
+{
     // By name, so that the dialog needs no knowledge of the main window's class.
     if (mainWindow)
         QMetaObject::invokeMethod(mainWindow, "saveSettings");
     hide();
 }
 
-void Settings::closeMe1() {
+void Settings::closeMe1()
+{
     hide();
 }

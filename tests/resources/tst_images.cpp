@@ -28,7 +28,8 @@ struct Xpm {
     int lines = 0;
 };
 
-template <int N> Xpm xpm(const char* const (&data)[N]) {
+template <int N> Xpm xpm(const char* const (&data)[N])
+{
     return {data, N};
 }
 
@@ -44,7 +45,8 @@ private slots:
     void image();
 };
 
-void tst_Images::image_data() {
+void tst_Images::image_data()
+{
     QTest::addColumn<Xpm>("image");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -70,7 +72,8 @@ void tst_Images::image_data() {
 }
 
 // Checks the XPM data itself (header, colour table, pixel rows) and what the toolkit makes of it.
-void tst_Images::image() {
+void tst_Images::image()
+{
     QFETCH(Xpm, image);
     QFETCH(int, width);
     QFETCH(int, height);

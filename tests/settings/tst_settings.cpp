@@ -24,7 +24,8 @@ public:
     QString hoursWhileSaving;
 
 public slots:
-    bool saveSettings() {
+    bool saveSettings()
+    {
         ++saveCalls;
         const auto* dialog = findChild<Settings*>();
         dialogVisibleWhileSaving = dialog->isVisible();
@@ -39,12 +40,14 @@ class tst_Settings : public QObject {
 private:
     enum Policy { NotSet = -1 };
 
-    static QList<QLineEdit*> fields(const Settings& dialog) {
+    static QList<QLineEdit*> fields(const Settings& dialog)
+    {
         return {dialog.LineEdit1,  dialog.LineEdit2,  dialog.LineEdit3,
                 dialog.LineEdit16, dialog.LineEdit17, dialog.LineEdit52};
     }
     static QList<QWidget*> pages(const Settings& dialog) { return {dialog.Frame6, dialog.Frame7, dialog.Frame8}; }
-    static int shownPage(const Settings& dialog) {
+    static int shownPage(const Settings& dialog)
+    {
         int shown = -1;
         for (int i = 0; i < 3; ++i) {
             if (!pages(dialog).at(i)->isHidden()) {
@@ -57,7 +60,8 @@ private:
     }
 
     // Key events as a keyboard sends them, one whole character each; QTest::keyClicks knows only ASCII.
-    static void typeText(QWidget* widget, const QString& text) {
+    static void typeText(QWidget* widget, const QString& text)
+    {
         for (qsizetype i = 0; i < text.size(); ++i) {
             const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
             const QString character = text.mid(i, length);
@@ -89,7 +93,8 @@ private slots:
     void pasteKeepsCursorAfterPastedText();
 };
 
-void tst_Settings::window() {
+void tst_Settings::window()
+{
     Settings unnamed;
     QCOMPARE(unnamed.objectName(), QStringLiteral("Form1"));
     QCOMPARE(unnamed.mainWindow, nullptr);
@@ -107,7 +112,8 @@ void tst_Settings::window() {
     QVERIFY(dialog->isHidden());
 }
 
-void tst_Settings::widgets_data() {
+void tst_Settings::widgets_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("parentName");
@@ -165,7 +171,8 @@ void tst_Settings::widgets_data() {
     row("TextLabel1_2", "QLabel", "GroupBox51", "Std", {}, QRect(2, 0, 1, 1));
 }
 
-void tst_Settings::widgets() {
+void tst_Settings::widgets()
+{
     QFETCH(QString, name);
     QFETCH(QString, className);
     QFETCH(QString, parentName);
@@ -200,7 +207,8 @@ void tst_Settings::widgets() {
         QCOMPARE(int(widget->sizePolicy().verticalPolicy()), vPolicy);
 }
 
-void tst_Settings::layouts() {
+void tst_Settings::layouts()
+{
     Settings dialog;
 
     QCOMPARE(dialog.FrameRight->frameShape(), QFrame::StyledPanel);
@@ -236,7 +244,8 @@ void tst_Settings::layouts() {
     QCOMPARE(spacer->expandingDirections(), Qt::Horizontal);
 }
 
-void tst_Settings::pageList() {
+void tst_Settings::pageList()
+{
     Settings dialog;
 
     QCOMPARE(dialog.ListBox1->count(), 3);
@@ -259,7 +268,8 @@ void tst_Settings::pageList() {
     QCOMPARE(shownPage(dialog), 0);
 }
 
-void tst_Settings::radioButtonsExclusiveBottomRowFirst() {
+void tst_Settings::radioButtonsExclusiveBottomRowFirst()
+{
     Settings dialog;
     QVERIFY(!dialog.RadioButton13->isChecked() && !dialog.RadioButton14->isChecked() &&
             !dialog.RadioButton15->isChecked());
@@ -277,7 +287,8 @@ void tst_Settings::radioButtonsExclusiveBottomRowFirst() {
     QCOMPARE(dialog.RadioButton14->nextInFocusChain(), dialog.RadioButton13);
 }
 
-void tst_Settings::jobDescriptionRefuses253rdCharacter() {
+void tst_Settings::jobDescriptionRefuses253rdCharacter()
+{
     Settings dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -294,7 +305,8 @@ void tst_Settings::jobDescriptionRefuses253rdCharacter() {
     QCOMPARE(dialog.LineEdit3->text(), QString(252, u'z'));
 }
 
-void tst_Settings::hideElementsSwitchesPages_data() {
+void tst_Settings::hideElementsSwitchesPages_data()
+{
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("elem");
     QTest::addColumn<int>("shown");
@@ -307,7 +319,8 @@ void tst_Settings::hideElementsSwitchesPages_data() {
     QTest::newRow("-1 keeps the page") << 2 << -1 << 2;
 }
 
-void tst_Settings::hideElementsSwitchesPages() {
+void tst_Settings::hideElementsSwitchesPages()
+{
     QFETCH(int, before);
     QFETCH(int, elem);
     QFETCH(int, shown);
@@ -323,7 +336,8 @@ void tst_Settings::hideElementsSwitchesPages() {
     QVERIFY(pages(dialog).at(shown)->isVisible());
 }
 
-void tst_Settings::arrowKeysSwitchPages() {
+void tst_Settings::arrowKeysSwitchPages()
+{
     Settings dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -339,7 +353,8 @@ void tst_Settings::arrowKeysSwitchPages() {
     }
 }
 
-void tst_Settings::pageKeptWhenHiddenAndShownAgain() {
+void tst_Settings::pageKeptWhenHiddenAndShownAgain()
+{
     FakeMainWindow mainWindow;
     auto* dialog = new Settings(&mainWindow, QStringLiteral("mySettings"), true);
     dialog->show();
@@ -358,7 +373,8 @@ void tst_Settings::pageKeptWhenHiddenAndShownAgain() {
     QVERIFY(dialog->Frame8->isVisible());
 }
 
-void tst_Settings::okSavesThroughMainWindowThenHides() {
+void tst_Settings::okSavesThroughMainWindowThenHides()
+{
     FakeMainWindow mainWindow;
     mainWindow.show();
     auto* dialog = new Settings(&mainWindow, QStringLiteral("mySettings"), true);
@@ -375,14 +391,16 @@ void tst_Settings::okSavesThroughMainWindowThenHides() {
     QCOMPARE(dialog->LineEdit1->text(), QStringLiteral("8"));
 }
 
-void tst_Settings::cancellingHidesWithoutSaving_data() {
+void tst_Settings::cancellingHidesWithoutSaving_data()
+{
     QTest::addColumn<QString>("how");
     QTest::newRow("Abbrechen") << QStringLiteral("button");
     QTest::newRow("Escape") << QStringLiteral("escape");
     QTest::newRow("close request") << QStringLiteral("close");
 }
 
-void tst_Settings::cancellingHidesWithoutSaving() {
+void tst_Settings::cancellingHidesWithoutSaving()
+{
     QFETCH(QString, how);
 
     FakeMainWindow mainWindow;
@@ -406,7 +424,8 @@ void tst_Settings::cancellingHidesWithoutSaving() {
     QVERIFY(mainWindow.isVisible());
 }
 
-void tst_Settings::fieldsKeepOneLatin1Line_data() {
+void tst_Settings::fieldsKeepOneLatin1Line_data()
+{
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
@@ -434,7 +453,8 @@ void tst_Settings::fieldsKeepOneLatin1Line_data() {
     }
 }
 
-void tst_Settings::fieldsKeepOneLatin1Line() {
+void tst_Settings::fieldsKeepOneLatin1Line()
+{
     QFETCH(QString, how);
     QFETCH(QString, input);
     QFETCH(QString, expected);
@@ -464,7 +484,8 @@ void tst_Settings::fieldsKeepOneLatin1Line() {
     }
 }
 
-void tst_Settings::pasteKeepsCursorAfterPastedText() {
+void tst_Settings::pasteKeepsCursorAfterPastedText()
+{
     Settings dialog;
     dialog.LineEdit17->setText(QStringLiteral("xy"));
     dialog.LineEdit17->setCursorPosition(1);
