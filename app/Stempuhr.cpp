@@ -103,8 +103,7 @@ QAction* Stempuhr::createAction(const QPixmap& icon, const QString& menuText, co
     auto* action = new QAction(icon, menuText, this);
     action->setIconText(text);
     action->setShortcut(QKeySequence(accel));
-    // The menu bar sits in a frame, so the shortcuts must work for the whole window.
-    action->setShortcutContext(Qt::WindowShortcut);
+    // Shortcuts of actions that live only in closed menus would never fire; the window carries them.
     addAction(action);
     return action;
 }
