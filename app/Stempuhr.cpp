@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "MiniButton.h"
 #include "Settings.h"
+#include "SettingsExchange.h"
 #include "StatTable.h"
 #include "WorkClock.h"
 
@@ -17,7 +18,6 @@
 #include "tableIcon.xpm"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
@@ -31,7 +31,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -301,62 +300,20 @@ bool Stempuhr::autoStopDue() const
 
 void Stempuhr::openSettings()
 {
-    settingsDialog->LineEdit1->setText(config.hoursPerDay);
-    settingsDialog->LineEdit2->setText(config.comeTime);
-    settingsDialog->LineEdit3->setText(config.jobDescription);
-    settingsDialog->LineEdit16->setText(config.separator);
-    settingsDialog->LineEdit17->setText(config.logFileName);
-    settingsDialog->LineEdit52->setText(config.autoStopHours);
-    settingsDialog->CheckBox1->setChecked(config.autoStart());
-    switch (config.exitMode()) {
-    case 0:
-        settingsDialog->RadioButton13->setChecked(true);
-        break;
-    case 1:
-        settingsDialog->RadioButton14->setChecked(true);
-        break;
-    case 2:
-        settingsDialog->RadioButton15->setChecked(true);
-        break;
-    default:
-        break;
-    }
+    SettingsExchange::fill(*settingsDialog, config);
     settingsDialog->show();
 }
 
 bool Stempuhr::saveSettings()
 {
-    config.hoursPerDay = settingsDialog->LineEdit1->text();
-    config.comeTime = settingsDialog->LineEdit2->text();
-    config.jobDescription = settingsDialog->LineEdit3->text();
-    takeOverSeparator(settingsDialog->LineEdit16->text());
-    config.logFileName = settingsDialog->LineEdit17->text();
-    config.autoStopHours = settingsDialog->LineEdit52->text();
-
-    config.optionFlags = settingsDialog->CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (settingsDialog->RadioButton13->isChecked())
-        config.optionFlags += QLatin1Char('0');
-    else if (settingsDialog->RadioButton14->isChecked())
-        config.optionFlags += QLatin1Char('1');
-    else if (settingsDialog->RadioButton15->isChecked())
-        config.optionFlags += QLatin1Char('2');
-
+    if (!SettingsExchange::takeOver(*settingsDialog, config)) {
+        MessageBox::information(this, tr("Einstellungen"),
+                                tr("Das Trennzeichen darf nicht leer sein. Das bisherige Trennzeichen \"%1\" bleibt.")
+                                    .arg(config.separator));
+    }
     hoursEdit->setText(config.hoursPerDay);
     workClock->restore(hoursEdit->text(), config.comeTime);
     return updateConfig(clockRunning ? 1 : 0);
-}
-
-void Stempuhr::takeOverSeparator(const QString& text)
-{
-    if (!text.isEmpty()) {
-        config.separator = text;
-        return;
-    }
-    // Without a separator the fields of every later record would run together.
-    settingsDialog->LineEdit16->setText(config.separator);
-    MessageBox::information(
-        this, tr("Einstellungen"),
-        tr("Das Trennzeichen darf nicht leer sein. Das bisherige Trennzeichen \"%1\" bleibt.").arg(config.separator));
 }
 
 void Stempuhr::minimizeMe()

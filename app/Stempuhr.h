@@ -68,7 +68,6 @@ private:
     void showComeGoButton(bool running);
     void showDayProgress();
     void showStatusColour(const QColor& colour);
-    void takeOverSeparator(const QString& text);
     bool autoStopDue() const;
 
     ConfigFile configFile() const;
