@@ -8,11 +8,6 @@
 namespace {
 constexpr double oneSixtieth = 1.0 / 60.0;
 constexpr qint64 msecsPerDay = 24 * 60 * 60 * 1000;
-
-int leadingInt(const QString& text)
-{
-    return text.toInt();
-}
 } // namespace
 
 WorkClock::WorkClock(const Clock& clock, const QString& hours)
@@ -31,9 +26,9 @@ bool WorkClock::restart(const QString& hours)
 bool WorkClock::restore(const QString& hours, const QString& arrival)
 {
     const int colon = arrival.indexOf(QLatin1Char(':'));
-    const int h = leadingInt(arrival.left(colon < 0 ? arrival.size() : colon));
-    const int m = colon < 0 ? 0 : leadingInt(arrival.mid(colon + 1, 2));
-    const int s = leadingInt(arrival.right(2));
+    const int h = arrival.left(colon < 0 ? arrival.size() : colon).toInt();
+    const int m = colon < 0 ? 0 : arrival.mid(colon + 1, 2).toInt();
+    const int s = arrival.right(2).toInt();
     // Out-of-range parts fold into the day instead of giving an invalid time.
     const qint64 secs = ((qint64(h) * 3600 + qint64(m) * 60 + s) % 86400 + 86400) % 86400;
     startTime = QTime(0, 0).addSecs(int(secs));
