@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QTime>
 
-// Source of the time of day and the date, so that the whole working day can be replayed in tests.
+// Source of the current moment, so that whole working days, dates and time zones can be replayed in
+// tests. The moment carries its zone; the time of day and the date are its local wall-clock parts.
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual QTime currentTime() const = 0;
-    virtual QDate currentDate() const = 0;
+    virtual QDateTime currentDateTime() const = 0;
+
+    QTime currentTime() const;
+    QDate currentDate() const;
 };

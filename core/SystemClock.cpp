@@ -1,11 +1,6 @@
 #include "SystemClock.h"
 
-QTime SystemClock::currentTime() const
+QDateTime SystemClock::currentDateTime() const
 {
-    return QTime::currentTime();
-}
-
-QDate SystemClock::currentDate() const
-{
-    return QDate::currentDate();
+    return QDateTime::currentDateTime();
 }

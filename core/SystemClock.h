@@ -4,6 +4,5 @@
 
 class SystemClock : public Clock {
 public:
-    QTime currentTime() const override;
-    QDate currentDate() const override;
+    QDateTime currentDateTime() const override;
 };

@@ -1,9 +1,9 @@
 #include "ConfigFile.h"
 
+#include "AtomicFile.h"
 #include "Configuration.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 ConfigFile::ConfigFile(const QString& path)
     : filePath(path)
@@ -26,13 +26,5 @@ ConfigFile::ReadResult ConfigFile::read(Configuration* config) const
 
 bool ConfigFile::write(const Configuration& config, bool running) const
 {
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray content = config.toFileContent(running);
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::write(filePath, config.toFileContent(running)) == AtomicFile::Result::Written;
 }

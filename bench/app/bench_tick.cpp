@@ -18,8 +18,7 @@
 namespace {
 class SteppingClock : public Clock {
 public:
-    QTime currentTime() const override { return now.time(); }
-    QDate currentDate() const override { return now.date(); }
+    QDateTime currentDateTime() const override { return now; }
     void advanceSecond() { now = now.addSecs(1); }
 
 private:

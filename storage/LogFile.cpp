@@ -1,5 +1,6 @@
 #include "LogFile.h"
 
+#include "AtomicFile.h"
 #include "LogRecord.h"
 #include "LogRows.h"
 
@@ -7,7 +8,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <climits>
@@ -92,12 +92,14 @@ QByteArray LogFile::encode(const LogRows& rows, const QString& separator)
 
 LogFile::WriteResult LogFile::save(const QString& fileName, const QByteArray& content)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    switch (AtomicFile::write(fileName, content)) {
+    case AtomicFile::Result::OpenFailed:
         return WriteResult::OpenFailed;
-    file.write(content);
-    if (!file.commit())
+    case AtomicFile::Result::WriteFailed:
         return WriteResult::CommitFailed;
+    case AtomicFile::Result::Written:
+        break;
+    }
     if (isLoadedFrom(fileName))
         remember(loadedFileName, content);
     return WriteResult::Written;

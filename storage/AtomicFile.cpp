@@ -1,0 +1,39 @@
+#include "AtomicFile.h"
+
+#include <QSaveFile>
+
+namespace {
+// Small pieces keep each write's result meaningful even where the device buffers.
+constexpr qsizetype chunkSize = 64 * 1024;
+
+AtomicFile::Result fail(QSaveFile& file, QString* errorText)
+{
+    if (errorText)
+        *errorText = file.errorString();
+    file.cancelWriting();
+    return AtomicFile::Result::WriteFailed;
+}
+} // namespace
+
+AtomicFile::Result AtomicFile::write(const QString& path, const QByteArray& content, QString* errorText)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
+        return Result::OpenFailed;
+    }
+    for (qsizetype pos = 0; pos < content.size(); pos += chunkSize) {
+        const qsizetype length = qMin(chunkSize, content.size() - pos);
+        if (file.write(content.constData() + pos, length) != length || !file.flush())
+            return fail(file, errorText);
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return fail(file, errorText);
+    if (!file.commit()) {
+        if (errorText)
+            *errorText = file.errorString();
+        return Result::WriteFailed;
+    }
+    return Result::Written;
+}
