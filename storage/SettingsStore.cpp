@@ -1,0 +1,89 @@
+#include "SettingsStore.h"
+
+#include "AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+SettingsStore::SettingsStore(const QString& path)
+    : filePath(path)
+{
+}
+
+QString SettingsStore::defaultPath()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/stempuhr/stempuhr.ini");
+}
+
+SettingsStore::Status SettingsStore::load()
+{
+    values.clear();
+    const QFileInfo info(filePath);
+    if (!info.exists())
+        return Status::Missing;
+    if (!info.isFile() || !info.isReadable())
+        return Status::Broken;
+    QSettings settings(filePath, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return Status::Broken;
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return Status::Read;
+}
+
+QVariant SettingsStore::value(const QString& key, const QVariant& fallback) const
+{
+    return values.value(key, fallback);
+}
+
+void SettingsStore::setValue(const QString& key, const QVariant& value)
+{
+    values.insert(key, value);
+}
+
+void SettingsStore::remove(const QString& key)
+{
+    values.remove(key);
+}
+
+bool SettingsStore::save(QString* errorText) const
+{
+    // QSettings formats the text in a private scratch file; only the checked writer touches the real one.
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        if (errorText)
+            *errorText = scratch.errorString();
+        return false;
+    }
+    const QString scratchPath = scratch.filePath(QStringLiteral("settings.ini"));
+    {
+        QSettings settings(scratchPath, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            if (errorText)
+                *errorText = QStringLiteral("Einstellungen konnten nicht geschrieben werden");
+            return false;
+        }
+    }
+    QFile formatted(scratchPath);
+    if (!formatted.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = formatted.errorString();
+        return false;
+    }
+    const QByteArray content = formatted.readAll();
+    if (!QDir().mkpath(QFileInfo(filePath).absolutePath())) {
+        if (errorText)
+            *errorText = QStringLiteral("Verzeichnis fehlt: ") + QFileInfo(filePath).absolutePath();
+        return false;
+    }
+    return AtomicFile::write(filePath, content, errorText) == AtomicFile::Result::Written;
+}

@@ -1,0 +1,72 @@
+#include "SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTripCreatesTheDirectory();
+    void missingAndBrokenFilesGiveDefaults_data();
+    void missingAndBrokenFilesGiveDefaults();
+    void failedSaveKeepsTheOldFile();
+};
+
+void TestSettingsStore::roundTripCreatesTheDirectory()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("sub/stempuhr.ini"));
+    SettingsStore store(path);
+    store.setValue(QStringLiteral("plan/fr"), QStringLiteral("5"));
+    store.setValue(QStringLiteral("land"), QStringLiteral("BY"));
+    QVERIFY(store.save());
+
+    SettingsStore again(path);
+    QCOMPARE(again.load(), SettingsStore::Status::Read);
+    QCOMPARE(again.value(QStringLiteral("plan/fr")).toString(), QStringLiteral("5"));
+    QCOMPARE(again.value(QStringLiteral("land")).toString(), QStringLiteral("BY"));
+    QCOMPARE(again.value(QStringLiteral("absent"), 7).toInt(), 7);
+}
+
+void TestSettingsStore::missingAndBrokenFilesGiveDefaults_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+    QTest::newRow("missing") << "none.ini" << int(SettingsStore::Status::Missing);
+    QTest::newRow("a directory") << "dir.ini" << int(SettingsStore::Status::Broken);
+}
+
+void TestSettingsStore::missingAndBrokenFilesGiveDefaults()
+{
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dir.ini")));
+    SettingsStore store(dir.filePath(name));
+    QCOMPARE(int(store.load()), status);
+    QVERIFY(!store.value(QStringLiteral("land")).isValid());
+}
+
+void TestSettingsStore::failedSaveKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    // A directory where the configuration directory should be: nothing can be written.
+    QFile blocker(dir.filePath(QStringLiteral("stempuhr")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.write("kept");
+    blocker.close();
+    SettingsStore store(dir.filePath(QStringLiteral("stempuhr/stempuhr.ini")));
+    store.setValue(QStringLiteral("land"), QStringLiteral("BY"));
+    QString error;
+    QVERIFY(!store.save(&error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(blocker.open(QIODevice::ReadOnly));
+    QCOMPARE(blocker.readAll(), QByteArray("kept"));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"
