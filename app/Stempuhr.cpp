@@ -146,7 +146,11 @@ void Stempuhr::createMenus()
     // The free end of the menu bar shows the account without taking room from the day's widgets.
     balanceLabel = new QLabel(menuBar);
     balanceLabel->setObjectName(QStringLiteral("BalanceLabel"));
-    balanceLabel->setContentsMargins(4, 0, 6, 0);
+    // Small and without margins, so that all four menus keep their room in the narrow window.
+    QFont small = balanceLabel->font();
+    small.setPointSize(small.pointSize() - 2);
+    balanceLabel->setFont(small);
+    balanceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     menuBar->setCornerWidget(balanceLabel, Qt::TopRightCorner);
 
     gridLayout->addWidget(menuFrame, 0, 0, 1, 4);
