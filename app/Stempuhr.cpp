@@ -3,6 +3,7 @@
 #include "AbsenceDays.h"
 #include "AbsenceDialog.h"
 #include "AbsenceEntry.h"
+#include "BalanceLoader.h"
 #include "Clock.h"
 #include "DayLog.h"
 #include "FlexAccount.h"
@@ -357,17 +358,35 @@ void Stempuhr::loadFlexAccount()
                                     .arg(flexAccount->settingsPath()));
     }
     statTable->installEventFilter(this);
+    balanceLoader = new BalanceLoader(this);
+    connect(balanceLoader, &BalanceLoader::loaded, this, [this](const FlexBalance& balance) {
+        flexAccount->setBalance(balance);
+        balanceKnown = true;
+        showBalance();
+    });
     readBalance();
 }
 
 void Stempuhr::readBalance()
 {
-    flexAccount->readLog(config.logFileName, config.separator);
+    balanceLoader->start(config.logFileName, config.separator, flexAccount->settings());
+}
+
+void Stempuhr::addToBalance(const QString& dateField, const QString& overtimeField)
+{
+    // A read still running may have missed the record: only a new one surely holds it.
+    if (balanceLoader->isPending()) {
+        readBalance();
+        return;
+    }
+    flexAccount->addRecord(dateField, overtimeField);
     showBalance();
 }
 
 void Stempuhr::showBalance()
 {
+    if (!balanceKnown)
+        return;
     const qint64 balance = flexAccount->balance().total();
     const QString text = FlexBalance::signedText(balance);
     if (balanceLabel->text() != text)
@@ -392,8 +411,7 @@ void Stempuhr::enterAbsence()
             AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), flexAccount->settings().targets(),
                                  config.hoursPerDay, QLocale());
         for (const QStringList& record : AbsenceEntry::write(this, records, config.logFileName, config.separator))
-            flexAccount->addRecord(record.at(0), record.at(LogRows::overtimeColumn));
-        showBalance();
+            addToBalance(record.at(0), record.at(LogRows::overtimeColumn));
     });
     dialog->open();
 }
@@ -517,8 +535,7 @@ bool Stempuhr::writeDayToFile()
                            QLatin1Char('\n');
     qDebug().noquote() << QStringLiteral("-->") + record;
     if (DayLog::append(config.logFileName, record)) {
-        flexAccount->addRecord(LogRecord::dateText(today, QLocale()), overtime);
-        showBalance();
+        addToBalance(LogRecord::dateText(today, QLocale()), overtime);
         return true;
     }
     // The clock has stopped already: the user must get the day's text to recover it by hand.

@@ -1,4 +1,5 @@
 #include "AbsenceDialog.h"
+#include "BalanceLoader.h"
 #include "FlexSettings.h"
 #include "LogTableModel.h"
 #include "MiniButton.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTableView>
 
 // The flexitime account in the main window: shown, kept up to date, the weekly plan on "Kommt",
@@ -27,6 +29,7 @@ private slots:
     void init();
     void cleanup();
     void balanceShownAtStartAndAfterGeht();
+    void dayRecordedWhileTheLogIsReadCounts();
     void runningDayInTheToolTips();
     void brokenSettingsFileMeansDefaults();
     void weeklyPlanChoosesTheTargetOnKommt_data();
@@ -47,6 +50,21 @@ private:
     QString balanceText() const { return f.child<QLabel>("BalanceLabel")->text(); }
     QString statusToolTip() const { return f.child<QLabel>("TextLabel1")->toolTip(); }
     AbsenceDialog* enterAbsence(const QDate& from, const QDate& to, const QString& kind);
+    // The log is read beside the event loop; its result arrives as a signal.
+    void waitForBalance() const
+    {
+        auto* loader = f.window->findChild<BalanceLoader*>();
+        QVERIFY(loader);
+        if (loader->isPending()) {
+            QSignalSpy loaded(loader, &BalanceLoader::loaded);
+            QVERIFY(loaded.wait(20000));
+        }
+    }
+    void startWith(const QByteArray& config)
+    {
+        f.startWith(config);
+        waitForBalance();
+    }
 };
 
 void TestFlexWindow::init()
@@ -65,7 +83,7 @@ void TestFlexWindow::balanceShownAtStartAndAfterGeht()
                                              "01.10.2004 (Fr);08:00:00;16:45:10;+1:15;Arbeit\n"
                                              "04.10.2004 (Mo);;;-7:30;Gleittag\n");
     writeIni("[balance]\nopening=+10:00\nfrom=2004-10-01\n");
-    f.startWith(StempuhrFixture::defaultConfig);
+    startWith(StempuhrFixture::defaultConfig);
     QCOMPARE(balanceText(), QStringLiteral("+3:45"));
     QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +3:45"));
     QCOMPARE(f.child<QProgressBar>("ProgressBar1")->toolTip(), QStringLiteral("Gleitzeitkonto: +3:45"));
@@ -79,10 +97,21 @@ void TestFlexWindow::balanceShownAtStartAndAfterGeht()
     QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +5:00"));
 }
 
+void TestFlexWindow::dayRecordedWhileTheLogIsReadCounts()
+{
+    f.writeFile(QStringLiteral("times.csv"), "01.10.2004 (Fr);08:00:00;16:45:10;+1:15;Arbeit\n");
+    f.startWith(StempuhrFixture::defaultConfig);
+    f.clickComeGo();
+    f.clock->setTime(QTime(16, 45, 10));
+    f.clickComeGo();
+    waitForBalance();
+    QCOMPARE(balanceText(), QStringLiteral("+2:30"));
+}
+
 void TestFlexWindow::runningDayInTheToolTips()
 {
     writeIni("[balance]\nopening=+1:00\n");
-    f.startWith(StempuhrFixture::defaultConfig);
+    startWith(StempuhrFixture::defaultConfig);
     f.clickComeGo();
     f.clock->setTime(QTime(12, 0));
     f.tick();
@@ -104,7 +133,7 @@ void TestFlexWindow::brokenSettingsFileMeansDefaults()
 {
     f.writeFile(QStringLiteral("times.csv"), "01.10.2004 (Fr);08:00:00;16:45:10;+1:15;Arbeit\n");
     writeIni("[plan\nenabled=true\n");
-    f.startWith(StempuhrFixture::defaultConfig);
+    startWith(StempuhrFixture::defaultConfig);
     QCOMPARE(f.boxes->captions(), QStringList({"Einstellungen nicht lesbar"}));
     QVERIFY(f.boxes->requests.first().text.contains(QStringLiteral("Wochenplan aus, Übertrag 0")));
     QCOMPARE(balanceText(), QStringLiteral("+1:15"));
@@ -136,7 +165,7 @@ void TestFlexWindow::weeklyPlanChoosesTheTargetOnKommt()
     if (!ini.isEmpty())
         writeIni(ini);
     f.clock->set(QDateTime(date, QTime(8, 0)));
-    f.startWith(StempuhrFixture::defaultConfig);
+    startWith(StempuhrFixture::defaultConfig);
     f.clickComeGo();
     QCOMPARE(f.child<QLineEdit>("LineEdit2")->text(), hours);
     // The day is measured against it and the configuration keeps it, as a typed target would be.
@@ -154,7 +183,7 @@ void TestFlexWindow::settingsPageRoundTrip()
     writeIni("[other]\nkept=yes\n");
     f.writeFile(QStringLiteral("times.csv"), "30.09.2004 (Do);08:00:00;18:00:00;+2:30;vorher\n"
                                              "01.10.2004 (Fr);08:00:00;16:45:10;+1:15;Arbeit\n");
-    f.startWith(StempuhrFixture::defaultConfig);
+    startWith(StempuhrFixture::defaultConfig);
     f.window->openSettings();
     auto* dialog = f.window->findChild<Settings*>(QStringLiteral("mySettings"));
     WorkTimePage* page = dialog->workTimePage;
@@ -173,6 +202,7 @@ void TestFlexWindow::settingsPageRoundTrip()
     page->localCorpusChristi->setChecked(true);
     dialog->PushButton1->click();
 
+    waitForBalance();
     QCOMPARE(balanceText(), QStringLiteral("-1:00"));
     SettingsStore store(f.homePath(iniName()));
     QCOMPARE(store.load(), SettingsStore::Status::Read);
@@ -197,6 +227,7 @@ void TestFlexWindow::settingsPageRoundTrip()
     QVERIFY(page->bavarianAssumption->isHidden());
     f.window.reset();
     f.start();
+    waitForBalance();
     QCOMPARE(balanceText(), QStringLiteral("-1:00"));
 }
 
@@ -221,7 +252,7 @@ AbsenceDialog* TestFlexWindow::enterAbsence(const QDate& from, const QDate& to, 
 void TestFlexWindow::absencesAreRecordsTheTableReadsBack()
 {
     writeIni("[holidays]\nland=BY\n");
-    f.startWith(StempuhrFixture::defaultConfig);
+    startWith(StempuhrFixture::defaultConfig);
     // Monday 25 October to Tuesday 2 November 2004: a weekend and Allerheiligen lie between.
     enterAbsence(QDate(2004, 10, 25), QDate(2004, 11, 2), QStringLiteral("Urlaub"));
     enterAbsence(QDate(2004, 11, 3), QDate(2004, 11, 3), QStringLiteral("Gleittag"));
@@ -269,7 +300,7 @@ void TestFlexWindow::absenceOnARecordedDayAsksFirst()
 
     const QByteArray log = "14.10.2004 (Do);08:00:00;12:00:00;-3:30;Arbeit\n";
     f.writeFile(QStringLiteral("times.csv"), log);
-    f.startWith(StempuhrFixture::defaultConfig);
+    startWith(StempuhrFixture::defaultConfig);
     f.boxes->answers << answer;
     enterAbsence(QDate(2004, 10, 13), QDate(2004, 10, 14), QStringLiteral("Krank"));
     QCOMPARE(f.boxes->captions(), QStringList({"Abwesenheit eintragen"}));
