@@ -357,6 +357,8 @@ void Stempuhr::loadFlexAccount()
                                    "Es gelten: Wochenplan aus, Übertrag 0.")
                                     .arg(flexAccount->settingsPath()));
     }
+    // Filled at once, so that "OK" never saves the page's empty fields over the stored values.
+    settingsDialog->workTimePage->fill(flexAccount->settings());
     statTable->installEventFilter(this);
     balanceLoader = new BalanceLoader(this);
     connect(balanceLoader, &BalanceLoader::loaded, this, [this](const FlexBalance& balance) {

@@ -229,6 +229,12 @@ void TestFlexWindow::settingsPageRoundTrip()
     f.start();
     waitForBalance();
     QCOMPARE(balanceText(), QStringLiteral("-1:00"));
+
+    // Saving the settings of a new window, its page never opened, keeps what is stored.
+    QVERIFY(QMetaObject::invokeMethod(f.window.get(), "saveSettings"));
+    QCOMPARE(store.load(), SettingsStore::Status::Read);
+    QCOMPARE(FlexSettings::fromStore(store).plan.hours(5), QStringLiteral("5.5"));
+    QCOMPARE(FlexSettings::fromStore(store).land, QStringLiteral("SN"));
 }
 
 AbsenceDialog* TestFlexWindow::enterAbsence(const QDate& from, const QDate& to, const QString& kind)

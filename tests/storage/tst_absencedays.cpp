@@ -24,16 +24,14 @@ void TestAbsenceDays::recordsOfARange_data()
     QTest::newRow("one day") << false << QDate(2025, 3, 3) << QDate(2025, 3, 3) << "Urlaub"
                              << QStringList{"03.03.2025 (Mo)|||+0:00|Urlaub"};
     QTest::newRow("weekend skipped") << false << QDate(2025, 3, 7) << QDate(2025, 3, 10) << "Krank"
-                                     << QStringList{"07.03.2025 (Fr)|||+0:00|Krank",
-                                                    "10.03.2025 (Mo)|||+0:00|Krank"};
+                                     << QStringList{"07.03.2025 (Fr)|||+0:00|Krank", "10.03.2025 (Mo)|||+0:00|Krank"};
     QTest::newRow("holiday skipped") << false << QDate(2025, 4, 17) << QDate(2025, 4, 22) << "Urlaub"
-                                     << QStringList{"17.04.2025 (Do)|||+0:00|Urlaub",
-                                                    "22.04.2025 (Di)|||+0:00|Urlaub"};
+                                     << QStringList{"17.04.2025 (Do)|||+0:00|Urlaub", "22.04.2025 (Di)|||+0:00|Urlaub"};
     QTest::newRow("Gleittag takes the hours field") << false << QDate(2025, 3, 3) << QDate(2025, 3, 3) << "Gleittag"
                                                     << QStringList{"03.03.2025 (Mo)|||-7:30|Gleittag"};
-    QTest::newRow("Gleittag takes the plan") << true << QDate(2025, 3, 7) << QDate(2025, 3, 8) << "Gleittag"
-                                             << QStringList{"07.03.2025 (Fr)|||-5:00|Gleittag",
-                                                            "08.03.2025 (Sa)|||-4:00|Gleittag"};
+    QTest::newRow("Gleittag takes the plan")
+        << true << QDate(2025, 3, 7) << QDate(2025, 3, 8) << "Gleittag"
+        << QStringList{"07.03.2025 (Fr)|||-5:00|Gleittag", "08.03.2025 (Sa)|||-4:00|Gleittag"};
     QTest::newRow("plan: Sunday off") << true << QDate(2025, 3, 9) << QDate(2025, 3, 9) << "Dienstreise"
                                       << QStringList{};
     QTest::newRow("reversed range") << false << QDate(2025, 3, 5) << QDate(2025, 3, 3) << "Urlaub" << QStringList{};
