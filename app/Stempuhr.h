@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class BalanceLoader;
 class Clock;
 class FlexAccount;
 class MiniButton;
@@ -75,7 +74,6 @@ private:
     bool autoStopDue() const;
     void loadFlexAccount();
     void readBalance();
-    void addToBalance(const QString& dateField, const QString& overtimeField);
     void showBalance();
     void enterAbsence();
 
@@ -94,9 +92,7 @@ private:
     QAction* aboutAction = nullptr;
     QAction* absenceAction = nullptr;
     QLabel* balanceLabel = nullptr;
-    std::unique_ptr<FlexAccount> flexAccount;
-    BalanceLoader* balanceLoader = nullptr;
-    bool balanceKnown = false;
+    FlexAccount* flexAccount = nullptr;
     QLineEdit* hoursEdit = nullptr;
     QLabel* hoursLabel = nullptr;
     QPushButton* comeGoButton = nullptr;

@@ -1,5 +1,5 @@
 #include "AbsenceDialog.h"
-#include "BalanceLoader.h"
+#include "FlexAccount.h"
 #include "FlexSettings.h"
 #include "LogTableModel.h"
 #include "MiniButton.h"
@@ -53,11 +53,11 @@ private:
     // The log is read beside the event loop; its result arrives as a signal.
     void waitForBalance() const
     {
-        auto* loader = f.window->findChild<BalanceLoader*>();
-        QVERIFY(loader);
-        if (loader->isPending()) {
-            QSignalSpy loaded(loader, &BalanceLoader::loaded);
-            QVERIFY(loaded.wait(20000));
+        auto* account = f.window->findChild<FlexAccount*>();
+        QVERIFY(account);
+        if (account->isReading()) {
+            QSignalSpy changed(account, &FlexAccount::balanceChanged);
+            QVERIFY(changed.wait(20000));
         }
     }
     void startWith(const QByteArray& config)
