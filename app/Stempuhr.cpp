@@ -374,8 +374,11 @@ void Stempuhr::showBalance()
         return;
     const qint64 balance = flexAccount->balance().total();
     const QString text = FlexBalance::signedText(balance);
-    if (balanceLabel->text() != text)
+    if (balanceLabel->text() != text) {
         balanceLabel->setText(text);
+        // The menu bar sizes its corner only when it is set; a longer text would be cut off.
+        menuBar->setCornerWidget(balanceLabel, Qt::TopRightCorner);
+    }
     const double autoStop = WorkClock::minutesFromHours(config.autoStopHours);
     const QString tip = FlexStatus::toolTip(balance, clockRunning ? workClock.get() : nullptr, autoStop);
     // Compared first: a tooltip that is set anew every second would flicker while it is shown.

@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -30,6 +31,7 @@ private slots:
     void cleanup();
     void balanceShownAtStartAndAfterGeht();
     void dayRecordedWhileTheLogIsReadCounts();
+    void balanceFitsBesideTheMenus();
     void runningDayInTheToolTips();
     void brokenSettingsFileMeansDefaults();
     void weeklyPlanChoosesTheTargetOnKommt_data();
@@ -106,6 +108,23 @@ void TestFlexWindow::dayRecordedWhileTheLogIsReadCounts()
     f.clickComeGo();
     waitForBalance();
     QCOMPARE(balanceText(), QStringLiteral("+2:30"));
+}
+
+void TestFlexWindow::balanceFitsBesideTheMenus()
+{
+    f.writeFile(QStringLiteral("times.csv"), "01.10.2004 (Fr);08:00:00;16:45:10;-123:45;Arbeit\n");
+    f.writeFile(QStringLiteral(".stempuhr.conf"), StempuhrFixture::defaultConfig);
+    f.start();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    waitForBalance();
+    auto* label = f.child<QLabel>("BalanceLabel");
+    QCOMPARE(label->text(), QStringLiteral("-123:45"));
+    QVERIFY2(label->width() >= label->sizeHint().width(), "the account is cut off");
+    // No menu is pushed into the menu bar's overflow button.
+    auto* extension = f.child<QMenuBar>("My menu bar")->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(extension);
+    QVERIFY(!extension->isVisible());
 }
 
 void TestFlexWindow::runningDayInTheToolTips()
