@@ -3,12 +3,14 @@
 #include "ConfigFile.h"
 #include "Configuration.h"
 
+#include <QDateTime>
 #include <QPixmap>
 #include <QWidget>
 
 #include <memory>
 
 class Clock;
+class DayRecord;
 class MiniButton;
 class QAction;
 class QFrame;
@@ -20,6 +22,7 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class RunningDay;
 class Settings;
 class StatTable;
 class WorkClock;
@@ -61,14 +64,22 @@ private:
     void createWidgets();
     QAction* createAction(const QPixmap& icon, const QString& menuText, const QString& text, const QString& accel);
     void decideAtStartUp();
-    void resumeDay();
+    void startNormally();
+    void resumeDay(const RunningDay& day);
+    void recoverForgottenDay(const RunningDay& day);
+    bool dayGoesOnAfterGap(const QDateTime& now);
+    void closeRecoveredDay(bool record, const QDateTime& go);
     void startClock();
+    void haltClock();
     void stopClock();
     void go();
     void showComeGoButton(bool running);
     void showDayProgress();
     void showStatusColour(const QColor& colour);
     bool autoStopDue() const;
+    int autoStopLimit() const;
+    bool appendRecord(const DayRecord& record);
+    void saveDayState(const QDateTime& now);
 
     ConfigFile configFile() const;
 
@@ -93,6 +104,11 @@ private:
     std::unique_ptr<WorkClock> workClock;
     bool clockRunning = false;
     QString goTime;
+    // The arrival moment and the last moment seen, beside the configuration file.
+    QString dayStatePath;
+    QDateTime lastTick;
+    QDateTime lastSeenSaved;
+    bool askingAboutGap = false;
     Configuration config;
     std::unique_ptr<QMenu> programMenu;
     std::unique_ptr<QMenu> miniMenu;

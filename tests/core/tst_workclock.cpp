@@ -58,7 +58,7 @@ void TestWorkClock::elapsedAndPercent_data()
     QTest::newRow("450:59") << QTime(8, 0) << QTime(15, 30, 59) << 27059.0 / 60 << 100 << "+0:00";
     QTest::newRow("451:00") << QTime(8, 0) << QTime(15, 31) << 451.0 << 100 << "+0:01";
     QTest::newRow("601 minutes exact") << QTime(8, 0) << QTime(18, 1) << 601.0 << 133 << "+2:31";
-    QTest::newRow("past midnight wraps") << QTime(23, 0) << QTime(0, 30) << 90.0 << 20 << "-6:00";
+    QTest::newRow("past midnight") << QTime(23, 0) << QTime(0, 30) << 90.0 << 20 << "-6:00";
 }
 
 void TestWorkClock::elapsedAndPercent()
@@ -70,7 +70,7 @@ void TestWorkClock::elapsedAndPercent()
     QFETCH(QString, overtime);
     FakeClock clock(QDateTime(QDate(2004, 10, 14), arrival));
     WorkClock workClock(clock, QStringLiteral("7.5"));
-    clock.setTime(now);
+    clock.set(QDateTime(QDate(2004, 10, now < arrival ? 15 : 14), now));
     QCOMPARE(workClock.elapsedMinutes(), elapsed);
     QCOMPARE(workClock.overtimeMinutes(), elapsed - 450);
     QCOMPARE(workClock.percentDone(), percent);
