@@ -67,9 +67,12 @@ RunningDay DayStateFile::decode(const QByteArray& content)
             seen = QDateTime::fromString(QString::fromLatin1(text.mid(seenKey.size())), Qt::ISODate);
     }
     // Without its offset a moment could lie an hour off after a summer-time change.
-    if (!arrival.isValid() || arrival.timeSpec() != Qt::OffsetFromUTC)
+    const auto absolute = [](const QDateTime& moment) {
+        return moment.isValid() && moment.timeSpec() != Qt::LocalTime;
+    };
+    if (!absolute(arrival))
         return {};
-    if (!seen.isValid() || seen.timeSpec() != Qt::OffsetFromUTC)
+    if (!absolute(seen))
         seen = arrival;
     return {arrival, seen};
 }

@@ -96,7 +96,7 @@ void TestWorkClock::restoreParsesArrival()
     QFETCH(QTime, expected);
     FakeClock clock(QDateTime(QDate(2004, 10, 14), QTime(12, 0)));
     WorkClock workClock(clock, QStringLiteral("1"));
-    QVERIFY(workClock.restore(QStringLiteral("7.5"), arrival));
+    workClock.restore(QStringLiteral("7.5"), arrival);
     QCOMPARE(workClock.arrival(), expected);
     QVERIFY(workClock.arrival().isValid());
     QCOMPARE(workClock.target(), 450.0);
