@@ -41,14 +41,15 @@ RecoveryDialog::RecoveryDialog(const RecoveryQuestion::Request& request)
     label->setBuddy(goEdit);
     layout->addWidget(goEdit);
 
+    // One role for all keeps them in the order of the question, on every platform.
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* record = buttons->addButton(tr("&Eintragen"), QDialogButtonBox::AcceptRole);
-    QPushButton* discard = buttons->addButton(tr("&Verwerfen"), QDialogButtonBox::DestructiveRole);
+    QPushButton* record = buttons->addButton(tr("&Eintragen"), QDialogButtonBox::ActionRole);
+    QPushButton* discard = buttons->addButton(tr("&Verwerfen"), QDialogButtonBox::ActionRole);
     record->setDefault(true);
     connect(record, &QPushButton::clicked, this, [this] { choose(RecoveryQuestion::Choice::Record); });
     connect(discard, &QPushButton::clicked, this, [this] { choose(RecoveryQuestion::Choice::Discard); });
     if (request.offerKeepRunning) {
-        QPushButton* keep = buttons->addButton(tr("&Weiterlaufen"), QDialogButtonBox::RejectRole);
+        QPushButton* keep = buttons->addButton(tr("&Weiterlaufen"), QDialogButtonBox::ActionRole);
         connect(keep, &QPushButton::clicked, this, [this] { choose(RecoveryQuestion::Choice::KeepRunning); });
     }
     layout->addWidget(buttons);
