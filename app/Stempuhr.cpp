@@ -242,7 +242,7 @@ void Stempuhr::resumeDay(const RunningDay& day)
         workClock->resume(hoursEdit->text(), day.arrival());
     else
         workClock->restoreTimeOfDay(hoursEdit->text(), config.comeTime);
-    lastTick = lastSeenSaved = clock.currentDateTime();
+    lastTickMsecs = lastSeenSavedMsecs = clock.currentMSecsSinceEpoch();
     hoursEdit->setEnabled(false);
     tickTimer->start(timerInterval);
     showComeGoButton(true);
@@ -257,8 +257,10 @@ void Stempuhr::recoverForgottenDay(const RunningDay& day)
 }
 
 // A tick long after the one before: the machine slept. Returns whether the day goes on.
-bool Stempuhr::dayGoesOnAfterGap(const QDateTime& now)
+bool Stempuhr::dayGoesOnAfterGap()
 {
+    const QDateTime now = clock.currentDateTime();
+    const QDateTime lastTick = RunningDay::inZoneOf(QDateTime::fromMSecsSinceEpoch(lastTickMsecs, Qt::UTC), now);
     const RunningDay day(workClock->arrivalMoment(), lastTick);
     askingAboutGap = true;
     const auto answer = RecoveryQuestion::ask(this, day, lastTick, autoStopLimit(), now, true);
@@ -299,7 +301,7 @@ void Stempuhr::startClock()
     progressBar->setValue(0);
     config.comeTime = workClock->nowText();
     config.hoursPerDay = hoursEdit->text();
-    lastTick = clock.currentDateTime();
+    lastTickMsecs = clock.currentMSecsSinceEpoch();
     updateConfig(1);
     tickTimer->start(timerInterval);
     showComeGoButton(true);
@@ -341,13 +343,13 @@ void Stempuhr::timer_signal()
     }
     if (askingAboutGap)
         return;
-    const QDateTime now = clock.currentDateTime();
+    const qint64 now = clock.currentMSecsSinceEpoch();
     // A day measured on the wall clock alone has no moment to offer after a sleep.
-    if (workClock->arrivalMoment().isValid() && RunningDay::isSleepGap(lastTick, now) && !dayGoesOnAfterGap(now))
+    if (workClock->arrivalMoment().isValid() && RunningDay::isSleepGap(now - lastTickMsecs) && !dayGoesOnAfterGap())
         return;
-    lastTick = now;
-    if (lastSeenSaved.secsTo(now) >= lastSeenRefreshSeconds)
-        saveDayState(now);
+    lastTickMsecs = now;
+    if (now - lastSeenSavedMsecs >= lastSeenRefreshSeconds * 1000)
+        saveDayState();
     showDayProgress();
     if (autoStopDue()) {
         go();
@@ -448,7 +450,7 @@ void Stempuhr::exitProgram()
         break;
     }
     if (clockRunning)
-        saveDayState(clock.currentDateTime());
+        saveDayState();
     quitApplication();
 }
 
@@ -503,7 +505,7 @@ bool Stempuhr::updateConfig(int _type)
     }
     if (file.write(config, _type != 0)) {
         if (_type != 0)
-            saveDayState(clock.currentDateTime());
+            saveDayState();
         else
             DayStateFile(dayStatePath).remove();
         return true;
@@ -535,10 +537,11 @@ bool Stempuhr::appendRecord(const DayRecord& record)
 }
 
 // Only a day with a known arrival moment has a state; the wall-clock day of an older file keeps none.
-void Stempuhr::saveDayState(const QDateTime& now)
+void Stempuhr::saveDayState()
 {
     const DayStateFile file(dayStatePath);
-    lastSeenSaved = now;
+    const QDateTime now = clock.currentDateTime();
+    lastSeenSavedMsecs = now.toMSecsSinceEpoch();
     if (!workClock->arrivalMoment().isValid()) {
         file.remove();
         return;

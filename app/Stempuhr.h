@@ -67,7 +67,7 @@ private:
     void startNormally();
     void resumeDay(const RunningDay& day);
     void recoverForgottenDay(const RunningDay& day);
-    bool dayGoesOnAfterGap(const QDateTime& now);
+    bool dayGoesOnAfterGap();
     void closeRecoveredDay(bool record, const QDateTime& go);
     void startClock();
     void haltClock();
@@ -79,7 +79,7 @@ private:
     bool autoStopDue() const;
     int autoStopLimit() const;
     bool appendRecord(const DayRecord& record);
-    void saveDayState(const QDateTime& now);
+    void saveDayState();
 
     ConfigFile configFile() const;
 
@@ -106,8 +106,8 @@ private:
     QString goTime;
     // The arrival moment and the last moment seen, beside the configuration file.
     QString dayStatePath;
-    QDateTime lastTick;
-    QDateTime lastSeenSaved;
+    qint64 lastTickMsecs = 0;
+    qint64 lastSeenSavedMsecs = 0;
     bool askingAboutGap = false;
     Configuration config;
     std::unique_ptr<QMenu> programMenu;

@@ -45,9 +45,9 @@ QDateTime RunningDay::boundedGo(const QDateTime& moment, int limitMinutes) const
     return moment > latest ? latest : moment;
 }
 
-bool RunningDay::isSleepGap(const QDateTime& lastTick, const QDateTime& now)
+bool RunningDay::isSleepGap(qint64 msecsSinceLastTick)
 {
-    return lastTick.isValid() && lastTick.secsTo(now) > sleepGapSeconds;
+    return msecsSinceLastTick / 1000 > sleepGapSeconds;
 }
 
 QDateTime RunningDay::inZoneOf(const QDateTime& moment, const QDateTime& reference)

@@ -33,7 +33,7 @@ public:
     // The go time to offer: the given moment, kept between the arrival and latestGo().
     QDateTime boundedGo(const QDateTime& moment, int limitMinutes) const;
 
-    static bool isSleepGap(const QDateTime& lastTick, const QDateTime& now);
+    static bool isSleepGap(qint64 msecsSinceLastTick);
     // The moment on the wall clock of reference's zone.
     static QDateTime inZoneOf(const QDateTime& moment, const QDateTime& reference);
     // The moment that shows this date and time on the wall clock of reference's zone.

@@ -19,6 +19,7 @@ WorkClock::WorkClock(const Clock& clock, const QString& hours)
 bool WorkClock::restart(const QString& hours)
 {
     startMoment = clock.currentDateTime();
+    startMsecs = startMoment.toMSecsSinceEpoch();
     startTime = startMoment.time();
     targetMinutes = minutesFromHours(hours);
     return true;
@@ -33,8 +34,10 @@ bool WorkClock::restore(const QString& hours, const QString& arrival)
     // Out-of-range parts fold into the day instead of giving an invalid time.
     const qint64 secs = ((qint64(h) * 3600 + qint64(m) * 60 + s) % 86400 + 86400) % 86400;
     const QTime parsed = QTime(0, 0).addSecs(int(secs));
-    if (startMoment.isValid() && parsed != startTime)
+    if (startMoment.isValid() && parsed != startTime) {
         startMoment.setTime(parsed);
+        startMsecs = startMoment.toMSecsSinceEpoch();
+    }
     startTime = parsed;
     targetMinutes = minutesFromHours(hours);
     return true;
@@ -43,6 +46,7 @@ bool WorkClock::restore(const QString& hours, const QString& arrival)
 void WorkClock::resume(const QString& hours, const QDateTime& arrival)
 {
     startMoment = arrival;
+    startMsecs = arrival.toMSecsSinceEpoch();
     startTime = arrival.time();
     targetMinutes = minutesFromHours(hours);
 }
@@ -55,27 +59,32 @@ bool WorkClock::restoreTimeOfDay(const QString& hours, const QString& arrival)
 
 double WorkClock::elapsedMinutes() const
 {
+    if (startMoment.isValid())
+        return elapsedMinutesUntilMsecs(clock.currentMSecsSinceEpoch());
     return elapsedMinutesUntil(clock.currentDateTime());
 }
 
 double WorkClock::overtimeMinutes() const
 {
-    return overtimeMinutesUntil(clock.currentDateTime());
+    return elapsedMinutes() - targetMinutes;
 }
 
 double WorkClock::elapsedMinutesUntil(const QDateTime& end) const
 {
-    qint64 msecs = 0;
-    if (startMoment.isValid()) {
-        // A clock set back before the arrival holds the day at zero until the arrival comes again.
-        msecs = qMax<qint64>(0, startMoment.msecsTo(end));
-    } else {
-        msecs = startTime.msecsTo(end.time());
-        // A day that runs past midnight keeps counting instead of going negative.
-        if (msecs < 0)
-            msecs += msecsPerDay;
-    }
+    if (startMoment.isValid())
+        return elapsedMinutesUntilMsecs(end.toMSecsSinceEpoch());
+    qint64 msecs = startTime.msecsTo(end.time());
+    // A day that runs past midnight keeps counting instead of going negative.
+    if (msecs < 0)
+        msecs += msecsPerDay;
     const qint64 seconds = msecs / 1000;
+    return double(seconds) * oneSixtieth;
+}
+
+double WorkClock::elapsedMinutesUntilMsecs(qint64 endMsecsSinceEpoch) const
+{
+    // A clock set back before the arrival holds the day at zero until the arrival comes again.
+    const qint64 seconds = qMax<qint64>(0, endMsecsSinceEpoch - startMsecs) / 1000;
     return double(seconds) * oneSixtieth;
 }
 

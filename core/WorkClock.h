@@ -25,6 +25,7 @@ public:
     // Up to the given moment instead of now; never negative for a known arrival moment.
     double elapsedMinutesUntil(const QDateTime& end) const;
     double overtimeMinutesUntil(const QDateTime& end) const;
+    double elapsedMinutesUntilMsecs(qint64 endMsecsSinceEpoch) const;
     int percentDone() const;
     QString nowText() const;
 
@@ -43,4 +44,5 @@ private:
     double targetMinutes = 0;
     QTime startTime;
     QDateTime startMoment;
+    qint64 startMsecs = 0;
 };

@@ -110,6 +110,7 @@ void TestRunningDay::sleepGap_data()
     QTest::newRow("one tick") << qint64(1) << false;
     QTest::newRow("ten minutes") << qint64(600) << false;
     QTest::newRow("ten minutes and a second") << qint64(601) << true;
+    QTest::newRow("the clocks go back during the tick") << qint64(2) << false;
     QTest::newRow("a night") << qint64(12 * 3600) << true;
     QTest::newRow("clock set back") << qint64(-3600) << false;
 }
@@ -118,9 +119,9 @@ void TestRunningDay::sleepGap()
 {
     QFETCH(qint64, seconds);
     QFETCH(bool, gap);
+    // Across the change to winter time: real seconds, not the wall clock's hour back.
     const QDateTime tick = berlin(2004, 10, 31, 2, 55);
-    QCOMPARE(RunningDay::isSleepGap(tick, tick.addSecs(seconds)), gap);
-    QVERIFY(!RunningDay::isSleepGap(QDateTime(), tick));
+    QCOMPARE(RunningDay::isSleepGap(tick.msecsTo(tick.addSecs(seconds))), gap);
 }
 
 void TestRunningDay::clockSetBack()
