@@ -343,10 +343,14 @@ void Stempuhr::timer_signal()
     }
     if (askingAboutGap)
         return;
-    const qint64 now = clock.currentMSecsSinceEpoch();
+    qint64 now = clock.currentMSecsSinceEpoch();
     // A day measured on the wall clock alone has no moment to offer after a sleep.
-    if (workClock->arrivalMoment().isValid() && RunningDay::isSleepGap(now - lastTickMsecs) && !dayGoesOnAfterGap())
-        return;
+    if (workClock->arrivalMoment().isValid() && RunningDay::isSleepGap(now - lastTickMsecs)) {
+        if (!dayGoesOnAfterGap())
+            return;
+        // The question may have stood open for long; that time is no new gap.
+        now = clock.currentMSecsSinceEpoch();
+    }
     lastTickMsecs = now;
     if (now - lastSeenSavedMsecs >= lastSeenRefreshSeconds * 1000)
         saveDayState();

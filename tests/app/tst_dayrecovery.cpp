@@ -45,6 +45,7 @@ private slots:
     void recordedDayIsClosedAtStart();
     void sleepGap_data();
     void sleepGap();
+    void sleepQuestionAsksOnce();
     void clockSetBackWhileRunning();
     void stateFollowsTheDay();
 
@@ -332,6 +333,25 @@ void TestDayRecovery::sleepGap()
     QCOMPARE(f.boxes->captions(), QStringList(boxAnswers.isEmpty() ? QStringList() : QStringList{"Tag verwerfen?"}));
     if (running)
         QCOMPARE(statusText(), WorkClock::formatMinutes(4 * 60 + gapSeconds / 60 - 450) + " [seit 08:00:00]");
+}
+
+void TestDayRecovery::sleepQuestionAsksOnce()
+{
+    f.clock->set(berlin(2004, 10, 14, 8, 0));
+    f.startWith(config());
+    f.clickComeGo();
+    f.clock->advanceSeconds(3600);
+    // Ticks during the open question are ignored; the user answers a quarter of an hour later.
+    f.recoveries->onShow = [&](const RecoveryQuestion::Request&) {
+        f.tick();
+        f.clock->advanceSeconds(15 * 60);
+    };
+    f.tick();
+    f.recoveries->onShow = {};
+    f.clock->advanceSeconds(1);
+    f.tick();
+    QCOMPARE(f.recoveries->requests.size(), 1);
+    QCOMPARE(statusText(), QStringLiteral("-6:14 [seit 08:00:00]"));
 }
 
 void TestDayRecovery::clockSetBackWhileRunning()
