@@ -210,21 +210,22 @@ void Stempuhr::decideAtStartUp()
         return;
     }
     const RunningDay day = DayStateFile(dayStatePath).read();
-    // Without a state that belongs to this arrival (an older or hand-edited file) the day resumes as ever.
-    if (!day.isValid() || day.arrivalText() != config.comeTime) {
-        resumeDay(RunningDay());
-        return;
-    }
-    const QDateTime now = clock.currentDateTime();
     const DayRecord last = DayRecord::lastIn(config.logFileName, config.separator);
-    if (day.isRecordedBy(last.date, last.comeTime, now)) {
+    switch (day.atStart(config.comeTime, clock.currentDateTime(), autoStopLimit(), last.date, last.comeTime)) {
+    case RunningDay::AtStart::ResumeOnWallClock:
+        resumeDay(RunningDay());
+        break;
+    case RunningDay::AtStart::Resume:
+        resumeDay(day);
+        break;
+    case RunningDay::AtStart::CloseRecorded:
         updateConfig(0);
         startNormally();
-    } else if (day.isForgottenAt(now, autoStopLimit())) {
+        break;
+    case RunningDay::AtStart::AskWhenLeft:
         recoverForgottenDay(day);
         startNormally();
-    } else {
-        resumeDay(day);
+        break;
     }
 }
 

@@ -8,6 +8,18 @@ RunningDay::RunningDay(const QDateTime& arrival, const QDateTime& lastSeen)
 {
 }
 
+RunningDay::AtStart RunningDay::atStart(const QString& comeTime, const QDateTime& now, int limitMinutes,
+                                        const QDate& lastRecordDate, const QString& lastRecordComeTime) const
+{
+    if (!isValid() || arrivalText() != comeTime)
+        return AtStart::ResumeOnWallClock;
+    if (isRecordedBy(lastRecordDate, lastRecordComeTime, now))
+        return AtStart::CloseRecorded;
+    if (isForgottenAt(now, limitMinutes))
+        return AtStart::AskWhenLeft;
+    return AtStart::Resume;
+}
+
 QString RunningDay::arrivalText() const
 {
     return arrivalMoment.time().toString(QStringLiteral("HH:mm:ss"));

@@ -7,6 +7,14 @@
 // today's. The rules decide what a start or a tick must do with it; the windows only ask and show.
 class RunningDay {
 public:
+    // What a start that finds the configuration saying "running" does with this day.
+    enum class AtStart {
+        ResumeOnWallClock, // no state, or one of another arrival: as older versions did
+        Resume,
+        CloseRecorded, // the log has its record already
+        AskWhenLeft,   // forgotten
+    };
+
     // A tick that comes this much later than the one before means the machine slept (or the clock
     // jumped): ticks come every second, and no modal box or busy machine holds them back for minutes.
     static constexpr qint64 sleepGapSeconds = 10 * 60;
@@ -19,6 +27,8 @@ public:
     bool isValid() const { return arrivalMoment.isValid(); }
     void see(const QDateTime& moment) { lastSeenMoment = moment; }
 
+    AtStart atStart(const QString& comeTime, const QDateTime& now, int limitMinutes, const QDate& lastRecordDate,
+                    const QString& lastRecordComeTime) const;
     // The arrival as the nine-line file holds it ("08:00:00"), on the wall clock of the arrival.
     QString arrivalText() const;
     // Started on an earlier calendar date (in now's zone) and more than the limit ago in real time.

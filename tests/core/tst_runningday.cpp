@@ -17,6 +17,8 @@ class TestRunningDay : public QObject {
     Q_OBJECT
 
 private slots:
+    void atStart_data();
+    void atStart();
     void forgotten_data();
     void forgotten();
     void recordedBy_data();
@@ -28,6 +30,38 @@ private slots:
     void clockSetBack();
     void wallClockInAnotherZone();
 };
+
+void TestRunningDay::atStart_data()
+{
+    using AtStart = RunningDay::AtStart;
+    QTest::addColumn<QDateTime>("arrival");
+    QTest::addColumn<QString>("comeTime");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QDate>("recordDate");
+    QTest::addColumn<int>("action");
+    const QDateTime wednesday = berlin(2004, 10, 13, 8, 0);
+    const QDateTime thursday = berlin(2004, 10, 14, 8, 30);
+    QTest::newRow("no state") << QDateTime() << "08:00:00" << thursday << QDate() << int(AtStart::ResumeOnWallClock);
+    QTest::newRow("come time edited by hand")
+        << wednesday << "07:00:00" << thursday << QDate() << int(AtStart::ResumeOnWallClock);
+    QTest::newRow("forgotten") << wednesday << "08:00:00" << thursday << QDate(2004, 10, 12)
+                               << int(AtStart::AskWhenLeft);
+    QTest::newRow("recorded before a kill")
+        << wednesday << "08:00:00" << thursday << QDate(2004, 10, 13) << int(AtStart::CloseRecorded);
+    QTest::newRow("same day") << wednesday << "08:00:00" << berlin(2004, 10, 13, 12, 0) << QDate()
+                              << int(AtStart::Resume);
+}
+
+void TestRunningDay::atStart()
+{
+    QFETCH(QDateTime, arrival);
+    QFETCH(QString, comeTime);
+    QFETCH(QDateTime, now);
+    QFETCH(QDate, recordDate);
+    QFETCH(int, action);
+    const RunningDay day(arrival, arrival);
+    QCOMPARE(int(day.atStart(comeTime, now, limit, recordDate, QStringLiteral("08:00:00"))), action);
+}
 
 void TestRunningDay::forgotten_data()
 {
