@@ -32,11 +32,6 @@ bool RunningDay::isForgottenAt(const QDateTime& now, int limitMinutes) const
     return arrivalMoment.secsTo(now) / 60 > limitMinutes;
 }
 
-bool RunningDay::isClockSetBackAt(const QDateTime& now) const
-{
-    return isValid() && now < arrivalMoment;
-}
-
 bool RunningDay::isRecordedBy(const QDate& recordDate, const QString& recordComeTime, const QDateTime& now) const
 {
     if (!isValid() || recordComeTime != arrivalText())

@@ -5,6 +5,8 @@
 // A working day that has been started and not yet recorded: the moment of arrival and the last moment
 // the program saw it running, both absolute, so that a later start can tell yesterday's 08:00 from
 // today's. The rules decide what a start or a tick must do with it; the windows only ask and show.
+// A clock set back before the arrival needs no rule of its own: the work clock holds such a day at
+// zero, and a tick that comes "earlier" than the last one is no sleep.
 class RunningDay {
 public:
     // What a start that finds the configuration saying "running" does with this day.
@@ -25,7 +27,6 @@ public:
     QDateTime arrival() const { return arrivalMoment; }
     QDateTime lastSeen() const { return lastSeenMoment; }
     bool isValid() const { return arrivalMoment.isValid(); }
-    void see(const QDateTime& moment) { lastSeenMoment = moment; }
 
     AtStart atStart(const QString& comeTime, const QDateTime& now, int limitMinutes, const QDate& lastRecordDate,
                     const QString& lastRecordComeTime) const;
@@ -33,8 +34,6 @@ public:
     QString arrivalText() const;
     // Started on an earlier calendar date (in now's zone) and more than the limit ago in real time.
     bool isForgottenAt(const QDateTime& now, int limitMinutes) const;
-    // The clock now stands before the arrival: the day has not begun yet.
-    bool isClockSetBackAt(const QDateTime& now) const;
     // A record with this date and come time was written for this day: the log got it, but the program
     // ended before it could mark the day closed.
     bool isRecordedBy(const QDate& recordDate, const QString& recordComeTime, const QDateTime& now) const;

@@ -27,7 +27,7 @@ private slots:
     void boundedGo();
     void sleepGap_data();
     void sleepGap();
-    void clockSetBack();
+    void arrivalText();
     void wallClockInAnotherZone();
 };
 
@@ -158,12 +158,12 @@ void TestRunningDay::sleepGap()
     QCOMPARE(RunningDay::isSleepGap(tick.msecsTo(tick.addSecs(seconds))), gap);
 }
 
-void TestRunningDay::clockSetBack()
+void TestRunningDay::arrivalText()
 {
-    const RunningDay day(berlin(2004, 10, 14, 8, 0), berlin(2004, 10, 14, 8, 0));
-    QVERIFY(day.isClockSetBackAt(berlin(2004, 10, 14, 7, 59, 59)));
-    QVERIFY(!day.isClockSetBackAt(berlin(2004, 10, 14, 8, 0)));
-    QCOMPARE(day.arrivalText(), QStringLiteral("08:00:00"));
+    // The wall clock of the arrival, also when it is read back with its offset in another zone's season.
+    QCOMPARE(RunningDay(berlin(2004, 10, 14, 8, 5, 9), {}).arrivalText(), QStringLiteral("08:05:09"));
+    QCOMPARE(RunningDay(berlin(2004, 10, 30, 22, 0).toOffsetFromUtc(7200), {}).arrivalText(),
+             QStringLiteral("22:00:00"));
 }
 
 void TestRunningDay::wallClockInAnotherZone()
