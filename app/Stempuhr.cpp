@@ -4,15 +4,19 @@
 #include "AbsenceDialog.h"
 #include "AbsenceEntry.h"
 #include "Clock.h"
-#include "DayLog.h"
+#include "DayRecord.h"
+#include "DayStateFile.h"
 #include "FlexAccount.h"
 #include "FlexStatus.h"
 #include "LogRecord.h"
 #include "LogRows.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
+#include "RecoveryQuestion.h"
+#include "RunningDay.h"
 #include "Settings.h"
 #include "SettingsExchange.h"
+#include "ShortcutPassThrough.h"
 #include "StatTable.h"
 #include "WorkClock.h"
 #include "WorkTimePage.h"
@@ -44,6 +48,8 @@
 namespace {
 const QColor belowTarget(255, 0, 0);
 const QColor targetReached(0, 224, 56);
+// The last-seen moment is refreshed this often while a day runs: one small file write every few minutes.
+constexpr qint64 lastSeenRefreshSeconds = 5 * 60;
 } // namespace
 
 Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt::WindowFlags f)
@@ -60,6 +66,7 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     resize(310, 130);
     setWindowTitle(tr("Stempuhr 0.7"));
     configDir = QDir::homePath() + QDir::separator();
+    dayStatePath = DayStateFile::defaultPath();
     createSecondaryWindows();
 
     gridLayout = new QGridLayout(this);
@@ -163,6 +170,7 @@ void Stempuhr::createWidgets()
     hoursEdit->setMinimumSize(45, 20);
     gridLayout->addWidget(hoursEdit, 1, 1);
     hoursEdit->setText(config.hoursPerDay);
+    new ShortcutPassThrough({aboutAction->shortcut()}, hoursEdit);
     workClock = std::make_unique<WorkClock>(clock, hoursEdit->text());
 
     hoursLabel = new QLabel(tr("Std./Tag:"), this);
@@ -218,20 +226,85 @@ void Stempuhr::showAbout()
 
 void Stempuhr::decideAtStartUp()
 {
-    if (config.isRunning())
-        resumeDay();
-    else if (config.autoStart())
+    if (!config.isRunning()) {
+        startNormally();
+        return;
+    }
+    const RunningDay day = DayStateFile(dayStatePath).read();
+    const DayRecord last = DayRecord::lastIn(config.logFileName, config.separator);
+    switch (day.atStart(config.comeTime, clock.currentDateTime(), autoStopLimit(), last.date, last.comeTime)) {
+    case RunningDay::AtStart::ResumeOnWallClock:
+        resumeDay(RunningDay());
+        break;
+    case RunningDay::AtStart::Resume:
+        resumeDay(day);
+        break;
+    case RunningDay::AtStart::CloseRecorded:
+        updateConfig(0);
+        startNormally();
+        break;
+    case RunningDay::AtStart::AskWhenLeft:
+        recoverForgottenDay(day);
+        startNormally();
+        break;
+    }
+}
+
+void Stempuhr::startNormally()
+{
+    if (config.autoStart())
         startClock();
 }
 
-void Stempuhr::resumeDay()
+void Stempuhr::resumeDay(const RunningDay& day)
 {
     MessageBox::information(this, tr("Stempuhr wurde unterbrochen"), tr("Die Zeitmessung wird fortgesetzt"));
     clockRunning = true;
-    workClock->restore(hoursEdit->text(), config.comeTime);
+    if (day.isValid())
+        workClock->resume(hoursEdit->text(), day.arrival());
+    else
+        workClock->restoreTimeOfDay(hoursEdit->text(), config.comeTime);
+    lastTickMsecs = lastSeenSavedMsecs = clock.currentMSecsSinceEpoch();
     hoursEdit->setEnabled(false);
     tickTimer->start(timerInterval);
     showComeGoButton(true);
+}
+
+void Stempuhr::recoverForgottenDay(const RunningDay& day)
+{
+    workClock->resume(hoursEdit->text(), day.arrival());
+    const QDateTime now = clock.currentDateTime();
+    const auto answer = RecoveryQuestion::ask(this, day, day.lastSeen(), autoStopLimit(), now, false);
+    closeRecoveredDay(answer.choice == RecoveryQuestion::Choice::Record, answer.go);
+}
+
+// A tick long after the one before: the machine slept. Returns whether the day goes on.
+bool Stempuhr::dayGoesOnAfterGap()
+{
+    const QDateTime now = clock.currentDateTime();
+    const QDateTime lastTick = RunningDay::inZoneOf(QDateTime::fromMSecsSinceEpoch(lastTickMsecs, Qt::UTC), now);
+    const RunningDay day(workClock->arrivalMoment(), lastTick);
+    askingAboutGap = true;
+    const auto answer = RecoveryQuestion::ask(this, day, lastTick, autoStopLimit(), now, true);
+    askingAboutGap = false;
+    if (answer.choice == RecoveryQuestion::Choice::KeepRunning)
+        return true;
+    haltClock();
+    closeRecoveredDay(answer.choice == RecoveryQuestion::Choice::Record, answer.go);
+    showComeGoButton(false);
+    return false;
+}
+
+// A recovered day is recorded on its arrival's date, with the go time the user confirmed.
+void Stempuhr::closeRecoveredDay(bool record, const QDateTime& go)
+{
+    if (record) {
+        goTime = go.time().toString(QStringLiteral("HH:mm:ss"));
+        const QDateTime arrival = workClock->arrivalMoment();
+        appendRecord({arrival.date(), config.comeTime, goTime,
+                      WorkClock::formatMinutes(workClock->overtimeMinutesUntil(go)), config.jobDescription});
+    }
+    updateConfig(0);
 }
 
 void Stempuhr::button_clicked()
@@ -252,19 +325,26 @@ void Stempuhr::startClock()
     progressBar->setValue(0);
     config.comeTime = workClock->nowText();
     config.hoursPerDay = hoursEdit->text();
+    lastTickMsecs = clock.currentMSecsSinceEpoch();
     updateConfig(1);
     tickTimer->start(timerInterval);
     showComeGoButton(true);
 }
 
-void Stempuhr::stopClock()
+void Stempuhr::haltClock()
 {
     clockRunning = false;
     tickTimer->stop();
     hoursEdit->setEnabled(true);
-    updateConfig(0);
+}
+
+void Stempuhr::stopClock()
+{
+    haltClock();
     goTime = workClock->nowText();
+    // The record first: a crash between the two leaves a running day that the next start finds recorded.
     writeDayToFile();
+    updateConfig(0);
 }
 
 void Stempuhr::go()
@@ -285,6 +365,19 @@ void Stempuhr::timer_signal()
         statusLabel->setText(tr("Drücke \"Kommt\" um die Zeit zu starten!"));
         return;
     }
+    if (askingAboutGap)
+        return;
+    qint64 now = clock.currentMSecsSinceEpoch();
+    // A day measured on the wall clock alone has no moment to offer after a sleep.
+    if (workClock->arrivalMoment().isValid() && RunningDay::isSleepGap(now - lastTickMsecs)) {
+        if (!dayGoesOnAfterGap())
+            return;
+        // The question may have stood open for long; that time is no new gap.
+        now = clock.currentMSecsSinceEpoch();
+    }
+    lastTickMsecs = now;
+    if (now - lastSeenSavedMsecs >= lastSeenRefreshSeconds * 1000)
+        saveDayState();
     showDayProgress();
     showBalance();
     if (autoStopDue()) {
@@ -317,8 +410,12 @@ void Stempuhr::showStatusColour(const QColor& colour)
 
 bool Stempuhr::autoStopDue() const
 {
-    const int limit = WorkClock::truncated(WorkClock::minutesFromHours(config.autoStopHours));
-    return WorkClock::truncated(workClock->elapsedMinutes()) > limit;
+    return WorkClock::truncated(workClock->elapsedMinutes()) > autoStopLimit();
+}
+
+int Stempuhr::autoStopLimit() const
+{
+    return WorkClock::truncated(WorkClock::minutesFromHours(config.autoStopHours));
 }
 
 void Stempuhr::openSettings()
@@ -453,6 +550,8 @@ void Stempuhr::exitProgram()
     default:
         break;
     }
+    if (clockRunning)
+        saveDayState();
     quitApplication();
 }
 
@@ -505,8 +604,13 @@ bool Stempuhr::updateConfig(int _type)
         qWarning("ERROR: Config file could not be read, not overwriting it: %s", qPrintable(file.path()));
         return false;
     }
-    if (file.write(config, _type != 0))
+    if (file.write(config, _type != 0)) {
+        if (_type != 0)
+            saveDayState();
+        else
+            DayStateFile(dayStatePath).remove();
         return true;
+    }
     MessageBox::information(this, tr("stempuhr.conf - nicht gefunden! ") + file.path(),
                             tr("Config-File nicht gefunden! Big problem!"));
     qDebug("ERROR: Can't find config file: %s", qPrintable(file.path()));
@@ -515,21 +619,36 @@ bool Stempuhr::updateConfig(int _type)
 
 bool Stempuhr::writeDayToFile()
 {
-    const QDate today = clock.currentDate();
-    const QString overtime = WorkClock::formatMinutes(workClock->overtimeMinutes());
-    const QString record = LogRecord::join({LogRecord::dateText(today, QLocale()), config.comeTime, goTime, overtime,
-                                            config.jobDescription},
-                                           config.separator) +
-                           QLatin1Char('\n');
-    qDebug().noquote() << QStringLiteral("-->") + record;
-    if (DayLog::append(config.logFileName, record)) {
-        flexAccount->addRecord(LogRecord::dateText(today, QLocale()), overtime);
+    return appendRecord({clock.currentDate(), config.comeTime, goTime,
+                         WorkClock::formatMinutes(workClock->overtimeMinutes()), config.jobDescription});
+}
+
+bool Stempuhr::appendRecord(const DayRecord& record)
+{
+    const QString line = record.line(config.separator);
+    qDebug().noquote() << QStringLiteral("-->") + line;
+    if (record.appendTo(config.logFileName, config.separator)) {
+        flexAccount->addRecord(LogRecord::dateText(record.date, QLocale()), record.overtime);
         return true;
     }
     // The clock has stopped already: the user must get the day's text to recover it by hand.
     MessageBox::information(this, tr("Protokolldatei nicht beschreibbar!"),
                             tr("Der Tag konnte nicht in die Protokolldatei\n%1\ngeschrieben werden. "
                                "Bitte trage ihn von Hand nach:\n%2")
-                                .arg(config.logFileName, record.trimmed()));
+                                .arg(config.logFileName, line.trimmed()));
     return false;
+}
+
+// Only a day with a known arrival moment has a state; the wall-clock day of an older file keeps none.
+void Stempuhr::saveDayState()
+{
+    const DayStateFile file(dayStatePath);
+    const QDateTime now = clock.currentDateTime();
+    lastSeenSavedMsecs = now.toMSecsSinceEpoch();
+    if (!workClock->arrivalMoment().isValid()) {
+        file.remove();
+        return;
+    }
+    if (!file.write(RunningDay(workClock->arrivalMoment(), now)))
+        qWarning("Cannot write the day's state: %s", qPrintable(file.path()));
 }

@@ -3,6 +3,7 @@
 #include "ConfigFile.h"
 #include "Configuration.h"
 
+#include <QDateTime>
 #include <QPixmap>
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 
 class Clock;
 class FlexAccount;
+class DayRecord;
 class MiniButton;
 class QAction;
 class QFrame;
@@ -21,6 +23,7 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class RunningDay;
 class Settings;
 class StatTable;
 class WorkClock;
@@ -64,8 +67,13 @@ private:
     void createWidgets();
     QAction* createAction(const QPixmap& icon, const QString& menuText, const QString& text, const QString& accel);
     void decideAtStartUp();
-    void resumeDay();
+    void startNormally();
+    void resumeDay(const RunningDay& day);
+    void recoverForgottenDay(const RunningDay& day);
+    bool dayGoesOnAfterGap();
+    void closeRecoveredDay(bool record, const QDateTime& go);
     void startClock();
+    void haltClock();
     void stopClock();
     void go();
     void showComeGoButton(bool running);
@@ -76,6 +84,9 @@ private:
     void readBalance();
     void showBalance();
     void enterAbsence();
+    int autoStopLimit() const;
+    bool appendRecord(const DayRecord& record);
+    void saveDayState();
 
     ConfigFile configFile() const;
 
@@ -103,6 +114,11 @@ private:
     std::unique_ptr<WorkClock> workClock;
     bool clockRunning = false;
     QString goTime;
+    // The arrival moment and the last moment seen, beside the configuration file.
+    QString dayStatePath;
+    qint64 lastTickMsecs = 0;
+    qint64 lastSeenSavedMsecs = 0;
+    bool askingAboutGap = false;
     Configuration config;
     std::unique_ptr<QMenu> programMenu;
     std::unique_ptr<QMenu> miniMenu;

@@ -1,5 +1,10 @@
 #include "Clock.h"
 
+qint64 Clock::currentMSecsSinceEpoch() const
+{
+    return currentDateTime().toMSecsSinceEpoch();
+}
+
 QTime Clock::currentTime() const
 {
     return currentDateTime().time();

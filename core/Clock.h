@@ -10,6 +10,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime currentDateTime() const = 0;
+    // The same moment as milliseconds since the epoch; a clock may give it without a zone lookup.
+    virtual qint64 currentMSecsSinceEpoch() const;
 
     QTime currentTime() const;
     QDate currentDate() const;

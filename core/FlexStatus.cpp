@@ -7,9 +7,14 @@
 #include <cmath>
 
 namespace {
-QString momentAfter(const QTime& arrival, double minutes)
+// A known arrival moment counts in real time, so that a summer-time change moves the wall-clock answer.
+QString momentAfter(const WorkClock& day, double minutes)
 {
-    return arrival.addSecs(int(std::fmod(std::floor(minutes * 60), 86400.0))).toString(QStringLiteral("HH:mm"));
+    const QString format = QStringLiteral("HH:mm");
+    const double seconds = std::floor(minutes * 60);
+    if (day.arrivalMoment().isValid() && std::fabs(seconds) < 1e9)
+        return day.arrivalMoment().addSecs(qint64(seconds)).toString(format);
+    return day.arrival().addSecs(int(std::fmod(seconds, 86400.0))).toString(format);
 }
 } // namespace
 
@@ -31,7 +36,7 @@ QString FlexStatus::balanceLine(qint64 balance, qint64 withToday)
 
 QString FlexStatus::targetLine(const WorkClock& day)
 {
-    const QString line = tr("Ziel erreicht um %1").arg(momentAfter(day.arrival(), day.target()));
+    const QString line = tr("Ziel erreicht um %1").arg(momentAfter(day, day.target()));
     const double overtime = day.overtimeMinutes();
     if (overtime < 0)
         return line;
@@ -40,7 +45,7 @@ QString FlexStatus::targetLine(const WorkClock& day)
 
 QString FlexStatus::limitLine(const WorkClock& day, double autoStopMinutes)
 {
-    return tr("spätestens %1").arg(momentAfter(day.arrival(), autoStopMinutes));
+    return tr("spätestens %1").arg(momentAfter(day, autoStopMinutes));
 }
 
 QString FlexStatus::toolTip(qint64 balance, const WorkClock* runningDay, double autoStopMinutes)

@@ -5,4 +5,5 @@
 class SystemClock : public Clock {
 public:
     QDateTime currentDateTime() const override;
+    qint64 currentMSecsSinceEpoch() const override;
 };

@@ -18,7 +18,9 @@ WorkClock::WorkClock(const Clock& clock, const QString& hours)
 
 bool WorkClock::restart(const QString& hours)
 {
-    startTime = clock.currentTime();
+    startMoment = clock.currentDateTime();
+    startMsecs = startMoment.toMSecsSinceEpoch();
+    startTime = startMoment.time();
     targetMinutes = minutesFromHours(hours);
     return true;
 }
@@ -31,14 +33,47 @@ bool WorkClock::restore(const QString& hours, const QString& arrival)
     const int s = arrival.right(2).toInt();
     // Out-of-range parts fold into the day instead of giving an invalid time.
     const qint64 secs = ((qint64(h) * 3600 + qint64(m) * 60 + s) % 86400 + 86400) % 86400;
-    startTime = QTime(0, 0).addSecs(int(secs));
+    const QTime parsed = QTime(0, 0).addSecs(int(secs));
+    if (startMoment.isValid() && parsed != startTime) {
+        startMoment.setTime(parsed);
+        startMsecs = startMoment.toMSecsSinceEpoch();
+    }
+    startTime = parsed;
     targetMinutes = minutesFromHours(hours);
     return true;
 }
 
+void WorkClock::resume(const QString& hours, const QDateTime& arrival)
+{
+    startMoment = arrival;
+    startMsecs = arrival.toMSecsSinceEpoch();
+    startTime = arrival.time();
+    targetMinutes = minutesFromHours(hours);
+}
+
+bool WorkClock::restoreTimeOfDay(const QString& hours, const QString& arrival)
+{
+    startMoment = QDateTime();
+    return restore(hours, arrival);
+}
+
 double WorkClock::elapsedMinutes() const
 {
-    qint64 msecs = startTime.msecsTo(clock.currentTime());
+    if (startMoment.isValid())
+        return elapsedMinutesUntilMsecs(clock.currentMSecsSinceEpoch());
+    return elapsedMinutesUntil(clock.currentDateTime());
+}
+
+double WorkClock::overtimeMinutes() const
+{
+    return elapsedMinutes() - targetMinutes;
+}
+
+double WorkClock::elapsedMinutesUntil(const QDateTime& end) const
+{
+    if (startMoment.isValid())
+        return elapsedMinutesUntilMsecs(end.toMSecsSinceEpoch());
+    qint64 msecs = startTime.msecsTo(end.time());
     // A day that runs past midnight keeps counting instead of going negative.
     if (msecs < 0)
         msecs += msecsPerDay;
@@ -46,9 +81,16 @@ double WorkClock::elapsedMinutes() const
     return double(seconds) * oneSixtieth;
 }
 
-double WorkClock::overtimeMinutes() const
+double WorkClock::elapsedMinutesUntilMsecs(qint64 endMsecsSinceEpoch) const
 {
-    return elapsedMinutes() - targetMinutes;
+    // A clock set back before the arrival holds the day at zero until the arrival comes again.
+    const qint64 seconds = qMax<qint64>(0, endMsecsSinceEpoch - startMsecs) / 1000;
+    return double(seconds) * oneSixtieth;
+}
+
+double WorkClock::overtimeMinutesUntil(const QDateTime& end) const
+{
+    return elapsedMinutesUntil(end) - targetMinutes;
 }
 
 int WorkClock::percentDone() const
@@ -78,7 +120,8 @@ QString WorkClock::formatMinutes(double minutes)
 
 double WorkClock::minutesFromHours(const QString& hours)
 {
-    return double(hours.toFloat()) * 60;
+    // The field asks for a "komma-Zahl": a decimal comma counts as the point.
+    return double(QString(hours).replace(QLatin1Char(','), QLatin1Char('.')).toFloat()) * 60;
 }
 
 int WorkClock::truncated(double value)

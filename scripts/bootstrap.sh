@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ qt6-base-dev libgl-dev
-    xvfb xdotool x11-utils
+    xvfb xdotool x11-utils faketime
     desktop-file-utils appstream man-db dpkg-dev file
 )
 

@@ -1,12 +1,15 @@
 // Reports the CPU cost of one tick of a running clock and the resident memory over a whole
-// simulated day of ticks. Run it headless: QT_QPA_PLATFORM=offscreen bench_tick
+// simulated day of ticks, and the cost of refreshing the running day's last-seen moment.
+// Run it headless: QT_QPA_PLATFORM=offscreen bench_tick
 #include "Clock.h"
+#include "DayStateFile.h"
 #include "MessageBox.h"
 #include "Stempuhr.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -16,13 +19,20 @@
 #include <ctime>
 
 namespace {
+// Like the system clock, it gives the epoch milliseconds without a zone lookup.
 class SteppingClock : public Clock {
 public:
     QDateTime currentDateTime() const override { return now; }
-    void advanceSecond() { now = now.addSecs(1); }
+    qint64 currentMSecsSinceEpoch() const override { return msecs; }
+    void advanceSecond()
+    {
+        now = now.addSecs(1);
+        msecs += 1000;
+    }
 
 private:
     QDateTime now{QDate(2004, 10, 14), QTime(0, 0)};
+    qint64 msecs = now.toMSecsSinceEpoch();
 };
 
 double cpuSeconds()
@@ -64,6 +74,23 @@ void measure(Stempuhr& window, SteppingClock& clock, const QMetaMethod& tick, bo
     std::printf("%-28s %8.2f us CPU per tick; RSS %ld KiB after 1000 ticks, %ld KiB after a day more\n",
                 paint ? "tick with repaint:" : "tick without repaint:", perTick, rssBefore, residentKiB());
 }
+// One refresh is one small file replaced through the checked writer; it happens every five minutes.
+void measureLastSeenRefresh(const QString& path)
+{
+    constexpr int writes = 200;
+    constexpr double ticksPerRefresh = 300;
+    const DayStateFile file(path);
+    const QDateTime arrival(QDate(2004, 10, 14), QTime(8, 0), Qt::OffsetFromUTC, 7200);
+    const double cpuStart = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    for (int i = 0; i < writes; ++i)
+        file.write(RunningDay(arrival, arrival.addSecs(300 * i)));
+    const double cpuPerWrite = (cpuSeconds() - cpuStart) / writes * 1e6;
+    const double wallPerWrite = double(wall.nsecsElapsed()) / writes / 1e3;
+    std::printf("%-28s %8.2f us CPU (%.2f us wall) per write; %.3f us CPU per tick on average\n",
+                "last-seen refresh:", cpuPerWrite, wallPerWrite, cpuPerWrite / ticksPerRefresh);
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -73,11 +100,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_STATE_HOME");
     QDir::setCurrent(home.path());
     QFile config(home.filePath(QStringLiteral(".stempuhr.conf")));
     config.open(QIODevice::WriteOnly);
-    // An auto-stop limit of a whole day keeps the clock running through every tick.
-    config.write("7.5\nclosed\n08:00:00\n24\nBench\ntimes.csv\n;\n01\n0\n");
+    // An auto-stop limit of two days keeps the clock running through every tick of both runs.
+    config.write("7.5\nclosed\n08:00:00\n48\nBench\ntimes.csv\n;\n01\n0\n");
     config.close();
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     MessageBox::setHandler([](const MessageBox::Request&) { return 0; });
@@ -91,5 +119,6 @@ int main(int argc, char* argv[])
 
     measure(window, clock, tick, false);
     measure(window, clock, tick, true);
+    measureLastSeenRefresh(DayStateFile::defaultPath());
     return 0;
 }

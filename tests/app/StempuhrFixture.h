@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "MessageBoxRecorder.h"
+#include "RecoveryRecorder.h"
 #include "Stempuhr.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ protected:
 };
 
 // A main window in an empty home directory (also the working directory), on a clock that stands
-// at 14 October 2004, 08:00, with every message box answered and recorded.
+// at 14 October 2004, 08:00, with every message box and recovery question answered and recorded.
 class StempuhrFixture {
 public:
     static inline const QByteArray defaultConfig =
@@ -39,18 +40,20 @@ public:
         home = std::make_unique<QTemporaryDir>();
         QVERIFY2(home->isValid(), qPrintable(home->errorString()));
         qputenv("HOME", QFile::encodeName(home->path()));
-        // The settings store would follow these out of the temporary home.
+        // The settings and state files would follow these out of the temporary home.
         for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
             qunsetenv(name);
         QVERIFY(QDir::setCurrent(home->path()));
         clock = std::make_unique<FakeClock>(QDateTime(QDate(2004, 10, 14), QTime(8, 0)));
         boxes = std::make_unique<MessageBoxRecorder>();
+        recoveries = std::make_unique<RecoveryRecorder>();
     }
 
     void tearDown()
     {
         window.reset();
         boxes.reset();
+        recoveries.reset();
         QDir::setCurrent(QDir::rootPath());
     }
 
@@ -92,5 +95,6 @@ public:
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<FakeClock> clock;
     std::unique_ptr<MessageBoxRecorder> boxes;
+    std::unique_ptr<RecoveryRecorder> recoveries;
     std::unique_ptr<TestableStempuhr> window;
 };

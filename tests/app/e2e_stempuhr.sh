@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with an empty home directory, checks that a second start is
 # refused, presses "Kommt", quits with Ctrl+Q and checks that the configuration file says the day
-# is running since the press.
+# is running since the press. Then, under libfaketime in Berlin, a day left running on Wednesday is
+# recorded on its own date when the program starts again on Thursday.
 set -euo pipefail
 exe=$1
 
-for tool in Xvfb xdotool xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+# Only a machine without an X server to start skips; everything else is installed by scripts/bootstrap.sh.
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+for tool in xdotool xdpyinfo; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/bootstrap.sh installs it)"; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -26,6 +29,7 @@ Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "SKIP: Xvfb does not start here"; cat "$work/xvfb.log"; exit 77; }
 
 export HOME=$work/home
 mkdir -p "$HOME"
@@ -73,3 +77,55 @@ if [ "$arrivalSecs" -lt $((before - 1)) ] || [ "$arrivalSecs" -gt $((after + 1))
     echo "FAIL: arrival $arrival is not the moment of the press"; exit 1
 fi
 echo "PASS: running since $arrival"
+
+# A forgotten day across two runs on two dates, on a wall clock that stands still (the monotonic
+# clock stays real, so that timers fire).
+faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n1)
+[ -n "$faketime" ] || { echo "FAIL: libfaketime is not installed (package faketime)"; exit 1; }
+export HOME=$work/forgotten
+mkdir -p "$HOME"
+printf '7.5\nclosed\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n' >"$HOME/.stempuhr.conf"
+state="$HOME/.local/state/stempuhr/day.state"
+runAt() {
+    TZ=Europe/Berlin LC_ALL=de_DE.UTF-8 FAKETIME="$1" FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 \
+        LD_PRELOAD=$faketime QT_QPA_PLATFORM=xcb "$exe" >>"$work/faked.log" 2>&1 &
+    app=$!
+    pids+=($app)
+}
+waitForQuit() {
+    for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$app" 2>/dev/null; then echo "FAIL: the program did not quit"; cat "$work/faked.log"; exit 1; fi
+}
+expect() {
+    [ "$2" = "$3" ] || { echo "FAIL: $1: '$2' instead of '$3'"; cat "$work/faked.log"; exit 1; }
+}
+
+# Wednesday 08:00: Kommt, then the program ends and the day stays running.
+runAt "2004-10-13 08:00:00"
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr 0.7$")
+xdotool windowfocus --sync "$window" key Tab key space
+sleep 0.5
+xdotool windowfocus --sync "$window" key ctrl+q
+waitForQuit
+expect "configuration" "$(sed -n 2,3p "$HOME/.stempuhr.conf" | tr '\n' ' ')" "running 08:00:00 "
+expect "state" "$(cat "$state")" "arrival=2004-10-13T08:00:00+02:00
+seen=2004-10-13T08:00:00+02:00"
+
+# Thursday 08:30: the question about Wednesday; the user types 16:45:10 (each section moves on when full).
+runAt "2004-10-14 08:30:00"
+question=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vergessen zu gehen\?$")
+xdotool windowfocus --sync "$question" type "164510"
+xdotool windowfocus --sync "$question" key Return
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr 0.7$")
+expect "log" "$(cat "$work/times.csv")" "13.10.2004 (Mi);08:00:00;16:45:10;+1:15;Schwer gearbeitet..."
+expect "configuration after the record" "$(sed -n 2p "$HOME/.stempuhr.conf")" "closed"
+[ ! -e "$state" ] || { echo "FAIL: the state of the recorded day is left"; exit 1; }
+
+# Thursday starts fresh.
+xdotool windowfocus --sync "$window" key Tab key space
+sleep 0.5
+xdotool windowfocus --sync "$window" key ctrl+q
+waitForQuit
+expect "Thursday" "$(sed -n 2,3p "$HOME/.stempuhr.conf" | tr '\n' ' ')" "running 08:30:00 "
+expect "log after Thursday's start" "$(wc -l <"$work/times.csv")" "1"
+echo "PASS: the forgotten Wednesday is recorded on its date"

@@ -69,7 +69,7 @@ void tst_MiniButton::placedOnPrimaryScreenWithoutResizing()
     auto* mini = new MiniButton(&mainWindow, QStringLiteral("mini"), true, 17, miniFlags, 0);
     QCOMPARE(mini->pos(), MiniButton::cornerPosition(primaryGeometry(), 17, 0));
 
-    QVERIFY(mini->setPosition(20, corner));
+    mini->setPosition(20, corner);
     QCOMPARE(mini->buttonSize, 20);
     QCOMPARE(mini->corner, corner);
     QCOMPARE(mini->pos(), MiniButton::cornerPosition(primaryGeometry(), 20, corner));

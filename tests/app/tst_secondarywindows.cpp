@@ -22,6 +22,7 @@ private slots:
     void settingsShowStoredValues();
     void settingsOkRewritesConfig_data();
     void settingsOkRewritesConfig();
+    void settingsKeepAutoStartAndTakeAutoStop();
     void settingsOkMovesRunningDay();
     void settingsCancelTouchesNothing();
     void emptySeparatorIsRefused();
@@ -102,6 +103,27 @@ void TestSecondaryWindows::settingsOkRewritesConfig()
     QCOMPARE(lines.at(1), state);
 }
 
+void TestSecondaryWindows::settingsKeepAutoStartAndTakeAutoStop()
+{
+    f.startWith(StempuhrFixture::configWith("closed", "08:00:00", "11"));
+    f.window->openSettings();
+    Settings* dialog = settings();
+    QVERIFY(dialog->CheckBox1->isChecked());
+    QVERIFY(dialog->RadioButton14->isChecked());
+    dialog->LineEdit52->setText(QStringLiteral("9,5"));
+    dialog->PushButton1->click();
+    QCOMPARE(f.configLines().at(7), QByteArray("11"));
+    QCOMPARE(f.configLines().at(3), QByteArray("9,5"));
+
+    // The typed limit applies at once: 570 minutes, not 600 and not 0.
+    f.clock->advanceSeconds(570 * 60 + 59);
+    f.tick();
+    QVERIFY(f.boxes->requests.isEmpty());
+    f.clock->advanceSeconds(1);
+    f.tick();
+    QCOMPARE(f.boxes->captions(), QStringList({"Auto-Stop wurde ausgelöst!"}));
+}
+
 void TestSecondaryWindows::settingsOkMovesRunningDay()
 {
     f.startWith(StempuhrFixture::defaultConfig);
@@ -119,6 +141,8 @@ void TestSecondaryWindows::settingsOkMovesRunningDay()
     QCOMPARE(f.child<QLineEdit>("LineEdit2")->text(), QStringLiteral("8"));
     QVERIFY(!f.child<QLineEdit>("LineEdit2")->isEnabled());
     QCOMPARE(f.configLines().mid(0, 3), QList<QByteArray>({"8", "running", "07:00:00"}));
+    // The stored arrival moment moves with it, on the same date.
+    QVERIFY(f.readFile(QStringLiteral(".local/state/stempuhr/day.state")).startsWith("arrival=2004-10-14T07:00:00"));
 }
 
 void TestSecondaryWindows::settingsCancelTouchesNothing()

@@ -1,6 +1,7 @@
 #include "StempuhrFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +208,9 @@ void TestStempuhr::autoStop_data()
     QTest::newRow("not a number: after a minute") << QByteArray("x") << 60 << true;
     QTest::newRow("not a number: within a minute") << QByteArray("x") << 59 << false;
     QTest::newRow("absurd limit never fires") << QByteArray("1e30") << 1439 * 60 << false;
+    QTest::newRow("decimal comma: not after a minute") << QByteArray("10,0") << 60 << false;
+    QTest::newRow("decimal comma: 601:00") << QByteArray("10,0") << 601 * 60 << true;
+    QTest::newRow("7,6 gives 455 as 7.6 does") << QByteArray("7,6") << 456 * 60 << true;
 }
 
 void TestStempuhr::autoStop()
@@ -254,17 +258,20 @@ void TestStempuhr::nightShiftIsMeasuredAcrossMidnight()
 void TestStempuhr::resumeOnlyForExactRunning_data()
 {
     QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<QByteArray>("flags");
     QTest::addColumn<bool>("resumes");
-    QTest::newRow("running") << QByteArray("running") << true;
-    QTest::newRow("Running") << QByteArray("Running") << false;
-    QTest::newRow("trailing space") << QByteArray("running ") << false;
+    QTest::newRow("running") << QByteArray("running") << QByteArray("01") << true;
+    QTest::newRow("running with auto-start resumes") << QByteArray("running") << QByteArray("11") << true;
+    QTest::newRow("Running") << QByteArray("Running") << QByteArray("01") << false;
+    QTest::newRow("trailing space") << QByteArray("running ") << QByteArray("01") << false;
 }
 
 void TestStempuhr::resumeOnlyForExactRunning()
 {
     QFETCH(QByteArray, state);
+    QFETCH(QByteArray, flags);
     QFETCH(bool, resumes);
-    const QByteArray config = configWith(state, "07:00:00", "01");
+    const QByteArray config = configWith(state, "07:00:00", flags);
     f.writeFile(QStringLiteral(".stempuhr.conf"), config);
     f.clock->setTime(QTime(12, 0));
     bool windowVisibleDuringNotice = true;
@@ -434,6 +441,17 @@ void TestStempuhr::aboutBox()
     QCOMPARE(f.boxes->captions(), QStringList({"Über Stempuhr"}));
     QCOMPARE(f.boxes->requests.first().text, QStringLiteral("Stempuhr 0.7"));
     QVERIFY(f.boxes->requests.first().buttons.isEmpty());
+
+    // Ctrl+A in the hours field opens the box too instead of selecting the text.
+    f.window->show();
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    auto* hours = f.child<QLineEdit>("LineEdit2");
+    hours->setFocus();
+    hours->deselect();
+    QTest::keyClick(hours, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(f.boxes->captions(), QStringList({"Über Stempuhr", "Über Stempuhr"}));
+    QVERIFY(!hours->hasSelectedText());
 }
 
 QTEST_MAIN(TestStempuhr)

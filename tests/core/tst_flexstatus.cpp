@@ -3,6 +3,7 @@
 #include "WorkClock.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 class TestFlexStatus : public QObject {
     Q_OBJECT
@@ -10,6 +11,7 @@ class TestFlexStatus : public QObject {
 private slots:
     void runningDay_data();
     void runningDay();
+    void summerTimeNight();
     void noDayRunning();
 };
 
@@ -51,8 +53,18 @@ void TestFlexStatus::runningDay()
 
     FakeClock clock(QDateTime(QDate(2025, 3, 3), now));
     WorkClock day(clock, hours);
-    day.restore(hours, arrival);
+    day.restoreTimeOfDay(hours, arrival);
     QCOMPARE(FlexStatus::toolTip(754, &day, 600), toolTip);
+}
+
+void TestFlexStatus::summerTimeNight()
+{
+    // Kommt 22:00 before the clocks go back at 03:00: 7.5 hours later the wall clock reads 04:30.
+    const QTimeZone berlin("Europe/Berlin");
+    FakeClock clock(QDateTime(QDate(2004, 10, 31), QTime(1, 0), berlin));
+    WorkClock day(clock, QStringLiteral("7.5"));
+    day.resume(QStringLiteral("7.5"), QDateTime(QDate(2004, 10, 30), QTime(22, 0), berlin));
+    QVERIFY(FlexStatus::toolTip(0, &day, 600).contains(QStringLiteral("Ziel erreicht um 04:30\n")));
 }
 
 void TestFlexStatus::noDayRunning()

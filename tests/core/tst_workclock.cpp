@@ -2,6 +2,7 @@
 #include "WorkClock.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 #include <limits>
 
@@ -17,6 +18,8 @@ private slots:
     void restoreParsesArrival();
     void formatMinutes_data();
     void formatMinutes();
+    void realTimeBetweenMoments_data();
+    void realTimeBetweenMoments();
     void percentWithoutTarget();
     void nowTextIsTwoDigitTime();
     void truncatedSaturates();
@@ -29,6 +32,8 @@ void TestWorkClock::targetFromHours_data()
     QTest::newRow("7.5") << "7.5" << 450.0;
     QTest::newRow("7.6 through float") << "7.6" << 455.9999942779541;
     QTest::newRow("8.25") << "8.25" << 495.0;
+    QTest::newRow("decimal comma") << "7,5" << 450.0;
+    QTest::newRow("7,6 as 7.6") << "7,6" << 455.9999942779541;
     QTest::newRow("not a number") << "abc" << 0.0;
     QTest::newRow("empty") << "" << 0.0;
 }
@@ -40,7 +45,7 @@ void TestWorkClock::targetFromHours()
     FakeClock clock;
     WorkClock workClock(clock, hours);
     QCOMPARE(workClock.target(), minutes);
-    QCOMPARE(workClock.percentDone(), hours.toFloat() == 0 ? 100 : 0);
+    QCOMPARE(workClock.percentDone(), minutes == 0 ? 100 : 0);
 }
 
 void TestWorkClock::elapsedAndPercent_data()
@@ -58,7 +63,7 @@ void TestWorkClock::elapsedAndPercent_data()
     QTest::newRow("450:59") << QTime(8, 0) << QTime(15, 30, 59) << 27059.0 / 60 << 100 << "+0:00";
     QTest::newRow("451:00") << QTime(8, 0) << QTime(15, 31) << 451.0 << 100 << "+0:01";
     QTest::newRow("601 minutes exact") << QTime(8, 0) << QTime(18, 1) << 601.0 << 133 << "+2:31";
-    QTest::newRow("past midnight wraps") << QTime(23, 0) << QTime(0, 30) << 90.0 << 20 << "-6:00";
+    QTest::newRow("past midnight") << QTime(23, 0) << QTime(0, 30) << 90.0 << 20 << "-6:00";
 }
 
 void TestWorkClock::elapsedAndPercent()
@@ -70,7 +75,7 @@ void TestWorkClock::elapsedAndPercent()
     QFETCH(QString, overtime);
     FakeClock clock(QDateTime(QDate(2004, 10, 14), arrival));
     WorkClock workClock(clock, QStringLiteral("7.5"));
-    clock.setTime(now);
+    clock.set(QDateTime(QDate(2004, 10, now < arrival ? 15 : 14), now));
     QCOMPARE(workClock.elapsedMinutes(), elapsed);
     QCOMPARE(workClock.overtimeMinutes(), elapsed - 450);
     QCOMPARE(workClock.percentDone(), percent);
@@ -96,7 +101,7 @@ void TestWorkClock::restoreParsesArrival()
     QFETCH(QTime, expected);
     FakeClock clock(QDateTime(QDate(2004, 10, 14), QTime(12, 0)));
     WorkClock workClock(clock, QStringLiteral("1"));
-    QVERIFY(workClock.restore(QStringLiteral("7.5"), arrival));
+    workClock.restore(QStringLiteral("7.5"), arrival);
     QCOMPARE(workClock.arrival(), expected);
     QVERIFY(workClock.arrival().isValid());
     QCOMPARE(workClock.target(), 450.0);
@@ -129,6 +134,49 @@ void TestWorkClock::formatMinutes()
     QFETCH(double, minutes);
     QFETCH(QString, text);
     QCOMPARE(WorkClock::formatMinutes(minutes), text);
+}
+
+void TestWorkClock::realTimeBetweenMoments_data()
+{
+    QTest::addColumn<QDateTime>("arrival");
+    QTest::addColumn<QDateTime>("end");
+    QTest::addColumn<double>("elapsed");
+    const QTimeZone berlin("Europe/Berlin");
+    QTest::newRow("night into winter time") << QDateTime(QDate(2004, 10, 30), QTime(22, 0), berlin)
+                                            << QDateTime(QDate(2004, 10, 31), QTime(6, 0), berlin) << 540.0;
+    QTest::newRow("night into summer time") << QDateTime(QDate(2005, 3, 26), QTime(22, 0), berlin)
+                                            << QDateTime(QDate(2005, 3, 27), QTime(6, 0), berlin) << 420.0;
+    QTest::newRow("two days") << QDateTime(QDate(2004, 10, 13), QTime(8, 0), berlin)
+                              << QDateTime(QDate(2004, 10, 15), QTime(8, 0), berlin) << 2880.0;
+    QTest::newRow("end before the arrival") << QDateTime(QDate(2004, 10, 14), QTime(8, 0), berlin)
+                                            << QDateTime(QDate(2004, 10, 14), QTime(7, 0), berlin) << 0.0;
+}
+
+void TestWorkClock::realTimeBetweenMoments()
+{
+    QFETCH(QDateTime, arrival);
+    QFETCH(QDateTime, end);
+    QFETCH(double, elapsed);
+    FakeClock clock(arrival);
+    WorkClock started(clock, QStringLiteral("7.5"));
+    QCOMPARE(started.elapsedMinutesUntil(end), elapsed);
+    clock.set(end);
+    QCOMPARE(started.elapsedMinutes(), elapsed);
+
+    // Resumed from the stored moment, and after the arrival text was saved again unchanged.
+    WorkClock resumed(clock, QStringLiteral("1"));
+    resumed.resume(QStringLiteral("7.5"), arrival.toOffsetFromUtc(arrival.offsetFromUtc()));
+    resumed.restore(QStringLiteral("7.5"), arrival.time().toString(QStringLiteral("HH:mm:ss")));
+    QCOMPARE(resumed.overtimeMinutes(), elapsed - 450);
+
+    // Without the date the day is measured on the wall clock, as older files always were.
+    WorkClock wallClock(clock, QStringLiteral("7.5"));
+    wallClock.restoreTimeOfDay(QStringLiteral("7.5"), arrival.time().toString(QStringLiteral("HH:mm:ss")));
+    QVERIFY(!wallClock.arrivalMoment().isValid());
+    qint64 wallSeconds = arrival.time().secsTo(end.time());
+    if (wallSeconds < 0)
+        wallSeconds += 86400;
+    QCOMPARE(wallClock.elapsedMinutes(), double(wallSeconds) / 60);
 }
 
 void TestWorkClock::percentWithoutTarget()

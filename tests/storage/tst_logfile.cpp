@@ -75,6 +75,8 @@ void TestLogFile::load_data()
         << QStringList{"01.02.2004|08:00|16:00|+0:30|a", "02.02.2004|08:00|16:00|-0:30|b"};
     QTest::newRow("short lines skipped") << QByteArray("\n;;;;\na;;b\n0123456789\n01.02.2004;;16:00:00\n\r\n") << ";"
                                          << QStringList{"01.02.2004||16:00:00||"};
+    QTest::newRow("eleven characters are a record")
+        << QByteArray("0123456789\n0123456789a\n") << ";" << QStringList{"0123456789a||||"};
     QTest::newRow("long line read whole")
         << QByteArray("01.02.2004;08:00;16:00;+0:30;" + QByteArray(1000, 'x') + "\nnext line;;;;\n") << ";"
         << QStringList{"01.02.2004|08:00|16:00|+0:30|" + QString(1000, 'x'), "next line||||"};

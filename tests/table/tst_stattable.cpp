@@ -572,7 +572,7 @@ void TestStatTable::appendedRecordsAreKept()
                                                threeDays.mid(threeDays.indexOf('\n') + 1) + ";;;;\n" + fourthDay);
     QCOMPARE(boxes.requests.size(), 1);
     QCOMPARE(boxes.requests.first().icon, MessageBox::Icon::Information);
-    QVERIFY2(boxes.requests.first().text.contains("1"), qPrintable(boxes.requests.first().text));
+    QVERIFY2(boxes.requests.first().text.contains("(Anzahl: 1)"), qPrintable(boxes.requests.first().text));
 
     // A second save after a reload keeps no record twice.
     QVERIFY(table->loadFromFile());

@@ -1,0 +1,69 @@
+#include "RecoveryDialog.h"
+
+#include "RunningDay.h"
+
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The field edits wall-clock parts; in UTC they never fall into a summer-time gap of the machine's zone.
+QDateTime wallClock(const QDateTime& moment)
+{
+    return QDateTime(moment.date(), moment.time(), Qt::UTC);
+}
+} // namespace
+
+RecoveryDialog::RecoveryDialog(const RecoveryQuestion::Request& request)
+    : QDialog(request.parent)
+    , zoneReference(request.suggested)
+    , chosen(request.offerKeepRunning ? RecoveryQuestion::Choice::KeepRunning : RecoveryQuestion::Choice::Record)
+{
+    setObjectName(QStringLiteral("recovery"));
+    setWindowTitle(request.caption);
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(request.text, this);
+    label->setObjectName(QStringLiteral("recoveryText"));
+    layout->addWidget(label);
+
+    goEdit = new QDateTimeEdit(this);
+    goEdit->setObjectName(QStringLiteral("goTimeEdit"));
+    goEdit->setTimeSpec(Qt::UTC);
+    // A span across midnight needs the date to say which 07:00 is meant.
+    const bool oneDate = request.earliest.date() == request.latest.date();
+    goEdit->setDisplayFormat(oneDate ? QStringLiteral("HH:mm:ss") : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    goEdit->setDateTimeRange(wallClock(request.earliest), wallClock(request.latest));
+    goEdit->setDateTime(wallClock(request.suggested));
+    label->setBuddy(goEdit);
+    layout->addWidget(goEdit);
+
+    // One role for all keeps them in the order of the question, on every platform.
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* record = buttons->addButton(tr("&Eintragen"), QDialogButtonBox::ActionRole);
+    QPushButton* discard = buttons->addButton(tr("&Verwerfen"), QDialogButtonBox::ActionRole);
+    record->setDefault(true);
+    connect(record, &QPushButton::clicked, this, [this] { choose(RecoveryQuestion::Choice::Record); });
+    connect(discard, &QPushButton::clicked, this, [this] { choose(RecoveryQuestion::Choice::Discard); });
+    if (request.offerKeepRunning) {
+        QPushButton* keep = buttons->addButton(tr("&Weiterlaufen"), QDialogButtonBox::ActionRole);
+        connect(keep, &QPushButton::clicked, this, [this] { choose(RecoveryQuestion::Choice::KeepRunning); });
+    }
+    layout->addWidget(buttons);
+    goEdit->setFocus();
+}
+
+RecoveryQuestion::Answer RecoveryDialog::answer() const
+{
+    const QDateTime wall = goEdit->dateTime();
+    return {chosen, RunningDay::atWallClock(wall.date(), wall.time(), zoneReference)};
+}
+
+void RecoveryDialog::choose(RecoveryQuestion::Choice choice)
+{
+    chosen = choice;
+    accept();
+}

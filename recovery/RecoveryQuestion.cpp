@@ -1,0 +1,72 @@
+#include "RecoveryQuestion.h"
+
+#include "MessageBox.h"
+#include "RecoveryDialog.h"
+#include "RunningDay.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+RecoveryQuestion::Handler& handler()
+{
+    static RecoveryQuestion::Handler instance;
+    return instance;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("RecoveryQuestion", text);
+}
+} // namespace
+
+RecoveryQuestion::Answer RecoveryQuestion::ask(QWidget* parent, const RunningDay& day, const QDateTime& suggested,
+                                               int limitMinutes, const QDateTime& now, bool offerKeepRunning)
+{
+    const Request request = requestFor(parent, day, suggested, limitMinutes, now, offerKeepRunning);
+    for (;;) {
+        const Answer answer = askOnce(request);
+        if (answer.choice != Choice::Discard || discardConfirmed(request))
+            return answer;
+    }
+}
+
+RecoveryQuestion::Request RecoveryQuestion::requestFor(QWidget* parent, const RunningDay& day,
+                                                       const QDateTime& suggested, int limitMinutes,
+                                                       const QDateTime& now, bool offerKeepRunning)
+{
+    const QDateTime earliest = RunningDay::inZoneOf(day.arrival(), now);
+    const QDateTime latestGo = RunningDay::inZoneOf(day.latestGo(limitMinutes), now);
+    const QDateTime latest = latestGo > now ? now : latestGo;
+    QDateTime go = RunningDay::inZoneOf(day.boundedGo(suggested, limitMinutes), now);
+    if (go > latest)
+        go = latest;
+    const QDate date = day.arrival().date();
+    const QString weekday = QLocale(QLocale::German).standaloneDayName(date.dayOfWeek(), QLocale::LongFormat);
+    const QString text = tr("Der Tag vom %1, %2 läuft seit %3 und wurde nicht beendet.\nWann bist du gegangen?")
+                             .arg(weekday, date.toString(QStringLiteral("dd.MM.yyyy")), day.arrivalText());
+    return {parent, tr("Vergessen zu gehen?"), text, earliest, latest, go, offerKeepRunning};
+}
+
+void RecoveryQuestion::setHandler(Handler newHandler)
+{
+    handler() = std::move(newHandler);
+}
+
+RecoveryQuestion::Answer RecoveryQuestion::askOnce(const Request& request)
+{
+    if (handler())
+        return handler()(request);
+    RecoveryDialog dialog(request);
+    dialog.exec();
+    return dialog.answer();
+}
+
+bool RecoveryQuestion::discardConfirmed(const Request& request)
+{
+    const int answer = MessageBox::warning(
+        request.parent, tr("Tag verwerfen?"),
+        tr("Der Tag wird nicht in die Protokolldatei eingetragen.\nSoll er wirklich verworfen werden?"),
+        {tr("&Verwerfen"), tr("&Zurück")}, 1, 1);
+    return answer == 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class RunningDay;
+
+// Asks when the user left a day that was never closed: a forgotten "Geht" found at start-up, or a
+// gap in the ticks after the machine slept. Like the message boxes, tests answer it through a handler
+// instead of a modal loop. "Verwerfen" is confirmed once more through a message box before it counts.
+class RecoveryQuestion {
+public:
+    enum class Choice { Record, Discard, KeepRunning };
+
+    struct Request {
+        QWidget* parent;
+        QString caption;
+        QString text;
+        // Moments in the zone of now; the field shows their wall-clock time.
+        QDateTime earliest;
+        QDateTime latest;
+        QDateTime suggested;
+        bool offerKeepRunning;
+    };
+    struct Answer {
+        Choice choice;
+        QDateTime go;
+    };
+    using Handler = std::function<Answer(const Request&)>;
+
+    // suggested is kept between the arrival and the auto-stop limit after it (and not after now).
+    static Answer ask(QWidget* parent, const RunningDay& day, const QDateTime& suggested, int limitMinutes,
+                      const QDateTime& now, bool offerKeepRunning);
+    static Request requestFor(QWidget* parent, const RunningDay& day, const QDateTime& suggested, int limitMinutes,
+                              const QDateTime& now, bool offerKeepRunning);
+
+    // An empty handler restores the real dialog.
+    static void setHandler(Handler handler);
+
+private:
+    static Answer askOnce(const Request& request);
+    static bool discardConfirmed(const Request& request);
+};

@@ -1,0 +1,49 @@
+#include "DayRecord.h"
+
+#include "DayLog.h"
+#include "LogRecord.h"
+
+#include <QFile>
+#include <QList>
+#include <QLocale>
+
+namespace {
+// Far more than one record; a log of many years is not read whole at start-up.
+constexpr qint64 tailBytes = 4096;
+// Shorter lines are empty table rows, not records.
+constexpr int shortestRecord = 11;
+} // namespace
+
+QString DayRecord::line(const QString& separator) const
+{
+    return LogRecord::join({LogRecord::dateText(date, QLocale()), comeTime, goTime, overtime, job}, separator) +
+           QLatin1Char('\n');
+}
+
+bool DayRecord::appendTo(const QString& fileName, const QString& separator) const
+{
+    return DayLog::append(fileName, line(separator));
+}
+
+DayRecord DayRecord::lastIn(const QString& fileName, const QString& separator)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    file.seek(qMax<qint64>(0, file.size() - tailBytes));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        const QString text = QString::fromLatin1(it->endsWith('\r') ? it->chopped(1) : *it);
+        if (text.size() < shortestRecord)
+            continue;
+        const QStringList fields = LogRecord::split(text, separator);
+        DayRecord record;
+        record.date = QDate::fromString(fields.value(0).left(10), QStringLiteral("dd.MM.yyyy"));
+        record.comeTime = fields.value(1);
+        record.goTime = fields.value(2);
+        record.overtime = fields.value(3);
+        record.job = fields.value(4);
+        return record;
+    }
+    return {};
+}
