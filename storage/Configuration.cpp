@@ -6,6 +6,9 @@
 
 namespace {
 constexpr int valueCount = 9;
+// The longest value the file was ever meant to hold; "hh:mm:ss" for the arrival time.
+constexpr int longestValue = 253;
+constexpr int longestTime = 8;
 
 std::array<QString*, valueCount> valuesOf(Configuration& c)
 {
@@ -35,8 +38,17 @@ Configuration Configuration::fromFileContent(const QByteArray& content)
     if (content.isEmpty() || content.endsWith('\n'))
         lines.removeLast();
     const auto values = valuesOf(config);
-    for (int i = 0; i < valueCount && i < lines.size(); ++i)
-        *values[i] = QString::fromLatin1(lines.at(i));
+    for (int i = 0; i < valueCount && i < lines.size(); ++i) {
+        QByteArray line = lines.at(i);
+        // A file edited on another system: the carriage return belongs to the line end, not the value.
+        if (line.endsWith('\r'))
+            line.chop(1);
+        // A value that cannot be what it claims keeps its default instead of flooding the window.
+        if (line.size() <= longestValue)
+            *values[i] = QString::fromLatin1(line);
+    }
+    if (config.comeTime.size() > longestTime)
+        config.comeTime = defaults().comeTime;
     return config;
 }
 

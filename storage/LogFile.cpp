@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "LogRecord.h"
 #include "LogRows.h"
+#include "RegularFile.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -22,11 +23,7 @@ QByteArray hashOf(QByteArrayView bytes)
 
 bool readAll(const QString& fileName, QByteArray& bytes)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return RegularFile::read(fileName, LogFile::maxSize, bytes) == RegularFile::Status::Read;
 }
 
 bool samePath(const QString& first, const QString& second)
@@ -40,7 +37,8 @@ bool samePath(const QString& first, const QString& second)
 bool LogFile::load(const QString& fileName, const QString& separator, LogRows& rows)
 {
     QByteArray bytes;
-    if (!readAll(fileName, bytes))
+    status = RegularFile::read(fileName, maxSize, bytes);
+    if (status != RegularFile::Status::Read)
         return false;
     rows.reserve(rows.rowCount() + int(std::min<qsizetype>(bytes.count('\n') + 1, INT_MAX - rows.rowCount())));
     const char* pos = bytes.constData();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegularFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,10 +14,15 @@ public:
     enum class Change { Unchanged, Appended, Replaced };
     enum class WriteResult { Written, OpenFailed, CommitFailed };
 
+    // Larger files are refused rather than read into memory whole.
+    static constexpr qint64 maxSize = qint64(1) << 30;
+
     // Appends one record per line of more than 10 characters. Lines end in a line feed, carriage
     // return and line feed, or a lone carriage return; the last line needs no line end. Returns false,
     // leaving rows untouched, when the file cannot be read.
     bool load(const QString& fileName, const QString& separator, LogRows& rows);
+    // Why the last load failed, or Read.
+    RegularFile::Status loadStatus() const { return status; }
 
     bool isLoadedFrom(const QString& fileName) const;
     // Compares the file with what was loaded from it or last saved to it. For Change::Appended,
@@ -36,4 +43,5 @@ private:
     QString loadedFileName;
     qint64 loadedSize = 0;
     QByteArray loadedHash;
+    RegularFile::Status status = RegularFile::Status::Read;
 };

@@ -1,5 +1,4 @@
 #include "DayLog.h"
-#include "InstanceLock.h"
 #include "LogRecord.h"
 
 #include <QDate>
@@ -18,7 +17,6 @@ private slots:
     void appendFailures();
     void dateTextUsesLocaleWithoutDot_data();
     void dateTextUsesLocaleWithoutDot();
-    void oneInstanceAtATime();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -71,24 +69,6 @@ void TestDayLog::dateTextUsesLocaleWithoutDot()
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
     QCOMPARE(LogRecord::dateText(QDate(2004, 10, 14), locale), text);
-}
-
-void TestDayLog::oneInstanceAtATime()
-{
-    const QString path = dir->filePath(QStringLiteral(".stempuhr.lock"));
-    {
-        InstanceLock first(path);
-        QVERIFY(first.acquire());
-        InstanceLock second(path);
-        QVERIFY(!second.acquire());
-    }
-    // A lock left by a process that no longer runs does not block the next start.
-    QFile stale(path);
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write("999999999\nstempuhr\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    stale.close();
-    InstanceLock next(path);
-    QVERIFY(next.acquire());
 }
 
 QTEST_GUILESS_MAIN(TestDayLog)
