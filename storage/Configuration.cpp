@@ -6,9 +6,13 @@
 
 namespace {
 constexpr int valueCount = 9;
-// The longest value the file was ever meant to hold; "hh:mm:ss" for the arrival time.
-constexpr int longestValue = 253;
+// Values that claim to be a number (the file's limit per value) or a time ("hh:mm:ss") cannot be
+// longer; the texts may be.
+constexpr int longestNumber = 253;
 constexpr int longestTime = 8;
+constexpr int anyLength = -1;
+constexpr std::array<int, valueCount> longest = {longestNumber, anyLength, longestTime,   longestNumber, anyLength,
+                                                 anyLength,     anyLength, longestNumber, longestNumber};
 
 std::array<QString*, valueCount> valuesOf(Configuration& c)
 {
@@ -44,11 +48,9 @@ Configuration Configuration::fromFileContent(const QByteArray& content)
         if (line.endsWith('\r'))
             line.chop(1);
         // A value that cannot be what it claims keeps its default instead of flooding the window.
-        if (line.size() <= longestValue)
+        if (longest[i] == anyLength || line.size() <= longest[i])
             *values[i] = QString::fromLatin1(line);
     }
-    if (config.comeTime.size() > longestTime)
-        config.comeTime = defaults().comeTime;
     return config;
 }
 

@@ -59,9 +59,9 @@ bool DayLog::append(const QString& fileName, const QString& record)
     LogLock lock(fileName);
     if (lock.acquire(lockTimeoutMs) == LogLock::Status::Busy)
         qWarning("The log is still locked by another writer, appending anyway: %s", qPrintable(fileName));
-    // Non-blocking: a FIFO without reader fails at once instead of hanging the program.
+    // Readable to look at the last byte; non-blocking, so that a FIFO cannot hang the program.
     const int fd =
-        ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+        ::open(QFile::encodeName(fileName).constData(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     const bool written = appendTo(fd, record.toLatin1());
