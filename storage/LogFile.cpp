@@ -1,13 +1,13 @@
 #include "LogFile.h"
 
 #include "AtomicFile.h"
+#include "LogLock.h"
 #include "LogRecord.h"
 #include "LogRows.h"
 #include "RegularFile.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -15,6 +15,8 @@
 
 namespace {
 const int shortestRecord = 11;
+// The day writer holds the lock only for one append; longer means a writer that hangs.
+constexpr int lockTimeoutMs = 5000;
 
 QByteArray hashOf(QByteArrayView bytes)
 {
@@ -101,6 +103,35 @@ LogFile::WriteResult LogFile::save(const QString& fileName, const QByteArray& co
     if (isLoadedFrom(fileName))
         remember(loadedFileName, content);
     return WriteResult::Written;
+}
+
+LogFile::SaveResult LogFile::saveKeepingAppended(const QString& fileName, const QByteArray& content,
+                                                 bool replaceChanged, int* keptRecords)
+{
+    LogLock lock(fileName);
+    // A directory that cannot take the lock file cannot take the temporary file either; the save
+    // itself then reports it.
+    if (lock.acquire(lockTimeoutMs) == LogLock::Status::Busy)
+        return SaveResult::Busy;
+    Change change = Change::Unchanged;
+    QByteArray appended;
+    if (isLoadedFrom(fileName))
+        change = changeSinceLoad(appended);
+    if (change == Change::Replaced && !replaceChanged)
+        return SaveResult::Changed;
+    if (change != Change::Appended)
+        appended.clear();
+    switch (save(fileName, content + appended)) {
+    case WriteResult::OpenFailed:
+        return SaveResult::OpenFailed;
+    case WriteResult::CommitFailed:
+        return SaveResult::CommitFailed;
+    case WriteResult::Written:
+        break;
+    }
+    if (keptRecords)
+        *keptRecords = recordCount(appended);
+    return SaveResult::Written;
 }
 
 int LogFile::recordCount(const QByteArray& bytes)

@@ -13,6 +13,7 @@ class LogFile {
 public:
     enum class Change { Unchanged, Appended, Replaced };
     enum class WriteResult { Written, OpenFailed, CommitFailed };
+    enum class SaveResult { Written, Changed, Busy, OpenFailed, CommitFailed };
 
     // Larger files are refused rather than read into memory whole.
     static constexpr qint64 maxSize = qint64(1) << 30;
@@ -33,6 +34,13 @@ public:
     static QByteArray encode(const LogRows& rows, const QString& separator);
     // Replaces the file in one step, so that a failure leaves the old content.
     WriteResult save(const QString& fileName, const QByteArray& content);
+
+    // Saves content under the lock beside the log, checking right before the replacement for records
+    // appended since the load (by this program, or another machine sharing the home): they are kept
+    // behind content, and keptRecords receives their number. Any other change gives Changed and leaves
+    // the file alone, unless replaceChanged. Busy: another writer held the lock too long.
+    SaveResult saveKeepingAppended(const QString& fileName, const QByteArray& content, bool replaceChanged,
+                                   int* keptRecords = nullptr);
 
     // Lines that hold more than white space.
     static int recordCount(const QByteArray& bytes);

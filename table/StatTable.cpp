@@ -198,28 +198,30 @@ bool StatTable::saveToFile(QString _fileName)
 
 bool StatTable::writeTable(const QString& target)
 {
-    LogFile::Change change = LogFile::Change::Unchanged;
-    QByteArray appended;
-    if (logFile.isLoadedFrom(target))
-        change = logFile.changeSinceLoad(appended);
-    if (change == LogFile::Change::Replaced && !confirmOverwrite(target))
-        return false;
-    QByteArray content = LogFile::encode(tableModel->rows(), separator);
-    if (change == LogFile::Change::Appended)
-        content += appended;
-    switch (logFile.save(target, content)) {
-    case LogFile::WriteResult::OpenFailed:
+    const QByteArray content = LogFile::encode(tableModel->rows(), separator);
+    int kept = 0;
+    LogFile::SaveResult result = logFile.saveKeepingAppended(target, content, false, &kept);
+    // The question is asked without holding the lock, so that a day can be recorded meanwhile.
+    if (result == LogFile::SaveResult::Changed) {
+        if (!confirmOverwrite(target))
+            return false;
+        result = logFile.saveKeepingAppended(target, content, true, &kept);
+    }
+    switch (result) {
+    case LogFile::SaveResult::OpenFailed:
         qDebug("Internal Error - can't open file to write.");
         reportWriteFailure(target);
         return false;
-    case LogFile::WriteResult::CommitFailed:
+    case LogFile::SaveResult::Busy:
+    case LogFile::SaveResult::Changed:
+    case LogFile::SaveResult::CommitFailed:
         reportWriteFailure(target);
         return false;
-    case LogFile::WriteResult::Written:
+    case LogFile::SaveResult::Written:
         break;
     }
-    if (change == LogFile::Change::Appended)
-        reportKeptRecords(LogFile::recordCount(appended));
+    if (kept > 0)
+        reportKeptRecords(kept);
     return true;
 }
 
