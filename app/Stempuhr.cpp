@@ -230,7 +230,7 @@ void Stempuhr::startClock()
     progressBar->setValue(0);
     config.comeTime = workClock->nowText();
     config.hoursPerDay = hoursEdit->text();
-    updateConfig(1);
+    runningDayStored = updateConfig(1);
     tickTimer->start(timerInterval);
     showComeGoButton(true);
 }
@@ -338,6 +338,14 @@ void Stempuhr::showTable()
 void Stempuhr::exitProgram()
 {
     qDebug("Exit Stempuhr...");
+    if (clockRunning && !runningDayStored) {
+        MessageBox::information(this, tr("Stempuhr beendet sich"),
+                                tr("Der Beginn des Tages konnte nicht in der Konfigurationsdatei gespeichert "
+                                   "werden.\nDamit er nicht verloren geht, wird der Tag jetzt protokolliert."));
+        stopClock();
+        quitApplication();
+        return;
+    }
     switch (config.exitMode()) {
     case 0:
         if (clockRunning)
