@@ -331,6 +331,8 @@ void Stempuhr::showTable()
         statTable->show();
         return;
     }
+    if (statTable->fileRefused())
+        return;
     MessageBox::information(this, tr("Protokolldatei nicht gefunden!"),
                             tr("Du musst zuerst eine 'Kommt/Geht'-Sequenz aufzeichnen."), {tr("OK")});
 }

@@ -1,10 +1,16 @@
 #include "MessageBox.h"
 
 #include <QAbstractButton>
+#include <QDebug>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+// Room for a whole day record of the longest job description, and for a long path.
+constexpr qsizetype longestLine = 1000;
+constexpr qsizetype mostLines = 40;
+const QString gap = QStringLiteral(" [...] ");
+
 MessageBox::Handler& handler()
 {
     static MessageBox::Handler instance;
@@ -29,11 +35,33 @@ void MessageBox::setHandler(Handler newHandler)
     handler() = std::move(newHandler);
 }
 
+QString MessageBox::shortened(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > mostLines) {
+        lines.erase(lines.begin() + mostLines, lines.end());
+        lines.last() = gap.trimmed();
+    }
+    for (QString& line : lines) {
+        if (line.size() > longestLine) {
+            const qsizetype keep = (longestLine - gap.size()) / 2;
+            line = line.left(keep) + gap + line.right(keep);
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 int MessageBox::show(const Request& request)
 {
+    Request shown = request;
+    shown.caption = shortened(request.caption.left(longestLine));
+    shown.text = shortened(request.text);
+    // Whatever the box cannot show, such as a day record to enter by hand, stays available in full.
+    if (shown.caption != request.caption || shown.text != request.text)
+        qWarning().noquote() << "Message shortened for display, in full:" << request.caption << '\n' << request.text;
     if (handler())
-        return handler()(request);
-    return exec(request);
+        return handler()(shown);
+    return exec(shown);
 }
 
 int MessageBox::exec(const Request& request)

@@ -19,6 +19,8 @@ RegularFile::Status RegularFile::read(const QString& path, qint64 maxSize, QByte
     Status status = Status::Read;
     if (::fstat(fd, &info) != 0)
         status = Status::Unreadable;
+    else if (S_ISDIR(info.st_mode))
+        status = Status::Unreadable;
     else if (!S_ISREG(info.st_mode))
         status = Status::NotRegular;
     else if (info.st_size > maxSize)

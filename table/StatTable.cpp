@@ -157,6 +157,8 @@ bool StatTable::loadFromFile()
     LogRows rows;
     if (fileName == noFileName || !logFile.load(fileName, separator, rows)) {
         qDebug("Internal Error - no file name declared");
+        if (fileRefused())
+            reportRefusedFile();
         return false;
     }
     rows.insertEmptyRows(rows.rowCount(), 1);
@@ -165,6 +167,12 @@ bool StatTable::loadFromFile()
     TableMain->resizeColumnsToContents();
     calcSumOfOverTime();
     return true;
+}
+
+bool StatTable::fileRefused() const
+{
+    return fileName != noFileName && (logFile.loadStatus() == RegularFile::Status::NotRegular ||
+                                      logFile.loadStatus() == RegularFile::Status::TooLarge);
 }
 
 void StatTable::insertEmptyRow()
@@ -249,6 +257,8 @@ void StatTable::openNewInstance()
     table->setFileName(name);
     table->setSeparator(separator);
     if (!table->loadFromFile()) {
+        if (table->fileRefused())
+            return;
         MessageBox::information(this, tr("Problem"), tr("Protokolldatei konnte nicht geladen werden."), {tr("OK")});
         return;
     }
@@ -296,6 +306,16 @@ void StatTable::reportKeptRecords(int count)
                                "(Anzahl: %1).\nSie wurden hinter den Zeilen der Tabelle gespeichert.")
                                 .arg(count),
                             {tr("OK")});
+}
+
+void StatTable::reportRefusedFile()
+{
+    const QString reason = logFile.loadStatus() == RegularFile::Status::TooLarge
+                               ? tr("Sie ist größer als %1 MB.").arg(LogFile::maxSize / (1024 * 1024))
+                               : tr("Sie ist keine gewöhnliche Datei.");
+    MessageBox::warning(
+        this, tr("Protokolldatei nicht geöffnet"),
+        tr("Die Protokolldatei %1 wird nicht geöffnet: %2\nSie bleibt unverändert.").arg(fileName, reason), {tr("OK")});
 }
 
 void StatTable::reportWriteFailure(const QString& target)

@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 #include "MessageBoxRecorder.h"
+#include "SmallDisk.h"
 #include "StatTable.h"
 
 #include "overtimeNegativeIcon.xpm"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 namespace {
 const QByteArray threeDays = "14.10.2004 (Do);08:00:00;16:45:10;+1:15;Schwer gearbeitet...\n"
@@ -101,6 +104,8 @@ private slots:
     void loadFailureKeepsTable_data();
     void loadFailureKeepsTable();
     void reloadDiscardsEditsAndOldRows();
+    void hostileLogFilesAreRefused_data();
+    void hostileLogFilesAreRefused();
     void overtimeIcons_data();
     void overtimeIcons();
     void sumOnLoadRemovalAndRecalcOnly();
@@ -116,6 +121,8 @@ private slots:
     void okWithoutFileName();
     void failedSaveKeepsOldFileAndDialog_data();
     void failedSaveKeepsOldFileAndDialog();
+    void okOnFullDiskKeepsOldFile_data();
+    void okOnFullDiskKeepsOldFile();
     void appendedRecordsAreKept();
     void changedFileAsksBeforeOverwriting_data();
     void changedFileAsksBeforeOverwriting();
@@ -314,6 +321,41 @@ void TestStatTable::loadFailureKeepsTable()
     QVERIFY(!table->loadFromFile());
     QCOMPARE(rowTexts(*table), before);
     QVERIFY(table->isVisible());
+}
+
+void TestStatTable::hostileLogFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("endless device") << "/dev/zero"
+                                    << "keine gewöhnliche Datei";
+    QTest::newRow("FIFO without writer") << "fifo"
+                                         << "keine gewöhnliche Datei";
+    QTest::newRow("above a gigabyte") << "large"
+                                      << "größer als 1024 MB";
+}
+
+void TestStatTable::hostileLogFilesAreRefused()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+    // Sparse: takes no room on the disk.
+    QFile large(path("large"));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    QVERIFY(large.resize(LogFile::maxSize + 1));
+    large.close();
+    QVERIFY(QFile::link(QDir::isAbsolutePath(target) ? target : path(target), path("times.csv")));
+
+    StatTable table;
+    table.setFileName(path("times.csv"));
+    MessageBoxRecorder boxes;
+    QTest::ignoreMessage(QtDebugMsg, "Internal Error - no file name declared");
+    QVERIFY(!table.loadFromFile());
+    QVERIFY(table.fileRefused());
+    QCOMPARE(boxes.captions(), QStringList{"Protokolldatei nicht geöffnet"});
+    QVERIFY2(boxes.requests.first().text.contains(reason), qPrintable(boxes.requests.first().text));
+    QCOMPARE(rowTexts(table), QStringList{"||||"});
 }
 
 void TestStatTable::reloadDiscardsEditsAndOldRows()
@@ -553,6 +595,41 @@ void TestStatTable::failedSaveKeepsOldFileAndDialog()
     QCOMPARE(cell(table, 0, 4), QString::fromUtf8("geändert"));
     if (existing)
         QCOMPARE(readBytes(path(name)), threeDays);
+}
+
+void TestStatTable::okOnFullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<qint64>("freeSpace");
+    QTest::newRow("30 records, no space") << 30 << qint64(0);
+    QTest::newRow("150 records, 4 KiB free") << 150 << qint64(4096);
+    QTest::newRow("1000 records, 16 KiB free") << 1000 << qint64(16384);
+}
+
+void TestStatTable::okOnFullDiskKeepsOldFile()
+{
+    QFETCH(int, records);
+    QFETCH(qint64, freeSpace);
+    SmallDisk disk(QStringLiteral("512k"));
+    if (!disk.mounted())
+        QSKIP("Mounting a small tmpfs is not allowed here; the full-disk cases need root.");
+    const QString log = disk.filePath(QStringLiteral("times.csv"));
+    QByteArray content;
+    while (LogFile::recordCount(content) < records)
+        content += threeDays;
+    QVERIFY(writeBytes(log, content));
+    StatTable table;
+    table.setFileName(log);
+    QVERIFY(table.loadFromFile());
+    table.show();
+    edit(table, 0, 4, "geändert");
+    QVERIFY(disk.leaveFree(freeSpace));
+
+    MessageBoxRecorder boxes;
+    table.PushButtonOK->click();
+    QCOMPARE(boxes.captions(), QStringList{"Dateisystem Fehler! " + log});
+    QVERIFY(table.isVisible());
+    QCOMPARE(readBytes(log), content);
 }
 
 void TestStatTable::appendedRecordsAreKept()
