@@ -306,10 +306,12 @@ void Stempuhr::openSettings()
 
 bool Stempuhr::saveSettings()
 {
+    const bool separatorEmpty = settingsDialog->LineEdit16->text().isEmpty();
     if (!SettingsExchange::takeOver(*settingsDialog, config)) {
+        const QString problem = separatorEmpty ? tr("Das Trennzeichen darf nicht leer sein.")
+                                               : tr("Das Trennzeichen darf kein Anführungszeichen (\") enthalten.");
         MessageBox::information(this, tr("Einstellungen"),
-                                tr("Das Trennzeichen darf nicht leer sein. Das bisherige Trennzeichen \"%1\" bleibt.")
-                                    .arg(config.separator));
+                                problem + tr(" Das bisherige Trennzeichen \"%1\" bleibt.").arg(config.separator));
     }
     hoursEdit->setText(config.hoursPerDay);
     workClock->restore(hoursEdit->text(), config.comeTime);

@@ -1,6 +1,7 @@
 #include "StatTable.h"
 
 #include "FileDialog.h"
+#include "Latin1Delegate.h"
 #include "LogTableModel.h"
 #include "MessageBox.h"
 #include "TimeStrings.h"
@@ -68,6 +69,7 @@ void StatTable::createTable()
     tableModel->setOvertimeIcons(QPixmap(overtimeNegativeIcon_xpm), QPixmap(overtimePositiveIcon_xpm));
     tableModel->insertRows(0, 1);
     TableMain->setModel(tableModel);
+    TableMain->setItemDelegate(new Latin1Delegate(TableMain));
     TableMain->setSelectionMode(QAbstractItemView::ContiguousSelection);
     TableMain->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                                QAbstractItemView::EditKeyPressed);

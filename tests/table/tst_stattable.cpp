@@ -133,6 +133,8 @@ private slots:
     void openNewInstance();
     void openNewInstanceFailure();
     void movingRowHeaderMovesRecord();
+    void cellsTakeOnlyLatin1_data();
+    void cellsTakeOnlyLatin1();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -816,6 +818,34 @@ void TestStatTable::movingRowHeaderMovesRecord()
     QCOMPARE(cell(*table, 3, 0), "02.02.2004");
     QVERIFY(table->saveToFile());
     QCOMPARE(readBytes(path("times.csv")), ";;;;\n03.02.2004;c;;;\n01.02.2004;a;;;\n02.02.2004;b;;;\n");
+}
+
+void TestStatTable::cellsTakeOnlyLatin1_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("umlauts stay") << QString::fromUtf8("Grüße") << QString::fromUtf8("Grüße");
+    QTest::newRow("beyond Latin-1 dropped") << QString::fromUtf8("5 € Čaj") << QString::fromUtf8("5  aj");
+}
+
+void TestStatTable::cellsTakeOnlyLatin1()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    const QModelIndex index = model(*table)->index(1, 4);
+    table->TableMain->setCurrentIndex(index);
+    table->TableMain->edit(index);
+    auto* editor = table->TableMain->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->clear();
+    editor->insert(typed);
+    emit table->TableMain->itemDelegate()->commitData(editor);
+    QCOMPARE(cell(*table, 1, 4), stored);
+    MessageBoxRecorder boxes;
+    QVERIFY(table->saveToFile());
+    QVERIFY(readBytes(path("times.csv")).contains(";" + stored.toLatin1() + "\n"));
 }
 
 QTEST_MAIN(TestStatTable)
