@@ -42,15 +42,24 @@ bool LogFile::load(const QString& fileName, const QString& separator, LogRows& r
     status = RegularFile::read(fileName, maxSize, bytes);
     if (status != RegularFile::Status::Read)
         return false;
-    rows.reserve(rows.rowCount() + int(std::min<qsizetype>(bytes.count('\n') + 1, INT_MAX - rows.rowCount())));
+    rows.reserve(rows.rowCount() + int(std::min<qsizetype>(bytes.count('\n') + 1, INT_MAX - rows.rowCount())),
+                 bytes.size());
+    // A separator beyond Latin-1 never occurs in the file's text; such lines take the general way.
+    const QByteArray latin1Separator = separator.toLatin1();
+    const bool plainSeparator = QString::fromLatin1(latin1Separator) == separator;
     const char* pos = bytes.constData();
     const char* const end = pos + bytes.size();
     while (pos < end) {
         const char* lineEnd = pos;
         while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
             ++lineEnd;
-        if (lineEnd - pos >= shortestRecord)
-            rows.appendRecord(LogRecord::split(QString::fromLatin1(pos, lineEnd - pos), separator));
+        if (lineEnd - pos >= shortestRecord) {
+            const QByteArrayView line(pos, lineEnd - pos);
+            if (plainSeparator && !line.contains('"'))
+                rows.appendSplitLine(line, latin1Separator);
+            else
+                rows.appendRecord(LogRecord::split(QString::fromLatin1(line), separator));
+        }
         pos = lineEnd;
         if (pos < end && *pos == '\r')
             ++pos;
