@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtomicFile.h"
 #include "RegularFile.h"
 
 #include <QByteArray>
@@ -32,7 +33,8 @@ public:
 
     // One line per row: five fields, quoted where needed, Latin-1. Each line is traced.
     static QByteArray encode(const LogRows& rows, const QString& separator);
-    // Replaces the file in one step, so that a failure leaves the old content.
+    // Replaces the file in one step, so that a failure leaves the old content. A hard-linked log, or
+    // one in a directory that takes no temporary file, is rewritten in place instead (InPlaceFile).
     WriteResult save(const QString& fileName, const QByteArray& content);
 
     // Saves content under the lock beside the log, checking right before the replacement for records
@@ -47,6 +49,7 @@ public:
 
 private:
     void remember(const QString& fileName, const QByteArray& content);
+    static AtomicFile::Result replace(const QString& fileName, const QByteArray& content);
 
     QString loadedFileName;
     qint64 loadedSize = 0;

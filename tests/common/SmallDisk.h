@@ -11,13 +11,14 @@
 // (the tests run as root); where mounting is not allowed, mounted() is false and the test skips.
 class SmallDisk {
 public:
-    explicit SmallDisk(const QString& size = QStringLiteral("256k"))
+    // options: tmpfs mount options, such as a size and a number of inodes.
+    explicit SmallDisk(const QString& options = QStringLiteral("size=256k"))
     {
         if (!dir.isValid())
             return;
         isMounted = QProcess::execute(QStringLiteral("mount"),
-                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                       QStringLiteral("size=") + size, QStringLiteral("tmpfs"), dir.path()}) == 0;
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                                       QStringLiteral("tmpfs"), dir.path()}) == 0;
     }
     ~SmallDisk()
     {

@@ -612,7 +612,7 @@ void TestStatTable::okOnFullDiskKeepsOldFile()
 {
     QFETCH(int, records);
     QFETCH(qint64, freeSpace);
-    SmallDisk disk(QStringLiteral("512k"));
+    SmallDisk disk(QStringLiteral("size=512k"));
     if (!disk.mounted())
         QSKIP("Mounting a small tmpfs is not allowed here; the full-disk cases need root.");
     const QString log = disk.filePath(QStringLiteral("times.csv"));
