@@ -21,6 +21,7 @@ public:
 
     int rowCount() const { return int(rows.size()); }
     QString field(int row, int column) const;
+    QByteArrayView latin1Field(int row, int column) const { return fieldBytes(rows[size_t(row)], column); }
     QStringList fields(int row) const;
     Mark mark(int row) const { return rows[size_t(row)].mark; }
 

@@ -91,13 +91,35 @@ LogFile::Change LogFile::changeSinceLoad(QByteArray& appended) const
 
 QByteArray LogFile::encode(const LogRows& rows, const QString& separator)
 {
+    const QByteArray latin1Separator = separator.toLatin1();
+    const bool plainSeparator = QString::fromLatin1(latin1Separator) == separator;
     QByteArray content;
+    QByteArray line;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        const QString line = LogRecord::join(rows.fields(row), separator) + QLatin1Char('\n');
-        qDebug().noquote().nospace() << "-->" << line;
-        content += line.toLatin1();
+        line.clear();
+        if (plainSeparator && joinsPlainly(rows, row, latin1Separator)) {
+            for (int column = 0; column < LogRows::columnCount; ++column) {
+                if (column > 0)
+                    line += latin1Separator;
+                line += rows.latin1Field(row, column);
+            }
+            line += '\n';
+        } else {
+            line = (LogRecord::join(rows.fields(row), separator) + QLatin1Char('\n')).toLatin1();
+        }
+        qDebug().noquote().nospace() << "-->" << QLatin1StringView(line);
+        content += line;
     }
     return content;
+}
+
+bool LogFile::joinsPlainly(const LogRows& rows, int row, QByteArrayView separator)
+{
+    for (int column = 0; column < LogRows::columnCount; ++column) {
+        if (!LogRecord::joinsPlainly(rows.latin1Field(row, column), separator))
+            return false;
+    }
+    return true;
 }
 
 LogFile::WriteResult LogFile::save(const QString& fileName, const QByteArray& content)
