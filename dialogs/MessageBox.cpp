@@ -7,9 +7,28 @@
 
 namespace {
 // Room for a whole day record of the longest job description, and for a long path.
-constexpr qsizetype longestLine = 1000;
+constexpr qsizetype longestLine = 400;
 constexpr qsizetype mostLines = 40;
+// A box breaks lines only between words; a longer word (a path) would make it wider than the screen.
+constexpr qsizetype longestWord = 80;
 const QString gap = QStringLiteral(" [...] ");
+const QChar breakOpportunity(0x200B);
+
+QString breakLongWords(const QString& line)
+{
+    QString result;
+    result.reserve(line.size() + line.size() / longestWord);
+    qsizetype wordLength = 0;
+    for (const QChar c : line) {
+        wordLength = c.isSpace() ? 0 : wordLength + 1;
+        if (wordLength > longestWord) {
+            result += breakOpportunity;
+            wordLength = 1;
+        }
+        result += c;
+    }
+    return result;
+}
 
 MessageBox::Handler& handler()
 {
@@ -47,6 +66,7 @@ QString MessageBox::shortened(const QString& text)
             const qsizetype keep = (longestLine - gap.size()) / 2;
             line = line.left(keep) + gap + line.right(keep);
         }
+        line = breakLongWords(line);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -57,7 +77,7 @@ int MessageBox::show(const Request& request)
     shown.caption = shortened(request.caption.left(longestLine));
     shown.text = shortened(request.text);
     // Whatever the box cannot show, such as a day record to enter by hand, stays available in full.
-    if (shown.caption != request.caption || shown.text != request.text)
+    if (shown.caption.size() < request.caption.size() || shown.text.size() < request.text.size())
         qWarning().noquote() << "Message shortened for display, in full:" << request.caption << '\n' << request.text;
     if (handler())
         return handler()(shown);
