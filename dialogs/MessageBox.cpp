@@ -14,6 +14,14 @@ constexpr qsizetype longestWord = 80;
 const QString gap = QStringLiteral(" [...] ");
 const QChar breakOpportunity(0x200B);
 
+QString withoutMiddle(const QString& line)
+{
+    if (line.size() <= longestLine)
+        return line;
+    const qsizetype keep = (longestLine - gap.size()) / 2;
+    return line.left(keep) + gap + line.right(keep);
+}
+
 QString breakLongWords(const QString& line)
 {
     QString result;
@@ -61,20 +69,16 @@ QString MessageBox::shortened(const QString& text)
         lines.erase(lines.begin() + mostLines, lines.end());
         lines.last() = gap.trimmed();
     }
-    for (QString& line : lines) {
-        if (line.size() > longestLine) {
-            const qsizetype keep = (longestLine - gap.size()) / 2;
-            line = line.left(keep) + gap + line.right(keep);
-        }
-        line = breakLongWords(line);
-    }
+    for (QString& line : lines)
+        line = breakLongWords(withoutMiddle(line));
     return lines.join(QLatin1Char('\n'));
 }
 
 int MessageBox::show(const Request& request)
 {
     Request shown = request;
-    shown.caption = shortened(request.caption.left(longestLine));
+    // A title bar neither wraps nor shows more than one line.
+    shown.caption = withoutMiddle(request.caption);
     shown.text = shortened(request.text);
     // Whatever the box cannot show, such as a day record to enter by hand, stays available in full.
     if (shown.caption.size() < request.caption.size() || shown.text.size() < request.text.size())
