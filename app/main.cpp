@@ -39,7 +39,7 @@ bool startAllowed(InstanceLock& lock)
         MessageBox::warning(nullptr, text("Stempuhr"),
                             text("Die Sperrdatei %1 kann nicht angelegt werden.\nStempuhr startet trotzdem; "
                                  "starte es nicht ein zweites Mal.")
-                                .arg(QDir::homePath() + QStringLiteral("/.stempuhr.lock")));
+                                .arg(lock.path()));
         return true;
     }
     return true;

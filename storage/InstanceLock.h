@@ -23,6 +23,7 @@ public:
     Status acquire();
     // Takes the lock whoever holds it, once the user has decided so.
     Status takeOver();
+    QString path() const { return lock.fileName(); }
     // The machine named in a lock held elsewhere.
     QString ownerHost() const { return host; }
 
