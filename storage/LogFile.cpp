@@ -140,10 +140,10 @@ LogFile::WriteResult LogFile::save(const QString& fileName, const QByteArray& co
 LogFile::SaveResult LogFile::saveKeepingAppended(const QString& fileName, const QByteArray& content,
                                                  bool replaceChanged, int* keptRecords)
 {
+    // Only an existing file can be a log the day writer appends to; a new export gets no lock file.
+    // Where no lock file can be made, the save goes on without it.
     LogLock lock(fileName);
-    // A directory that cannot take the lock file cannot take the temporary file either; the save
-    // itself then reports it.
-    if (lock.acquire(lockTimeoutMs) == LogLock::Status::Busy)
+    if (QFileInfo::exists(fileName) && lock.acquire(lockTimeoutMs) == LogLock::Status::Busy)
         return SaveResult::Busy;
     Change change = Change::Unchanged;
     QByteArray appended;

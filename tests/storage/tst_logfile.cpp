@@ -45,6 +45,7 @@ private slots:
     void saveRemembersWhatItWrote();
     void isLoadedFromSamePathSpelledOtherwise();
     void hardLinkedLogKeepsItsLinks();
+    void newExportGetsNoLockFile();
     void directoryWithoutRoomForAFile_data();
     void directoryWithoutRoomForAFile();
     void failedSaveLeavesOldFile_data();
@@ -272,6 +273,14 @@ void TestLogFile::hardLinkedLogKeepsItsLinks()
     struct stat info {};
     QCOMPARE(::stat(QFile::encodeName(path("times.csv")).constData(), &info), 0);
     QCOMPARE(info.st_nlink, nlink_t(2));
+}
+
+void TestLogFile::newExportGetsNoLockFile()
+{
+    LogFile log;
+    QCOMPARE(log.saveKeepingAppended(path("export.csv"), threeDays, false), LogFile::SaveResult::Written);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"export.csv"});
+    QCOMPARE(readBytes(path("export.csv")), threeDays);
 }
 
 void TestLogFile::directoryWithoutRoomForAFile_data()
