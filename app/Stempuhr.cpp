@@ -326,7 +326,7 @@ void Stempuhr::startClock()
     config.comeTime = workClock->nowText();
     config.hoursPerDay = hoursEdit->text();
     lastTickMsecs = clock.currentMSecsSinceEpoch();
-    updateConfig(1);
+    runningDayStored = updateConfig(1);
     tickTimer->start(timerInterval);
     showComeGoButton(true);
 }
@@ -427,10 +427,12 @@ void Stempuhr::openSettings()
 
 bool Stempuhr::saveSettings()
 {
+    const bool separatorEmpty = settingsDialog->LineEdit16->text().isEmpty();
     if (!SettingsExchange::takeOver(*settingsDialog, config)) {
+        const QString problem = separatorEmpty ? tr("Das Trennzeichen darf nicht leer sein.")
+                                               : tr("Das Trennzeichen darf kein Anführungszeichen (\") enthalten.");
         MessageBox::information(this, tr("Einstellungen"),
-                                tr("Das Trennzeichen darf nicht leer sein. Das bisherige Trennzeichen \"%1\" bleibt.")
-                                    .arg(config.separator));
+                                problem + tr(" Das bisherige Trennzeichen \"%1\" bleibt.").arg(config.separator));
     }
     hoursEdit->setText(config.hoursPerDay);
     workClock->restore(hoursEdit->text(), config.comeTime);
@@ -523,6 +525,8 @@ void Stempuhr::showTable()
         statTable->show();
         return;
     }
+    if (statTable->fileRefused())
+        return;
     MessageBox::information(this, tr("Protokolldatei nicht gefunden!"),
                             tr("Du musst zuerst eine 'Kommt/Geht'-Sequenz aufzeichnen."), {tr("OK")});
 }
@@ -530,6 +534,14 @@ void Stempuhr::showTable()
 void Stempuhr::exitProgram()
 {
     qDebug("Exit Stempuhr...");
+    if (clockRunning && !runningDayStored) {
+        MessageBox::information(this, tr("Stempuhr beendet sich"),
+                                tr("Der Beginn des Tages konnte nicht in der Konfigurationsdatei gespeichert "
+                                   "werden.\nDamit er nicht verloren geht, wird der Tag jetzt protokolliert."));
+        stopClock();
+        quitApplication();
+        return;
+    }
     switch (config.exitMode()) {
     case 0:
         if (clockRunning)

@@ -93,6 +93,9 @@ private:
     const Clock& clock;
     // Set when an existing configuration file could not be read: it is then never overwritten.
     bool configFileProtected = false;
+    // False while a running day lives only in memory (its start could not be stored): such a day
+    // is recorded at the exit whatever the exit mode, since the next start could not resume it.
+    bool runningDayStored = true;
 
     QFrame* menuFrame = nullptr;
     QMenuBar* menuBar = nullptr;

@@ -24,6 +24,44 @@ int runCommandLine(const QStringList& arguments)
 }
 } // namespace
 
+namespace {
+QString text(const char* source)
+{
+    return QCoreApplication::translate("main", source);
+}
+
+// A live instance here keeps the program from starting; every other lock lets the user in.
+bool startAllowed(InstanceLock& lock)
+{
+    switch (lock.acquire()) {
+    case InstanceLock::Status::Acquired:
+        return true;
+    case InstanceLock::Status::HeldHere:
+        MessageBox::information(nullptr, text("Stempuhr"), text("Stempuhr läuft bereits."));
+        return false;
+    case InstanceLock::Status::HeldElsewhere:
+        if (MessageBox::warning(nullptr, text("Stempuhr"),
+                                text("Stempuhr läuft möglicherweise auf dem Rechner %1, der dieses "
+                                     "Home-Verzeichnis teilt.\nTrotzdem hier starten?")
+                                    .arg(lock.ownerHost()),
+                                {text("&Starten"), text("&Beenden")}, 1, 1) != 0)
+            return false;
+        if (lock.takeOver() == InstanceLock::Status::HeldHere) {
+            MessageBox::information(nullptr, text("Stempuhr"), text("Stempuhr läuft bereits."));
+            return false;
+        }
+        return true;
+    case InstanceLock::Status::Unavailable:
+        MessageBox::warning(nullptr, text("Stempuhr"),
+                            text("Die Sperrdatei %1 kann nicht angelegt werden.\nStempuhr startet trotzdem; "
+                                 "starte es nicht ein zweites Mal.")
+                                .arg(lock.path()));
+        return true;
+    }
+    return true;
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // Queries answer from the files alone: no display, no single-instance lock.
@@ -43,11 +81,8 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
 
     InstanceLock lock(QDir::homePath() + QStringLiteral("/.stempuhr.lock"));
-    if (!lock.acquire()) {
-        MessageBox::information(nullptr, QCoreApplication::translate("main", "Stempuhr"),
-                                QCoreApplication::translate("main", "Stempuhr läuft bereits."));
+    if (!startAllowed(lock))
         return 0;
-    }
 
     SystemClock clock;
     Stempuhr window(clock);

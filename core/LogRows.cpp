@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <limits>
 
-QStringView LogRows::field(int row, int column) const
+QByteArrayView LogRows::fieldBytes(const Row& row, int column) const
 {
-    const Row& r = rows[size_t(row)];
-    const qsizetype begin = column == 0 ? 0 : r.ends[size_t(column - 1)];
-    return QStringView(r.text).mid(begin, r.ends[size_t(column)] - begin);
+    const quint32 begin = column == 0 ? 0 : row.ends[size_t(column - 1)];
+    return QByteArrayView(text).sliced(row.begin + begin, row.ends[size_t(column)] - begin);
+}
+
+QString LogRows::field(int row, int column) const
+{
+    return QString::fromLatin1(fieldBytes(rows[size_t(row)], column));
 }
 
 QStringList LogRows::fields(int row) const
@@ -19,36 +23,73 @@ QStringList LogRows::fields(int row) const
     QStringList result;
     result.reserve(columnCount);
     for (int column = 0; column < columnCount; ++column)
-        result << field(row, column).toString();
+        result << field(row, column);
     return result;
+}
+
+void LogRows::reserve(int count, qsizetype textBytes)
+{
+    rows.reserve(size_t(count));
+    text.reserve(text.size() + textBytes);
+}
+
+LogRows::Mark LogRows::markOf(QByteArrayView overtime)
+{
+    return overtime.startsWith('-') ? Mark::Negative : Mark::Positive;
+}
+
+LogRows::Row& LogRows::finish(Row& row, int used)
+{
+    for (int column = used; column < columnCount; ++column)
+        row.ends[size_t(column)] = quint32(text.size() - row.begin);
+    if (used > overtimeColumn)
+        row.mark = markOf(fieldBytes(row, overtimeColumn));
+    return row;
 }
 
 void LogRows::appendRecord(const QStringList& fields)
 {
     Row row;
+    row.begin = text.size();
     const int used = std::min(int(fields.size()), columnCount);
-    qsizetype length = 0;
-    for (int column = 0; column < used; ++column)
-        length += fields.at(column).size();
-    row.text.reserve(length);
-    for (int column = 0; column < columnCount; ++column) {
-        if (column < used)
-            row.text += fields.at(column);
-        row.ends[size_t(column)] = row.text.size();
+    for (int column = 0; column < used; ++column) {
+        text += fields.at(column).toLatin1();
+        row.ends[size_t(column)] = quint32(text.size() - row.begin);
     }
-    if (used > overtimeColumn)
-        row.mark = fields.at(overtimeColumn).startsWith(u'-') ? Mark::Negative : Mark::Positive;
-    rows.push_back(std::move(row));
+    rows.push_back(finish(row, used));
 }
 
-void LogRows::setField(int row, int column, const QString& text)
+void LogRows::appendSplitLine(QByteArrayView line, QByteArrayView separator)
+{
+    Row row;
+    row.begin = text.size();
+    int used = 0;
+    qsizetype pos = 0;
+    while (used < columnCount) {
+        const qsizetype next = separator.isEmpty() ? -1 : line.indexOf(separator, pos);
+        const qsizetype end = next < 0 ? line.size() : next;
+        text.append(line.sliced(pos, end - pos));
+        row.ends[size_t(used++)] = quint32(text.size() - row.begin);
+        if (next < 0)
+            break;
+        pos = next + separator.size();
+    }
+    rows.push_back(finish(row, used));
+}
+
+void LogRows::setField(int row, int column, const QString& newText)
 {
     Row& r = rows[size_t(row)];
-    const qsizetype begin = column == 0 ? 0 : r.ends[size_t(column - 1)];
-    const qsizetype oldLength = r.ends[size_t(column)] - begin;
-    r.text.replace(begin, oldLength, text);
-    for (size_t later = size_t(column); later < r.ends.size(); ++later)
-        r.ends[later] += text.size() - oldLength;
+    QByteArray line;
+    std::array<quint32, columnCount> ends{};
+    for (int c = 0; c < columnCount; ++c) {
+        line += c == column ? newText.toLatin1() : fieldBytes(r, c).toByteArray();
+        ends[size_t(c)] = quint32(line.size());
+    }
+    // The old text stays unused in the buffer; edits are few against the loaded records.
+    r.begin = text.size();
+    r.ends = ends;
+    text += line;
 }
 
 void LogRows::insertEmptyRows(int row, int count)

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 #include <array>
 #include <vector>
 
-// The log table's records. Each row keeps its five cells back to back in one string with their end
-// offsets, so that a log of many years costs little more memory than its text.
+// The log table's records. All cells live back to back as Latin-1, the log's own encoding, in one
+// buffer; a row holds only where its text starts and where its cells end, so that a log of many
+// years costs little more memory than its file. An edited row's new text goes to the buffer's end.
 class LogRows {
 public:
     static constexpr int columnCount = 5;
@@ -18,14 +20,18 @@ public:
     enum class Mark : quint8 { None, Negative, Positive };
 
     int rowCount() const { return int(rows.size()); }
-    QStringView field(int row, int column) const;
+    QString field(int row, int column) const;
+    QByteArrayView latin1Field(int row, int column) const { return fieldBytes(rows[size_t(row)], column); }
     QStringList fields(int row) const;
     Mark mark(int row) const { return rows[size_t(row)].mark; }
 
     // Takes the first five fields; a record that reaches the overtime column gets its mark.
     void appendRecord(const QStringList& fields);
-    void reserve(int count) { rows.reserve(size_t(count)); }
-    void setField(int row, int column, const QString& text);
+    // The same for a Latin-1 line split at every separator, without any quoting: the common case,
+    // taken without building a string per field.
+    void appendSplitLine(QByteArrayView line, QByteArrayView separator);
+    void reserve(int count, qsizetype textBytes = 0);
+    void setField(int row, int column, const QString& newText);
     void insertEmptyRows(int row, int count);
     void removeRows(int row, int count);
     void moveRow(int from, int to);
@@ -35,10 +41,15 @@ public:
 
 private:
     struct Row {
-        QString text;
-        std::array<qsizetype, columnCount> ends{};
+        qsizetype begin = 0;
+        std::array<quint32, columnCount> ends{};
         Mark mark = Mark::None;
     };
 
+    QByteArrayView fieldBytes(const Row& row, int column) const;
+    static Mark markOf(QByteArrayView overtime);
+    Row& finish(Row& row, int used);
+
     std::vector<Row> rows;
+    QByteArray text;
 };

@@ -32,6 +32,11 @@ public:
     // An empty handler restores the real boxes.
     static void setHandler(Handler handler);
 
+    // What a box can show of a text: overlong lines lose their middle, surplus lines their end, and
+    // overlong words get invisible break points. A box laying out megabytes of a hostile file name
+    // would freeze the program.
+    static QString shortened(const QString& text);
+
 private:
     static int show(const Request& request);
     static int exec(const Request& request);

@@ -37,9 +37,11 @@ bool SettingsExchange::takeOver(Settings& dialog, Configuration& config)
     config.hoursPerDay = dialog.LineEdit1->text();
     config.comeTime = dialog.LineEdit2->text();
     config.jobDescription = dialog.LineEdit3->text();
-    const bool separatorGiven = !dialog.LineEdit16->text().isEmpty();
+    // A double quote would clash with the quotes that keep a field holding the separator whole.
+    const QString separator = dialog.LineEdit16->text();
+    const bool separatorGiven = !separator.isEmpty() && !separator.contains(QLatin1Char('"'));
     if (separatorGiven)
-        config.separator = dialog.LineEdit16->text();
+        config.separator = separator;
     else
         dialog.LineEdit16->setText(config.separator);
     config.logFileName = dialog.LineEdit17->text();

@@ -2,6 +2,10 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace {
 // Small pieces keep each write's result meaningful even where the device buffers.
 constexpr qsizetype chunkSize = 64 * 1024;
@@ -30,6 +34,14 @@ AtomicFile::Result AtomicFile::write(const QString& path, const QByteArray& cont
     }
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return fail(file, errorText);
+    // Some file systems (NFS, a full disk with delayed allocation) report a failed write only here;
+    // the old file must not be replaced by one whose blocks never arrived.
+    if (::fsync(file.handle()) != 0) {
+        if (errorText)
+            *errorText = QString::fromLocal8Bit(std::strerror(errno));
+        file.cancelWriting();
+        return Result::WriteFailed;
+    }
     if (!file.commit()) {
         if (errorText)
             *errorText = file.errorString();

@@ -2,8 +2,12 @@
 
 #include "AtomicFile.h"
 #include "Configuration.h"
+#include "RegularFile.h"
 
-#include <QFile>
+namespace {
+// Nine short lines; anything far larger is not this program's file and is left alone.
+constexpr qint64 maxSize = 1024 * 1024;
+} // namespace
 
 ConfigFile::ConfigFile(const QString& path)
     : filePath(path)
@@ -12,16 +16,16 @@ ConfigFile::ConfigFile(const QString& path)
 
 ConfigFile::ReadResult ConfigFile::read(Configuration* config) const
 {
-    QFile file(filePath);
-    if (!file.exists())
+    QByteArray content;
+    switch (RegularFile::read(filePath, maxSize, content)) {
+    case RegularFile::Status::Read:
+        *config = Configuration::fromFileContent(content);
+        return ReadResult::Read;
+    case RegularFile::Status::Missing:
         return ReadResult::Missing;
-    if (!file.open(QIODevice::ReadOnly))
+    default:
         return ReadResult::Unreadable;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return ReadResult::Unreadable;
-    *config = Configuration::fromFileContent(content);
-    return ReadResult::Read;
+    }
 }
 
 bool ConfigFile::write(const Configuration& config, bool running) const

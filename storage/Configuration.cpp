@@ -6,6 +6,13 @@
 
 namespace {
 constexpr int valueCount = 9;
+// Values that claim to be a number (the file's limit per value) or a time ("hh:mm:ss") cannot be
+// longer; the texts may be.
+constexpr int longestNumber = 253;
+constexpr int longestTime = 8;
+constexpr int anyLength = -1;
+constexpr std::array<int, valueCount> longest = {longestNumber, anyLength, longestTime,   longestNumber, anyLength,
+                                                 anyLength,     anyLength, longestNumber, longestNumber};
 
 std::array<QString*, valueCount> valuesOf(Configuration& c)
 {
@@ -35,8 +42,15 @@ Configuration Configuration::fromFileContent(const QByteArray& content)
     if (content.isEmpty() || content.endsWith('\n'))
         lines.removeLast();
     const auto values = valuesOf(config);
-    for (int i = 0; i < valueCount && i < lines.size(); ++i)
-        *values[i] = QString::fromLatin1(lines.at(i));
+    for (int i = 0; i < valueCount && i < lines.size(); ++i) {
+        QByteArray line = lines.at(i);
+        // A file edited on another system: the carriage return belongs to the line end, not the value.
+        if (line.endsWith('\r'))
+            line.chop(1);
+        // A value that cannot be what it claims keeps its default instead of flooding the window.
+        if (longest[i] == anyLength || line.size() <= longest[i])
+            *values[i] = QString::fromLatin1(line);
+    }
     return config;
 }
 

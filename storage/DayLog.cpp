@@ -1,16 +1,69 @@
 #include "DayLog.h"
 
+#include "LogLock.h"
+
+#include <QDebug>
 #include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Long enough for a table save of a large log; a holder that never lets go must not cost the day.
+constexpr int lockTimeoutMs = 10000;
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* pos = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, pos, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        pos += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool endsWithLineEnd(int fd, off_t size)
+{
+    char last = '\n';
+    return size == 0 || (::pread(fd, &last, 1, size - 1) == 1 && (last == '\n' || last == '\r'));
+}
+
+bool appendTo(int fd, const QByteArray& record)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    const off_t oldSize = info.st_size;
+    const QByteArray bytes = endsWithLineEnd(fd, oldSize) ? record : '\n' + record;
+    if (writeAll(fd, bytes) && ::fsync(fd) == 0)
+        return true;
+    // Half a record would glue the next day onto it: give the file back its old end.
+    if (::ftruncate(fd, oldSize) != 0)
+        qWarning("Could not cut the log back to %lld bytes", static_cast<long long>(oldSize));
+    return false;
+}
+} // namespace
 
 bool DayLog::append(const QString& fileName, const QString& record)
 {
     if (fileName.isEmpty())
         return false;
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    LogLock lock(fileName);
+    if (lock.acquire(lockTimeoutMs) == LogLock::Status::Busy)
+        qWarning("The log is still locked by another writer, appending anyway: %s", qPrintable(fileName));
+    // Readable to look at the last byte; non-blocking, so that a FIFO cannot hang the program.
+    const int fd =
+        ::open(QFile::encodeName(fileName).constData(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
-    const QByteArray bytes = record.toLatin1();
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    const bool written = appendTo(fd, record.toLatin1());
+    return ::close(fd) == 0 && written;
 }

@@ -3,14 +3,34 @@
 #include <QLockFile>
 #include <QString>
 
-// Keeps a second Stempuhr of the same user from resuming and recording the same day twice.
-// A lock left behind by a crashed instance is taken over.
+// Keeps a second Stempuhr of the same user from resuming and recording the same day twice, but
+// never locks the user out: a lock that is empty, unreadable, garbled or left by a process that is
+// not a running Stempuhr is taken over.
 class InstanceLock {
 public:
+    enum class Status {
+        Acquired,
+        // A live Stempuhr on this machine holds it.
+        HeldHere,
+        // Written on another machine sharing this home; whether it still runs cannot be seen from here.
+        HeldElsewhere,
+        // No lock can be made (a full or read-only home); the files stay safe through their checked writes.
+        Unavailable
+    };
+
     explicit InstanceLock(const QString& path);
 
-    bool acquire();
+    Status acquire();
+    // Takes the lock whoever holds it, once the user has decided so.
+    Status takeOver();
+    QString path() const { return lock.fileName(); }
+    // The machine named in a lock held elsewhere.
+    QString ownerHost() const { return host; }
 
 private:
+    static bool isRunningStempuhr(qint64 pid);
+    Status tryAgain();
+
     QLockFile lock;
+    QString host;
 };

@@ -1,12 +1,14 @@
 #include "LogFile.h"
 
 #include "AtomicFile.h"
+#include "InPlaceFile.h"
+#include "LogLock.h"
 #include "LogRecord.h"
 #include "LogRows.h"
+#include "RegularFile.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 
 namespace {
 const int shortestRecord = 11;
+// The day writer holds the lock only for one append; longer means a writer that hangs.
+constexpr int lockTimeoutMs = 5000;
 
 QByteArray hashOf(QByteArrayView bytes)
 {
@@ -22,11 +26,7 @@ QByteArray hashOf(QByteArrayView bytes)
 
 bool readAll(const QString& fileName, QByteArray& bytes)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return RegularFile::read(fileName, LogFile::maxSize, bytes) == RegularFile::Status::Read;
 }
 
 bool samePath(const QString& first, const QString& second)
@@ -40,17 +40,27 @@ bool samePath(const QString& first, const QString& second)
 bool LogFile::load(const QString& fileName, const QString& separator, LogRows& rows)
 {
     QByteArray bytes;
-    if (!readAll(fileName, bytes))
+    status = RegularFile::read(fileName, maxSize, bytes);
+    if (status != RegularFile::Status::Read)
         return false;
-    rows.reserve(rows.rowCount() + int(std::min<qsizetype>(bytes.count('\n') + 1, INT_MAX - rows.rowCount())));
+    rows.reserve(rows.rowCount() + int(std::min<qsizetype>(bytes.count('\n') + 1, INT_MAX - rows.rowCount())),
+                 bytes.size());
+    // A separator beyond Latin-1 never occurs in the file's text; such lines take the general way.
+    const QByteArray latin1Separator = separator.toLatin1();
+    const bool plainSeparator = QString::fromLatin1(latin1Separator) == separator;
     const char* pos = bytes.constData();
     const char* const end = pos + bytes.size();
     while (pos < end) {
         const char* lineEnd = pos;
         while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
             ++lineEnd;
-        if (lineEnd - pos >= shortestRecord)
-            rows.appendRecord(LogRecord::split(QString::fromLatin1(pos, lineEnd - pos), separator));
+        if (lineEnd - pos >= shortestRecord) {
+            const QByteArrayView line(pos, lineEnd - pos);
+            if (plainSeparator && !line.contains('"'))
+                rows.appendSplitLine(line, latin1Separator);
+            else
+                rows.appendRecord(LogRecord::split(QString::fromLatin1(line), separator));
+        }
         pos = lineEnd;
         if (pos < end && *pos == '\r')
             ++pos;
@@ -81,18 +91,40 @@ LogFile::Change LogFile::changeSinceLoad(QByteArray& appended) const
 
 QByteArray LogFile::encode(const LogRows& rows, const QString& separator)
 {
+    const QByteArray latin1Separator = separator.toLatin1();
+    const bool plainSeparator = QString::fromLatin1(latin1Separator) == separator;
     QByteArray content;
+    QByteArray line;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        const QString line = LogRecord::join(rows.fields(row), separator) + QLatin1Char('\n');
-        qDebug().noquote().nospace() << "-->" << line;
-        content += line.toLatin1();
+        line.clear();
+        if (plainSeparator && joinsPlainly(rows, row, latin1Separator)) {
+            for (int column = 0; column < LogRows::columnCount; ++column) {
+                if (column > 0)
+                    line += latin1Separator;
+                line += rows.latin1Field(row, column);
+            }
+            line += '\n';
+        } else {
+            line = (LogRecord::join(rows.fields(row), separator) + QLatin1Char('\n')).toLatin1();
+        }
+        qDebug().noquote().nospace() << "-->" << QLatin1StringView(line);
+        content += line;
     }
     return content;
 }
 
+bool LogFile::joinsPlainly(const LogRows& rows, int row, QByteArrayView separator)
+{
+    for (int column = 0; column < LogRows::columnCount; ++column) {
+        if (!LogRecord::joinsPlainly(rows.latin1Field(row, column), separator))
+            return false;
+    }
+    return true;
+}
+
 LogFile::WriteResult LogFile::save(const QString& fileName, const QByteArray& content)
 {
-    switch (AtomicFile::write(fileName, content)) {
+    switch (replace(fileName, content)) {
     case AtomicFile::Result::OpenFailed:
         return WriteResult::OpenFailed;
     case AtomicFile::Result::WriteFailed:
@@ -103,6 +135,47 @@ LogFile::WriteResult LogFile::save(const QString& fileName, const QByteArray& co
     if (isLoadedFrom(fileName))
         remember(loadedFileName, content);
     return WriteResult::Written;
+}
+
+LogFile::SaveResult LogFile::saveKeepingAppended(const QString& fileName, const QByteArray& content,
+                                                 bool replaceChanged, int* keptRecords)
+{
+    // Only an existing file can be a log the day writer appends to; a new export gets no lock file.
+    // Where no lock file can be made, the save goes on without it.
+    LogLock lock(fileName);
+    if (QFileInfo::exists(fileName) && lock.acquire(lockTimeoutMs) == LogLock::Status::Busy)
+        return SaveResult::Busy;
+    Change change = Change::Unchanged;
+    QByteArray appended;
+    if (isLoadedFrom(fileName))
+        change = changeSinceLoad(appended);
+    if (change == Change::Replaced && !replaceChanged)
+        return SaveResult::Changed;
+    if (change != Change::Appended)
+        appended.clear();
+    switch (save(fileName, content + appended)) {
+    case WriteResult::OpenFailed:
+        return SaveResult::OpenFailed;
+    case WriteResult::CommitFailed:
+        return SaveResult::CommitFailed;
+    case WriteResult::Written:
+        break;
+    }
+    if (keptRecords)
+        *keptRecords = recordCount(appended);
+    return SaveResult::Written;
+}
+
+AtomicFile::Result LogFile::replace(const QString& fileName, const QByteArray& content)
+{
+    // Replacing a hard-linked log would leave the other names with the old records.
+    if (InPlaceFile::hasOtherLinks(fileName))
+        return InPlaceFile::write(fileName, content);
+    const AtomicFile::Result result = AtomicFile::write(fileName, content);
+    if (result != AtomicFile::Result::OpenFailed || !QFileInfo(fileName).isFile())
+        return result;
+    qWarning("No temporary file possible beside %s; rewriting it in place", qPrintable(fileName));
+    return InPlaceFile::write(fileName, content);
 }
 
 int LogFile::recordCount(const QByteArray& bytes)

@@ -35,13 +35,13 @@ bool readQuoted(const QString& line, const QString& separator, int& pos, QString
 
 // Splitting finds the first separator after a field's start, which may begin inside the field
 // itself when the field ends the way the separator starts ("a-" before "--").
-bool containsSeparatorWhenJoined(QStringView field, QStringView separator)
+template <typename View> bool containsSeparatorWhenJoined(View field, View separator)
 {
     if (field.contains(separator))
         return true;
     for (qsizetype overlap = 1; overlap < separator.size() && overlap <= field.size(); ++overlap) {
-        if (field.endsWith(separator.left(overlap)) &&
-            separator.mid(overlap) == separator.left(separator.size() - overlap))
+        if (field.endsWith(separator.first(overlap)) &&
+            separator.sliced(overlap) == separator.first(separator.size() - overlap))
             return true;
     }
     return false;
@@ -92,13 +92,22 @@ QString LogRecord::dateText(const QDate& date, const QLocale& locale)
     return date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") + weekday + QLatin1Char(')');
 }
 
+bool LogRecord::joinsPlainly(QByteArrayView field, QByteArrayView separator)
+{
+    if (separator.isEmpty())
+        return !field.contains('\n') && !field.contains('\r');
+    return !field.startsWith('"') && !field.contains('\n') && !field.contains('\r') &&
+           !containsSeparatorWhenJoined(field, separator);
+}
+
 QString LogRecord::quotedIfNeeded(QString field, const QString& separator)
 {
     // A line end inside a field would start a new record.
     field.replace(QLatin1String("\r\n"), QLatin1String(" "));
     field.replace(QLatin1Char('\n'), QLatin1Char(' '));
     field.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    if (separator.isEmpty() || (!field.startsWith(quote) && !containsSeparatorWhenJoined(field, separator)))
+    if (separator.isEmpty() ||
+        (!field.startsWith(quote) && !containsSeparatorWhenJoined(QStringView(field), QStringView(separator))))
         return field;
     field.replace(quote, QStringLiteral("\"\""));
     return quote + field + quote;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@ class QLocale;
 class LogRecord {
 public:
     static QString join(const QStringList& fields, const QString& separator);
+    // A Latin-1 field that join writes as it stands, without quotes or replaced line ends.
+    static bool joinsPlainly(QByteArrayView field, QByteArrayView separator);
     // An empty separator gives the whole line as one field.
     static QStringList split(const QString& line, const QString& separator);
     static QString dateText(const QDate& date, const QLocale& locale);

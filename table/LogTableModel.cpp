@@ -20,7 +20,7 @@ QVariant LogTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return QVariant();
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return logRows.field(index.row(), index.column()).toString();
+        return logRows.field(index.row(), index.column());
     if (role == Qt::DecorationRole && index.column() == LogRows::overtimeColumn) {
         switch (logRows.mark(index.row())) {
         case LogRows::Mark::Negative:

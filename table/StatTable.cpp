@@ -1,6 +1,7 @@
 #include "StatTable.h"
 
 #include "FileDialog.h"
+#include "Latin1Delegate.h"
 #include "LogTableModel.h"
 #include "MessageBox.h"
 #include "TimeStrings.h"
@@ -68,6 +69,7 @@ void StatTable::createTable()
     tableModel->setOvertimeIcons(QPixmap(overtimeNegativeIcon_xpm), QPixmap(overtimePositiveIcon_xpm));
     tableModel->insertRows(0, 1);
     TableMain->setModel(tableModel);
+    TableMain->setItemDelegate(new Latin1Delegate(TableMain));
     TableMain->setSelectionMode(QAbstractItemView::ContiguousSelection);
     TableMain->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                                QAbstractItemView::EditKeyPressed);
@@ -157,6 +159,8 @@ bool StatTable::loadFromFile()
     LogRows rows;
     if (fileName == noFileName || !logFile.load(fileName, separator, rows)) {
         qDebug("Internal Error - no file name declared");
+        if (fileRefused())
+            reportRefusedFile();
         return false;
     }
     rows.insertEmptyRows(rows.rowCount(), 1);
@@ -165,6 +169,12 @@ bool StatTable::loadFromFile()
     TableMain->resizeColumnsToContents();
     calcSumOfOverTime();
     return true;
+}
+
+bool StatTable::fileRefused() const
+{
+    return fileName != noFileName && (logFile.loadStatus() == RegularFile::Status::NotRegular ||
+                                      logFile.loadStatus() == RegularFile::Status::TooLarge);
 }
 
 void StatTable::insertEmptyRow()
@@ -198,28 +208,30 @@ bool StatTable::saveToFile(QString _fileName)
 
 bool StatTable::writeTable(const QString& target)
 {
-    LogFile::Change change = LogFile::Change::Unchanged;
-    QByteArray appended;
-    if (logFile.isLoadedFrom(target))
-        change = logFile.changeSinceLoad(appended);
-    if (change == LogFile::Change::Replaced && !confirmOverwrite(target))
-        return false;
-    QByteArray content = LogFile::encode(tableModel->rows(), separator);
-    if (change == LogFile::Change::Appended)
-        content += appended;
-    switch (logFile.save(target, content)) {
-    case LogFile::WriteResult::OpenFailed:
+    const QByteArray content = LogFile::encode(tableModel->rows(), separator);
+    int kept = 0;
+    LogFile::SaveResult result = logFile.saveKeepingAppended(target, content, false, &kept);
+    // The question is asked without holding the lock, so that a day can be recorded meanwhile.
+    if (result == LogFile::SaveResult::Changed) {
+        if (!confirmOverwrite(target))
+            return false;
+        result = logFile.saveKeepingAppended(target, content, true, &kept);
+    }
+    switch (result) {
+    case LogFile::SaveResult::OpenFailed:
         qDebug("Internal Error - can't open file to write.");
         reportWriteFailure(target);
         return false;
-    case LogFile::WriteResult::CommitFailed:
+    case LogFile::SaveResult::Busy:
+    case LogFile::SaveResult::Changed:
+    case LogFile::SaveResult::CommitFailed:
         reportWriteFailure(target);
         return false;
-    case LogFile::WriteResult::Written:
+    case LogFile::SaveResult::Written:
         break;
     }
-    if (change == LogFile::Change::Appended)
-        reportKeptRecords(LogFile::recordCount(appended));
+    if (kept > 0)
+        reportKeptRecords(kept);
     return true;
 }
 
@@ -247,6 +259,8 @@ void StatTable::openNewInstance()
     table->setFileName(name);
     table->setSeparator(separator);
     if (!table->loadFromFile()) {
+        if (table->fileRefused())
+            return;
         MessageBox::information(this, tr("Problem"), tr("Protokolldatei konnte nicht geladen werden."), {tr("OK")});
         return;
     }
@@ -294,6 +308,16 @@ void StatTable::reportKeptRecords(int count)
                                "(Anzahl: %1).\nSie wurden hinter den Zeilen der Tabelle gespeichert.")
                                 .arg(count),
                             {tr("OK")});
+}
+
+void StatTable::reportRefusedFile()
+{
+    const QString reason = logFile.loadStatus() == RegularFile::Status::TooLarge
+                               ? tr("Sie ist größer als %1 MB.").arg(LogFile::maxSize / (1024 * 1024))
+                               : tr("Sie ist keine gewöhnliche Datei.");
+    MessageBox::warning(
+        this, tr("Protokolldatei nicht geöffnet"),
+        tr("Die Protokolldatei %1 wird nicht geöffnet: %2\nSie bleibt unverändert.").arg(fileName, reason), {tr("OK")});
 }
 
 void StatTable::reportWriteFailure(const QString& target)

@@ -28,6 +28,9 @@ public:
     void setSeparator(const QString& separator);
     // Fills the table from fileName: one row per record, then one empty row.
     bool loadFromFile();
+    // The last load failed on a file that is no log at all (a device, a FIFO, far too large), and
+    // the user has been told so.
+    bool fileRefused() const;
 
     QTableView* TableMain;
     QFrame* Frame3;
@@ -64,6 +67,7 @@ private:
     bool confirmOverwrite(const QString& target);
     void reportKeptRecords(int count);
     void reportWriteFailure(const QString& target);
+    void reportRefusedFile();
 
     QString fileName;
     QString separator;

@@ -138,7 +138,8 @@ void measure(QApplication& app, const QString& fileName, int records)
         table.show();
         saved = saved && table.saveToFile();
     });
-    std::printf("  save (%d traced lines): %8.1f ms%s\n", traceLines / runs, save, saved ? "" : " FAILED");
+    std::printf("  save (%d traced lines): %8.1f ms (%.1f x reading and splitting)%s\n", traceLines / runs, save,
+                save / baseline, saved ? "" : " FAILED");
     std::printf("  after saving:           %s\n", qPrintable(memory()));
 }
 } // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with an empty home directory, checks that a second start is
 # refused, presses "Kommt", quits with Ctrl+Q and checks that the configuration file says the day
-# is running since the press. Then, under libfaketime in Berlin, a day left running on Wednesday is
-# recorded on its own date when the program starts again on Thursday.
+# is running since the press. Then an empty lock, as a kill between creating and writing it leaves,
+# must not keep the next start from resuming the day. Last, under libfaketime in Berlin, a day left
+# running on Wednesday is recorded on its own date when the program starts again on Thursday.
 set -euo pipefail
 exe=$1
 
@@ -76,7 +77,20 @@ arrivalSecs=$(date -d "$arrival" +%s)
 if [ "$arrivalSecs" -lt $((before - 1)) ] || [ "$arrivalSecs" -gt $((after + 1)) ]; then
     echo "FAIL: arrival $arrival is not the moment of the press"; exit 1
 fi
-echo "PASS: running since $arrival"
+
+: >"$HOME/.stempuhr.lock"
+QT_QPA_PLATFORM=xcb "$exe" >"$work/third.log" 2>&1 &
+third=$!
+pids+=($third)
+resumed=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr wurde unterbrochen$") || {
+    echo "FAIL: an empty lock kept the program from resuming"; cat "$work/third.log"; exit 1
+}
+xdotool windowfocus --sync "$resumed" key Return
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr")
+xdotool windowfocus --sync "$window" key ctrl+q
+for _ in $(seq 100); do kill -0 "$third" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$third" 2>/dev/null; then echo "FAIL: the resumed program did not quit"; exit 1; fi
+echo "PASS: running since $arrival, resumed past an empty lock"
 
 # A forgotten day across two runs on two dates, on a wall clock that stands still (the monotonic
 # clock stays real, so that timers fire).

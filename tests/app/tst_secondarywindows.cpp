@@ -25,6 +25,7 @@ private slots:
     void settingsKeepAutoStartAndTakeAutoStop();
     void settingsOkMovesRunningDay();
     void settingsCancelTouchesNothing();
+    void emptySeparatorIsRefused_data();
     void emptySeparatorIsRefused();
     void miniModeAndBack_data();
     void miniModeAndBack();
@@ -164,15 +165,28 @@ void TestSecondaryWindows::settingsCancelTouchesNothing()
     QCOMPARE(settings()->LineEdit1->text(), QStringLiteral("7.5"));
 }
 
+void TestSecondaryWindows::emptySeparatorIsRefused_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("empty") << QString() << "nicht leer";
+    QTest::newRow("double quote") << "\";"
+                                  << "kein Anführungszeichen";
+}
+
 void TestSecondaryWindows::emptySeparatorIsRefused()
 {
+    QFETCH(QString, separator);
+    QFETCH(QString, problem);
     f.startWith(StempuhrFixture::defaultConfig);
     f.window->openSettings();
-    settings()->LineEdit16->clear();
+    settings()->LineEdit16->setText(separator);
     settings()->LineEdit3->setText(QStringLiteral("Neu"));
     settings()->PushButton1->click();
     QCOMPARE(f.boxes->captions(), QStringList({"Einstellungen"}));
     QVERIFY(f.boxes->requests.first().text.contains(QStringLiteral("\";\"")));
+    QVERIFY(f.boxes->requests.first().text.contains(problem));
+    QCOMPARE(settings()->LineEdit16->text(), QStringLiteral(";"));
     QCOMPARE(f.configLines().at(6), QByteArray(";"));
     QCOMPARE(f.configLines().at(4), QByteArray("Neu"));
 }

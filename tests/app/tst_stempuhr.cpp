@@ -1,3 +1,4 @@
+#include "SmallDisk.h"
 #include "StempuhrFixture.h"
 
 #include <QAction>
@@ -47,6 +48,8 @@ private slots:
     void unwritableConfigIsReported();
     void unwritableLogIsReported();
     void unreadableConfigIsNeverOverwritten();
+    void dayWhoseStartWasNotStoredIsRecordedAtExit_data();
+    void dayWhoseStartWasNotStoredIsRecordedAtExit();
     void aboutBox();
 
 private:
@@ -432,6 +435,49 @@ void TestStempuhr::unreadableConfigIsNeverOverwritten()
     QVERIFY(!f.window->updateConfig(1));
     QCOMPARE(f.boxes->requests.size(), 1);
     QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestStempuhr::dayWhoseStartWasNotStoredIsRecordedAtExit_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("unreadable configuration") << false;
+    QTest::newRow("configuration on a full disk") << true;
+}
+
+void TestStempuhr::dayWhoseStartWasNotStoredIsRecordedAtExit()
+{
+    QFETCH(bool, fullDisk);
+    const QString path = f.homePath(QStringLiteral(".stempuhr.conf"));
+    SmallDisk disk;
+    QByteArray before;
+    if (fullDisk) {
+        if (!disk.mounted())
+            QSKIP("Mounting a small tmpfs is not allowed here; the full-disk case needs root.");
+        // Exit mode 1: quitting would leave the day running, stored nowhere.
+        before = configWith("closed", "07:00:00", "01");
+        QFile file(disk.filePath(QStringLiteral("conf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), before.size());
+        file.close();
+        QVERIFY(QFile::link(file.fileName(), path));
+        QVERIFY(disk.leaveFree(0));
+    } else {
+        QVERIFY(QDir().mkdir(path));
+    }
+    f.start();
+    f.boxes->requests.clear();
+    f.clickComeGo();
+    QCOMPARE(f.boxes->requests.size(), fullDisk ? 1 : 0);
+    f.clock->advanceSeconds(3600);
+
+    f.window->exitProgram();
+
+    QCOMPARE(f.window->quits, 1);
+    QVERIFY(f.boxes->captions().contains(QStringLiteral("Stempuhr beendet sich")));
+    const QList<QByteArray> record = f.readFile(QStringLiteral("times.csv")).split(';');
+    QCOMPARE(record.mid(1, 2), QList<QByteArray>({"08:00:00", "09:00:00"}));
+    if (fullDisk)
+        QCOMPARE(f.readFile(QStringLiteral(".stempuhr.conf")), before);
 }
 
 void TestStempuhr::aboutBox()

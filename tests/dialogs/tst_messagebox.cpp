@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +15,8 @@ private slots:
     void customButtonsWithDefaultAndEscape_data();
     void customButtonsWithDefaultAndEscape();
     void singleOkButton();
+    void hugeTextsAreShortened_data();
+    void hugeTextsAreShortened();
 
 private:
     static void whenBoxOpens(const std::function<void(QMessageBox*)>& check);
@@ -67,6 +70,42 @@ void TestMessageBox::singleOkButton()
         QTest::keyClick(box, Qt::Key_Escape);
     });
     QCOMPARE(MessageBox::warning(nullptr, QStringLiteral("Fehler"), QStringLiteral("Kaputt")), 0);
+}
+
+void TestMessageBox::hugeTextsAreShortened_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("kept");
+    const QString record = QStringLiteral("14.10.2004 (Do);08:00:00;16:45:10;+1:15;") + QString(252, QLatin1Char('j'));
+    QTest::newRow("day record to enter by hand") << QStringLiteral("Bitte trage ihn von Hand nach:\n") + record << true;
+    QTest::newRow("ten megabyte file name") << QStringLiteral("Datei\n") + QString(10 * 1024 * 1024, 'x') << false;
+    QTest::newRow("long path") << QStringLiteral("Datei\n/") + QString(300, QLatin1Char('p')) << true;
+    QTest::newRow("a million lines") << QString(1000000, QLatin1Char('\n')) << false;
+}
+
+void TestMessageBox::hugeTextsAreShortened()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, kept);
+    QString shown;
+    MessageBox::setHandler([&shown](const MessageBox::Request& request) {
+        shown = request.text;
+        return 0;
+    });
+    if (!kept)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Message shortened for display")));
+    MessageBox::warning(nullptr, QStringLiteral("Problem"), text);
+    MessageBox::setHandler({});
+    // The box can wrap every line within its width.
+    for (const QString& word : QString(shown).replace(QChar(0x200B), QLatin1Char(' ')).split(QRegularExpression("\\s")))
+        QVERIFY2(word.size() <= 80, qPrintable(word.left(100)));
+    if (kept) {
+        // Only invisible break points may have been added.
+        QCOMPARE(shown.remove(QChar(0x200B)), text);
+        return;
+    }
+    QVERIFY(shown.size() < 50000);
+    QVERIFY(shown.startsWith(text.left(5)));
 }
 
 QTEST_MAIN(TestMessageBox)

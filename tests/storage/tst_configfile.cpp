@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 const QByteArray defaultFile = "7.5\nclosed\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n";
 
@@ -37,6 +39,11 @@ private slots:
     void optionFlags_data();
     void optionFlags();
     void missingAndUnreadable();
+    void hostileKindsAreUnreadable_data();
+    void hostileKindsAreUnreadable();
+    void carriageReturnsEndLines();
+    void valuesThatCannotBeWhatTheyClaim_data();
+    void valuesThatCannotBeWhatTheyClaim();
     void failedWriteLeavesOldFile();
 
 private:
@@ -161,6 +168,71 @@ void TestConfigFile::missingAndUnreadable()
     QVERIFY(QDir().mkdir(path));
     QCOMPARE(ConfigFile(path).read(&config), ConfigFile::ReadResult::Unreadable);
     QVERIFY(config.hoursPerDay.isNull());
+}
+
+void TestConfigFile::hostileKindsAreUnreadable_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+    QTest::newRow("FIFO without writer") << QStringLiteral("fifo");
+    QTest::newRow("far too large") << QStringLiteral("large");
+}
+
+void TestConfigFile::hostileKindsAreUnreadable()
+{
+    QFETCH(QString, target);
+    QCOMPARE(::mkfifo(QFile::encodeName(dir->filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+    writeAll(dir->filePath(QStringLiteral("large")), QByteArray(2 * 1024 * 1024, '7'));
+    QVERIFY(QFile::link(QDir::isAbsolutePath(target) ? target : dir->filePath(target), path));
+    Configuration config;
+    QCOMPARE(ConfigFile(path).read(&config), ConfigFile::ReadResult::Unreadable);
+}
+
+void TestConfigFile::carriageReturnsEndLines()
+{
+    writeAll(path, "7.5\r\nrunning\r\n08:10:00\r\n10.0\r\nJob\r\ntimes.csv\r\n;\r\n01\r\n2\r\n");
+    Configuration config;
+    QCOMPARE(ConfigFile(path).read(&config), ConfigFile::ReadResult::Read);
+    QCOMPARE(config.logFileName, QStringLiteral("times.csv"));
+    QCOMPARE(config.separator, QStringLiteral(";"));
+    QVERIFY(config.isRunning());
+    QCOMPARE(config.comeTime, QStringLiteral("08:10:00"));
+    QCOMPARE(config.exitMode(), 1);
+    QCOMPARE(config.corner(), 2);
+    // Written back the program's own way.
+    QVERIFY(ConfigFile(path).write(config, true));
+    QCOMPARE(readAll(path), QByteArray("7.5\nrunning\n08:10:00\n10.0\nJob\ntimes.csv\n;\n01\n2\n"));
+}
+
+void TestConfigFile::valuesThatCannotBeWhatTheyClaim_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("arrival time") << 2 << QByteArray("08:00:00") << true;
+    QTest::newRow("arrival time longer than a time") << 2 << QByteArray("08:00:001") << false;
+    QTest::newRow("huge arrival time") << 2 << QByteArray(10 * 1024 * 1024, '8') << false;
+    QTest::newRow("hours of the longest value") << 0 << QByteArray(253, '8') << true;
+    QTest::newRow("huge hours") << 0 << QByteArray(254, '8') << false;
+    QTest::newRow("huge auto-stop hours") << 3 << QByteArray(100000, '9') << false;
+    QTest::newRow("huge option flags") << 7 << QByteArray(100000, '1') << false;
+    QTest::newRow("huge corner") << 8 << QByteArray(100000, '1') << false;
+    QTest::newRow("long job description") << 4 << QByteArray(100000, 'j') << true;
+}
+
+void TestConfigFile::valuesThatCannotBeWhatTheyClaim()
+{
+    QFETCH(int, line);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, kept);
+    QList<QByteArray> lines = defaultFile.split('\n');
+    lines[line] = value;
+    const Configuration config = Configuration::fromFileContent(lines.join('\n'));
+    const QString values[] = {config.hoursPerDay,   config.clockState,     config.comeTime,
+                              config.autoStopHours, config.jobDescription, config.logFileName,
+                              config.separator,     config.optionFlags,    config.miniCorner};
+    const QByteArray defaults = defaultFile.split('\n').at(line);
+    QCOMPARE(values[line].toLatin1(), kept ? value : defaults);
 }
 
 void TestConfigFile::failedWriteLeavesOldFile()

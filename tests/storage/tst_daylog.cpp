@@ -1,12 +1,14 @@
 #include "DayLog.h"
-#include "InstanceLock.h"
 #include "LogRecord.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestDayLog : public QObject {
     Q_OBJECT
@@ -16,9 +18,12 @@ private slots:
     void appendCreatesAndAppends();
     void appendFailures_data();
     void appendFailures();
+    void appendStartsOnANewLine_data();
+    void appendStartsOnANewLine();
+    void appendRefusesWhatIsNoRegularFile_data();
+    void appendRefusesWhatIsNoRegularFile();
     void dateTextUsesLocaleWithoutDot_data();
     void dateTextUsesLocaleWithoutDot();
-    void oneInstanceAtATime();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -57,6 +62,48 @@ void TestDayLog::appendFailures()
     QVERIFY(!QFile::exists(dir->filePath(QStringLiteral("missing"))));
 }
 
+void TestDayLog::appendStartsOnANewLine_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("last line without line end") << QByteArray("a;b") << QByteArray("a;b\nrecord\n");
+    QTest::newRow("line feed") << QByteArray("a;b\n") << QByteArray("a;b\nrecord\n");
+    QTest::newRow("carriage return and line feed") << QByteArray("a;b\r\n") << QByteArray("a;b\r\nrecord\n");
+    QTest::newRow("lone carriage return") << QByteArray("a;b\r") << QByteArray("a;b\rrecord\n");
+    QTest::newRow("empty file") << QByteArray() << QByteArray("record\n");
+}
+
+void TestDayLog::appendStartsOnANewLine()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    const QString path = dir->filePath(QStringLiteral("times.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(before);
+    file.close();
+    QVERIFY(DayLog::append(path, QStringLiteral("record\n")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), after);
+}
+
+void TestDayLog::appendRefusesWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+    QTest::newRow("FIFO without reader") << QStringLiteral("fifo");
+    QTest::newRow("link to a directory") << QStringLiteral("link");
+}
+
+void TestDayLog::appendRefusesWhatIsNoRegularFile()
+{
+    QFETCH(QString, path);
+    QVERIFY(QFile::link(dir->path(), dir->filePath(QStringLiteral("link"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir->filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+    // Returns at once: neither a FIFO nor a device can hold the program.
+    QVERIFY(!DayLog::append(QDir::isAbsolutePath(path) ? path : dir->filePath(path), QStringLiteral("x\n")));
+}
+
 void TestDayLog::dateTextUsesLocaleWithoutDot_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -71,24 +118,6 @@ void TestDayLog::dateTextUsesLocaleWithoutDot()
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
     QCOMPARE(LogRecord::dateText(QDate(2004, 10, 14), locale), text);
-}
-
-void TestDayLog::oneInstanceAtATime()
-{
-    const QString path = dir->filePath(QStringLiteral(".stempuhr.lock"));
-    {
-        InstanceLock first(path);
-        QVERIFY(first.acquire());
-        InstanceLock second(path);
-        QVERIFY(!second.acquire());
-    }
-    // A lock left by a process that no longer runs does not block the next start.
-    QFile stale(path);
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write("999999999\nstempuhr\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    stale.close();
-    InstanceLock next(path);
-    QVERIFY(next.acquire());
 }
 
 QTEST_GUILESS_MAIN(TestDayLog)

@@ -1,11 +1,15 @@
 #include "LogFile.h"
 #include "LogRows.h"
 #include "RowTexts.h"
+#include "SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 bool writeBytes(const QString& fileName, const QByteArray& bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
@@ -40,6 +44,10 @@ private slots:
     void changeSinceLoad();
     void saveRemembersWhatItWrote();
     void isLoadedFromSamePathSpelledOtherwise();
+    void hardLinkedLogKeepsItsLinks();
+    void newExportGetsNoLockFile();
+    void directoryWithoutRoomForAFile_data();
+    void directoryWithoutRoomForAFile();
     void failedSaveLeavesOldFile_data();
     void failedSaveLeavesOldFile();
 
@@ -250,6 +258,63 @@ void TestLogFile::failedSaveLeavesOldFile()
     if (existing)
         QCOMPARE(readBytes(path(name)), threeDays);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), existing ? 1 : 0);
+}
+
+void TestLogFile::hardLinkedLogKeepsItsLinks()
+{
+    QVERIFY(writeBytes(path("times.csv"), threeDays));
+    QCOMPARE(
+        ::link(QFile::encodeName(path("times.csv")).constData(), QFile::encodeName(path("shared.csv")).constData()), 0);
+    LogFile log;
+    LogRows rows;
+    QVERIFY(log.load(path("times.csv"), QStringLiteral(";"), rows));
+    rows.setField(0, 4, QStringLiteral("korrigiert"));
+    const QByteArray content = LogFile::encode(rows, QStringLiteral(";"));
+    QCOMPARE(log.saveKeepingAppended(path("times.csv"), content, false), LogFile::SaveResult::Written);
+    QCOMPARE(readBytes(path("shared.csv")), content);
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(path("times.csv")).constData(), &info), 0);
+    QCOMPARE(info.st_nlink, nlink_t(2));
+}
+
+void TestLogFile::newExportGetsNoLockFile()
+{
+    LogFile log;
+    QCOMPARE(log.saveKeepingAppended(path("export.csv"), threeDays, false), LogFile::SaveResult::Written);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"export.csv"});
+    QCOMPARE(readBytes(path("export.csv")), threeDays);
+}
+
+void TestLogFile::directoryWithoutRoomForAFile_data()
+{
+    QTest::addColumn<qint64>("freeSpace");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("space for the new content") << qint64(64 * 1024) << true;
+    QTest::newRow("no space") << qint64(0) << false;
+}
+
+void TestLogFile::directoryWithoutRoomForAFile()
+{
+    QFETCH(qint64, freeSpace);
+    QFETCH(bool, fits);
+    // Only the directory, the log and the filler: no temporary file can be made beside the log.
+    SmallDisk disk(QStringLiteral("size=256k,nr_inodes=3"));
+    if (!disk.mounted())
+        QSKIP("Mounting a small tmpfs is not allowed here; the case needs root.");
+    const QString log = disk.filePath(QStringLiteral("times.csv"));
+    QVERIFY(writeBytes(log, threeDays));
+    QVERIFY(disk.leaveFree(freeSpace));
+    LogFile logFile;
+    LogRows rows;
+    QVERIFY(logFile.load(log, QStringLiteral(";"), rows));
+    QByteArray content;
+    for (int i = 0; i < 200; ++i)
+        content += threeDays;
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("No temporary file possible beside " + log + "; rewriting it in place"));
+    QCOMPARE(logFile.saveKeepingAppended(log, content, false),
+             fits ? LogFile::SaveResult::Written : LogFile::SaveResult::CommitFailed);
+    QCOMPARE(readBytes(log), fits ? content : threeDays);
 }
 
 QTEST_GUILESS_MAIN(TestLogFile)

@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 #include "MessageBoxRecorder.h"
+#include "SmallDisk.h"
 #include "StatTable.h"
 
 #include "overtimeNegativeIcon.xpm"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 namespace {
 const QByteArray threeDays = "14.10.2004 (Do);08:00:00;16:45:10;+1:15;Schwer gearbeitet...\n"
@@ -101,6 +104,8 @@ private slots:
     void loadFailureKeepsTable_data();
     void loadFailureKeepsTable();
     void reloadDiscardsEditsAndOldRows();
+    void hostileLogFilesAreRefused_data();
+    void hostileLogFilesAreRefused();
     void overtimeIcons_data();
     void overtimeIcons();
     void sumOnLoadRemovalAndRecalcOnly();
@@ -116,6 +121,8 @@ private slots:
     void okWithoutFileName();
     void failedSaveKeepsOldFileAndDialog_data();
     void failedSaveKeepsOldFileAndDialog();
+    void okOnFullDiskKeepsOldFile_data();
+    void okOnFullDiskKeepsOldFile();
     void appendedRecordsAreKept();
     void changedFileAsksBeforeOverwriting_data();
     void changedFileAsksBeforeOverwriting();
@@ -126,6 +133,8 @@ private slots:
     void openNewInstance();
     void openNewInstanceFailure();
     void movingRowHeaderMovesRecord();
+    void cellsTakeOnlyLatin1_data();
+    void cellsTakeOnlyLatin1();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -314,6 +323,41 @@ void TestStatTable::loadFailureKeepsTable()
     QVERIFY(!table->loadFromFile());
     QCOMPARE(rowTexts(*table), before);
     QVERIFY(table->isVisible());
+}
+
+void TestStatTable::hostileLogFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("endless device") << "/dev/zero"
+                                    << "keine gewöhnliche Datei";
+    QTest::newRow("FIFO without writer") << "fifo"
+                                         << "keine gewöhnliche Datei";
+    QTest::newRow("above a gigabyte") << "large"
+                                      << "größer als 1024 MB";
+}
+
+void TestStatTable::hostileLogFilesAreRefused()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+    // Sparse: takes no room on the disk.
+    QFile large(path("large"));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    QVERIFY(large.resize(LogFile::maxSize + 1));
+    large.close();
+    QVERIFY(QFile::link(QDir::isAbsolutePath(target) ? target : path(target), path("times.csv")));
+
+    StatTable table;
+    table.setFileName(path("times.csv"));
+    MessageBoxRecorder boxes;
+    QTest::ignoreMessage(QtDebugMsg, "Internal Error - no file name declared");
+    QVERIFY(!table.loadFromFile());
+    QVERIFY(table.fileRefused());
+    QCOMPARE(boxes.captions(), QStringList{"Protokolldatei nicht geöffnet"});
+    QVERIFY2(boxes.requests.first().text.contains(reason), qPrintable(boxes.requests.first().text));
+    QCOMPARE(rowTexts(table), QStringList{"||||"});
 }
 
 void TestStatTable::reloadDiscardsEditsAndOldRows()
@@ -555,6 +599,41 @@ void TestStatTable::failedSaveKeepsOldFileAndDialog()
         QCOMPARE(readBytes(path(name)), threeDays);
 }
 
+void TestStatTable::okOnFullDiskKeepsOldFile_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<qint64>("freeSpace");
+    QTest::newRow("30 records, no space") << 30 << qint64(0);
+    QTest::newRow("150 records, 4 KiB free") << 150 << qint64(4096);
+    QTest::newRow("1000 records, 16 KiB free") << 1000 << qint64(16384);
+}
+
+void TestStatTable::okOnFullDiskKeepsOldFile()
+{
+    QFETCH(int, records);
+    QFETCH(qint64, freeSpace);
+    SmallDisk disk(QStringLiteral("size=512k"));
+    if (!disk.mounted())
+        QSKIP("Mounting a small tmpfs is not allowed here; the full-disk cases need root.");
+    const QString log = disk.filePath(QStringLiteral("times.csv"));
+    QByteArray content;
+    while (LogFile::recordCount(content) < records)
+        content += threeDays;
+    QVERIFY(writeBytes(log, content));
+    StatTable table;
+    table.setFileName(log);
+    QVERIFY(table.loadFromFile());
+    table.show();
+    edit(table, 0, 4, "geändert");
+    QVERIFY(disk.leaveFree(freeSpace));
+
+    MessageBoxRecorder boxes;
+    table.PushButtonOK->click();
+    QCOMPARE(boxes.captions(), QStringList{"Dateisystem Fehler! " + log});
+    QVERIFY(table.isVisible());
+    QCOMPARE(readBytes(log), content);
+}
+
 void TestStatTable::appendedRecordsAreKept()
 {
     auto table = loadedTable(threeDays);
@@ -739,6 +818,34 @@ void TestStatTable::movingRowHeaderMovesRecord()
     QCOMPARE(cell(*table, 3, 0), "02.02.2004");
     QVERIFY(table->saveToFile());
     QCOMPARE(readBytes(path("times.csv")), ";;;;\n03.02.2004;c;;;\n01.02.2004;a;;;\n02.02.2004;b;;;\n");
+}
+
+void TestStatTable::cellsTakeOnlyLatin1_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("umlauts stay") << QString::fromUtf8("Grüße") << QString::fromUtf8("Grüße");
+    QTest::newRow("beyond Latin-1 dropped") << QString::fromUtf8("5 € Čaj") << QString::fromUtf8("5  aj");
+}
+
+void TestStatTable::cellsTakeOnlyLatin1()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    const QModelIndex index = model(*table)->index(1, 4);
+    table->TableMain->setCurrentIndex(index);
+    table->TableMain->edit(index);
+    auto* editor = table->TableMain->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->clear();
+    editor->insert(typed);
+    emit table->TableMain->itemDelegate()->commitData(editor);
+    QCOMPARE(cell(*table, 1, 4), stored);
+    MessageBoxRecorder boxes;
+    QVERIFY(table->saveToFile());
+    QVERIFY(readBytes(path("times.csv")).contains(";" + stored.toLatin1() + "\n"));
 }
 
 QTEST_MAIN(TestStatTable)
