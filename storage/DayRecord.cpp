@@ -2,8 +2,8 @@
 
 #include "DayLog.h"
 #include "LogRecord.h"
+#include "RegularFile.h"
 
-#include <QFile>
 #include <QList>
 #include <QLocale>
 
@@ -27,11 +27,11 @@ bool DayRecord::appendTo(const QString& fileName, const QString& separator) cons
 
 DayRecord DayRecord::lastIn(const QString& fileName, const QString& separator)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read without blocking: a FIFO or a device named as the log must not hold up the start.
+    QByteArray tail;
+    if (RegularFile::readTail(fileName, tailBytes, tail) != RegularFile::Status::Read)
         return {};
-    file.seek(qMax<qint64>(0, file.size() - tailBytes));
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = tail.split('\n');
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
         const QString text = QString::fromLatin1(it->endsWith('\r') ? it->chopped(1) : *it);
         if (text.size() < shortestRecord)

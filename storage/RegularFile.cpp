@@ -4,22 +4,28 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
-RegularFile::Status RegularFile::read(const QString& path, qint64 maxSize, QByteArray& bytes)
+namespace {
+// Non-blocking, so that opening a FIFO returns at once; the kind is checked on what was opened.
+// Returns the open descriptor, or -1 with the reason in status.
+int openRegular(const QString& path, qint64 maxSize, RegularFile::Status& status, qint64& size)
 {
-    if (path.isEmpty())
-        return Status::Missing;
-    // Non-blocking, so that opening a FIFO returns at once; the kind is checked on what was opened.
+    using Status = RegularFile::Status;
+    status = Status::Read;
+    if (path.isEmpty()) {
+        status = Status::Missing;
+        return -1;
+    }
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? Status::Missing : Status::Unreadable;
+    if (fd < 0) {
+        status = errno == ENOENT ? Status::Missing : Status::Unreadable;
+        return -1;
+    }
     struct stat info {};
-    Status status = Status::Read;
-    if (::fstat(fd, &info) != 0)
-        status = Status::Unreadable;
-    else if (S_ISDIR(info.st_mode))
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))
         status = Status::Unreadable;
     else if (!S_ISREG(info.st_mode))
         status = Status::NotRegular;
@@ -27,16 +33,41 @@ RegularFile::Status RegularFile::read(const QString& path, qint64 maxSize, QByte
         status = Status::TooLarge;
     if (status != Status::Read) {
         ::close(fd);
-        return status;
+        return -1;
     }
+    size = info.st_size;
+    return fd;
+}
+
+RegularFile::Status readFrom(int fd, qint64 offset, QByteArray& bytes)
+{
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return Status::Unreadable;
+        return RegularFile::Status::Unreadable;
     }
+    if (offset > 0 && !file.seek(offset))
+        return RegularFile::Status::Unreadable;
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return Status::Unreadable;
+        return RegularFile::Status::Unreadable;
     bytes = std::move(content);
-    return Status::Read;
+    return RegularFile::Status::Read;
+}
+} // namespace
+
+RegularFile::Status RegularFile::read(const QString& path, qint64 maxSize, QByteArray& bytes)
+{
+    Status status;
+    qint64 size = 0;
+    const int fd = openRegular(path, maxSize, status, size);
+    return fd < 0 ? status : readFrom(fd, 0, bytes);
+}
+
+RegularFile::Status RegularFile::readTail(const QString& path, qint64 tailSize, QByteArray& bytes)
+{
+    Status status;
+    qint64 size = 0;
+    const int fd = openRegular(path, std::numeric_limits<qint64>::max(), status, size);
+    return fd < 0 ? status : readFrom(fd, qMax<qint64>(0, size - tailSize), bytes);
 }

@@ -11,4 +11,6 @@ public:
     enum class Status { Read, Missing, NotRegular, TooLarge, Unreadable };
 
     static Status read(const QString& path, qint64 maxSize, QByteArray& bytes);
+    // The last tailSize bytes (all of a shorter file), whatever the file's size.
+    static Status readTail(const QString& path, qint64 tailSize, QByteArray& bytes);
 };

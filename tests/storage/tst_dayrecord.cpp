@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestDayRecord : public QObject {
     Q_OBJECT
 
@@ -15,6 +17,7 @@ private slots:
     void appendsToTheLog();
     void lastRecord_data();
     void lastRecord();
+    void lastRecordOfAFifoDoesNotBlock();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -108,6 +111,14 @@ void TestDayRecord::lastRecord()
     const DayRecord record = DayRecord::lastIn(path, separator);
     QCOMPARE(record.date, date);
     QCOMPARE(record.comeTime, comeTime);
+}
+
+void TestDayRecord::lastRecordOfAFifoDoesNotBlock()
+{
+    // Nobody writes into it: an open for reading would wait for ever.
+    const QString path = dir->filePath(QStringLiteral("fifo.csv"));
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QVERIFY(!DayRecord::lastIn(path, QStringLiteral(";")).date.isValid());
 }
 
 QTEST_GUILESS_MAIN(TestDayRecord)
