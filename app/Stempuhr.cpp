@@ -361,6 +361,13 @@ void Stempuhr::exitProgram()
     quitApplication();
 }
 
+void Stempuhr::endSession()
+{
+    if (config.exitMode() == 0 && clockRunning)
+        stopClock();
+    quitApplication();
+}
+
 void Stempuhr::quitApplication()
 {
     QCoreApplication::exit(0);

@@ -37,6 +37,9 @@ public slots:
     virtual void worktime_changed();
     bool saveSettings();
     void exitProgram();
+    // Logout, shutdown or a termination signal: nobody can answer a question, so only exit mode 0
+    // stops the clock; the other modes leave the day running.
+    void endSession();
     void openSettings();
     bool updateConfig(int _type);
     bool writeDayToFile();

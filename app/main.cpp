@@ -1,5 +1,7 @@
+#include "DesktopIntegration.h"
 #include "InstanceLock.h"
 #include "MessageBox.h"
+#include "SignalWatcher.h"
 #include "Stempuhr.h"
 #include "SystemClock.h"
 
@@ -7,6 +9,8 @@
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+
+#include <csignal>
 
 int main(int argc, char* argv[])
 {
@@ -25,8 +29,11 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // Watching before the window exists: a signal during the start-up questions is handled after them.
+    SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
     SystemClock clock;
     Stempuhr window(clock);
+    DesktopIntegration desktop(window, signalWatcher);
     window.show();
     return app.exec();
 }
