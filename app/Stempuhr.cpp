@@ -90,6 +90,9 @@ void Stempuhr::createActions()
     miniAction = createAction(miniIcon, tr("A&n"), tr("Minimize"), tr("Ctrl+M"));
     tableAction = createAction(tableIcon, tr("&Tabellarisch"), tr("ShowStats"), tr("Ctrl+T"));
     aboutAction = createAction(QPixmap(), tr("&Über..."), tr("About"), tr("Ctrl+A"));
+    // The come/go button's own action, shared with the tray icon; it needs no shortcut of its own.
+    comeGoAction = new QAction(comeIcon, tr("Kommt"), this);
+    connect(comeGoAction, &QAction::triggered, this, &Stempuhr::button_clicked);
     connect(exitAction, &QAction::triggered, this, &Stempuhr::exitProgram);
     connect(settingsAction, &QAction::triggered, this, &Stempuhr::openSettings);
     connect(miniAction, &QAction::triggered, this, &Stempuhr::minimizeMe);
@@ -105,6 +108,11 @@ QAction* Stempuhr::createAction(const QPixmap& icon, const QString& menuText, co
     // Shortcuts of actions that live only in closed menus would never fire; the window carries them.
     addAction(action);
     return action;
+}
+
+QList<QAction*> Stempuhr::desktopActions() const
+{
+    return {comeGoAction, miniAction, tableAction, settingsAction, exitAction};
 }
 
 void Stempuhr::createMenus()
@@ -153,7 +161,7 @@ void Stempuhr::createWidgets()
     comeGoButton->setObjectName(QStringLiteral("PushButton1"));
     comeGoButton->setMinimumSize(85, 30);
     gridLayout->addWidget(comeGoButton, 1, 2);
-    connect(comeGoButton, &QPushButton::clicked, this, &Stempuhr::button_clicked);
+    connect(comeGoButton, &QPushButton::clicked, comeGoAction, &QAction::trigger);
     showComeGoButton(false);
 
     clockEdit = new QLineEdit(this);
@@ -225,6 +233,7 @@ void Stempuhr::button_clicked()
 void Stempuhr::startClock()
 {
     clockRunning = true;
+    emit came();
     workClock->restart(hoursEdit->text());
     hoursEdit->setEnabled(false);
     progressBar->setValue(0);
@@ -255,15 +264,32 @@ void Stempuhr::showComeGoButton(bool running)
 {
     comeGoButton->setText(running ? tr("Geht") : tr("Kommt"));
     comeGoButton->setIcon(running ? goIcon : comeIcon);
+    comeGoAction->setText(comeGoButton->text());
+    comeGoAction->setIcon(comeGoButton->icon());
+    announceStatus();
+}
+
+void Stempuhr::announceStatus()
+{
+    DayStatus status;
+    status.running = clockRunning;
+    status.percentDone = workClock->percentDone();
+    status.elapsedMinutes = workClock->elapsedMinutes();
+    status.autoStopMinutes = WorkClock::minutesFromHours(config.autoStopHours);
+    status.statusLine = statusLabel ? statusLabel->text() : QString();
+    status.details = progressBar ? progressBar->toolTip() : QString();
+    emit statusShown(status);
 }
 
 void Stempuhr::timer_signal()
 {
     if (!clockRunning) {
         statusLabel->setText(tr("Drücke \"Kommt\" um die Zeit zu starten!"));
+        announceStatus();
         return;
     }
     showDayProgress();
+    announceStatus();
     if (autoStopDue()) {
         go();
         MessageBox::information(this, tr("Auto-Stop wurde ausgelöst!"),

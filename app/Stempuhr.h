@@ -2,6 +2,7 @@
 
 #include "ConfigFile.h"
 #include "Configuration.h"
+#include "DayStatus.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -32,6 +33,15 @@ public:
     explicit Stempuhr(const Clock& clock, QWidget* parent = nullptr, const QString& name = QString(),
                       Qt::WindowFlags f = {});
     ~Stempuhr() override;
+
+    // Kommt/Geht, Mini-Mode, Protokoll, Einstellungen and Beenden, for the tray icon's menu.
+    QList<QAction*> desktopActions() const;
+    const Configuration& configuration() const { return config; }
+
+signals:
+    void came();
+    // After every tick and every Kommt or Geht.
+    void statusShown(const DayStatus& status);
 
 public slots:
     virtual void worktime_changed();
@@ -69,6 +79,7 @@ private:
     void stopClock();
     void go();
     void showComeGoButton(bool running);
+    void announceStatus();
     void showDayProgress();
     void showStatusColour(const QColor& colour);
     bool autoStopDue() const;
@@ -81,6 +92,7 @@ private:
 
     QFrame* menuFrame = nullptr;
     QMenuBar* menuBar = nullptr;
+    QAction* comeGoAction = nullptr;
     QAction* exitAction = nullptr;
     QAction* settingsAction = nullptr;
     QAction* miniAction = nullptr;

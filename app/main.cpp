@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
     SystemClock clock;
     Stempuhr window(clock);
-    DesktopIntegration desktop(window, signalWatcher);
+    DesktopIntegration desktop(window, clock, &signalWatcher);
     window.show();
     return app.exec();
 }

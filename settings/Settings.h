@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPixmap>
 
+class DesktopSettingsBox;
 class QCheckBox;
 class QFrame;
 class QGridLayout;
@@ -52,6 +53,7 @@ public:
     QLabel* TextLabel2_3;
     QLineEdit* LineEdit52;
     QLabel* TextLabel1_2;
+    DesktopSettingsBox* desktopBox;
     QPushButton* PushButton1;
     QPushButton* PushButton2;
 
