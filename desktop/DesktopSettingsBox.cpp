@@ -28,13 +28,6 @@ DesktopSettingsBox::DesktopSettingsBox(QWidget* parent)
     load();
 }
 
-void DesktopSettingsBox::showEvent(QShowEvent* event)
-{
-    // Another program or the user may have changed the autostart directory since the last time.
-    load();
-    QGroupBox::showEvent(event);
-}
-
 void DesktopSettingsBox::load()
 {
     SettingsStore store;

@@ -4,14 +4,17 @@
 
 class QCheckBox;
 
-// The settings page's part for the desktop: tray icon, hiding to it, the working-time law's hints
-// and start at login. It reads its state when the dialog opens and stores it when "OK" is pressed.
+// The program page's part for the desktop: tray icon, hiding to it, the working-time law's hints
+// and start at login. It is filled each time the dialog opens, since the autostart entry may change
+// behind the program's back, and stores its state when "OK" is pressed.
 class DesktopSettingsBox : public QGroupBox {
     Q_OBJECT
 
 public:
     explicit DesktopSettingsBox(QWidget* parent = nullptr);
 
+    // Reads the settings store and the autostart entry's presence.
+    void load();
     // Writes the settings store and the autostart entry; a failure is told to the user.
     void apply();
 
@@ -22,10 +25,4 @@ public:
 
 signals:
     void applied();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void load();
 };
