@@ -1,6 +1,7 @@
 #include "DesktopIntegration.h"
 #include "InstanceLock.h"
 #include "MessageBox.h"
+#include "PlatformChoice.h"
 #include "SignalWatcher.h"
 #include "Stempuhr.h"
 #include "SystemClock.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[])
 {
+    PlatformChoice::apply(argc, argv);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/stempuhr.png")));
     // Lets the desktop match the window to its desktop entry (and so its icon), on Wayland too.
