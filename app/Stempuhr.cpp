@@ -112,7 +112,8 @@ QAction* Stempuhr::createAction(const QPixmap& icon, const QString& menuText, co
 
 QList<QAction*> Stempuhr::desktopActions() const
 {
-    return {comeGoAction, miniAction, tableAction, settingsAction, exitAction};
+    // The Mini-Mode and Protokoll menus themselves, so that the tray shows their titles and everything in them.
+    return {comeGoAction, miniMenu->menuAction(), logMenu->menuAction(), settingsAction, exitAction};
 }
 
 void Stempuhr::createMenus()

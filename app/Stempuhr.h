@@ -34,7 +34,7 @@ public:
                       Qt::WindowFlags f = {});
     ~Stempuhr() override;
 
-    // Kommt/Geht, Mini-Mode, Protokoll, Einstellungen and Beenden, for the tray icon's menu.
+    // Kommt/Geht, the Mini-Mode and Protokoll menus, Einstellungen and Beenden, for the tray icon's menu.
     QList<QAction*> desktopActions() const;
     const Configuration& configuration() const { return config; }
 

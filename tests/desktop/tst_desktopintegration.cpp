@@ -73,6 +73,11 @@ void TestDesktopIntegration::trayMenuHoldsTheWindowsActions()
     QCOMPARE(menuActions, f.window->desktopActions());
     QCOMPARE(menuActions.size(), 5);
     QCOMPARE(menuActions.last()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(menuActions.at(1)->menu()->title(), QStringLiteral("&Mini-Mode"));
+    QCOMPARE(menuActions.at(1)->menu()->actions().first()->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
+    QCOMPARE(menuActions.at(2)->menu()->title(), QStringLiteral("P&rotokoll"));
+    QCOMPARE(menuActions.at(2)->menu()->actions().first()->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    QCOMPARE(menuActions.at(3)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
 
     // Kommt/Geht from the tray is the button's own action.
     QAction* comeGo = menuActions.first();
