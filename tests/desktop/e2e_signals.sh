@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb on a running day and ends it with a signal, as a session
 # manager or systemd does at logout or shutdown. Exit mode 0 must record the day and close it,
-# mode 1 and mode 2 leave it running; nobody is asked and the program ends on its own.
+# mode 1 and mode 2 leave it running; nobody is asked and the program ends on its own, also when
+# the exit question is open at that moment.
 set -euo pipefail
-exe=$1
+exe=$(realpath "$1")
 
 for tool in Xvfb xdotool xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -12,7 +13,7 @@ done
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -28,10 +29,10 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 unset XDG_CONFIG_HOME XDG_STATE_HOME XDG_DATA_HOME
 
-# run MODE SIGNAL: starts the program with a day running since 08:00 and a stopped day's config
+# run MODE SIGNAL [question]: starts the program with a day running since 08:00 and a stopped day's config
 # otherwise, waits for its window, sends the signal and checks the files.
 run() {
-    local mode=$1 signal=$2
+    local mode=$1 signal=$2 question=${3:-}
     export HOME=$work/home-$mode-$signal
     mkdir -p "$HOME"
     cd "$HOME"
@@ -39,13 +40,19 @@ run() {
     QT_QPA_PLATFORM=xcb "$exe" >"$HOME/app.log" 2>&1 &
     local app=$!
     pids+=($app)
-    timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr" >/dev/null
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr" | head -1)
     # The clock starts on its own (option 1x); the file says so before the signal comes.
     for _ in $(seq 50); do [ "$(sed -n 2p .stempuhr.conf)" = running ] && break; sleep 0.1; done
     [ "$(sed -n 2p .stempuhr.conf)" = running ] || { echo "FAIL: mode $mode: the day did not start"; exit 1; }
     local arrival
     arrival=$(sed -n 3p .stempuhr.conf)
 
+    if [ -n "$question" ]; then
+        # A logout while the exit question is open: the question goes away unanswered.
+        xdotool windowfocus --sync "$window" key ctrl+q
+        timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr beendet sich$" >/dev/null
+    fi
     kill -"$signal" "$app"
     for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$app" 2>/dev/null; then
@@ -70,7 +77,7 @@ run() {
         [ "$(sed -n 3p .stempuhr.conf)" = "$arrival" ] || { echo "FAIL: mode $mode: arrival changed"; exit 1; }
         [ ! -e times.csv ] || { echo "FAIL: mode $mode: a record was written"; exit 1; }
     fi
-    echo "PASS: mode $mode, $signal"
+    echo "PASS: mode $mode, $signal${question:+ during the exit question}"
 }
 
 run 0 TERM
@@ -78,3 +85,4 @@ run 1 TERM
 run 2 TERM
 run 0 INT
 run 0 HUP
+run 2 TERM question

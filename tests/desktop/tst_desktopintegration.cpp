@@ -207,11 +207,21 @@ void TestDesktopIntegration::closeHidesOnlyToATrayThatIsShown()
     QVERIFY(store.save());
     startDesktop(StempuhrFixture::configWith("closed", "08:00:00", "01"));
     f.window->show();
+    f.clickComeGo();
     // Offscreen there is no tray: closing must not hide the window where nothing could bring it back.
     QVERIFY(!desktop->trayIcon()->isShown());
     f.window->close();
     QCOMPARE(f.window->quits, 1);
     QVERIFY(f.window->isVisible());
+
+    // With an icon to bring it back, the window only hides and the day goes on. Offscreen Qt warns
+    // that it cannot embed the icon anywhere; it counts as shown all the same.
+    tray()->show();
+    QVERIFY(desktop->trayIcon()->isShown());
+    f.window->close();
+    QCOMPARE(f.window->quits, 1);
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.configLines().at(1), QByteArray("running"));
 }
 
 void TestDesktopIntegration::autostartCheckboxWritesTheEntry()
