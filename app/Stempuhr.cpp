@@ -234,7 +234,6 @@ void Stempuhr::button_clicked()
 void Stempuhr::startClock()
 {
     clockRunning = true;
-    emit came();
     workClock->restart(hoursEdit->text());
     hoursEdit->setEnabled(false);
     progressBar->setValue(0);

@@ -39,7 +39,6 @@ public:
     const Configuration& configuration() const { return config; }
 
 signals:
-    void came();
     // After every tick and every Kommt or Geht.
     void statusShown(const DayStatus& status);
 

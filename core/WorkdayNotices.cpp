@@ -35,8 +35,7 @@ std::vector<WorkdayNotices::Stint> WorkdayNotices::stints(const LogRows& rows, c
     return result;
 }
 
-std::vector<WorkdayNotices::Notice> WorkdayNotices::begin(const std::vector<Stint>& recorded, const QDateTime& come,
-                                                          bool arriving)
+std::vector<WorkdayNotices::Notice> WorkdayNotices::begin(const std::vector<Stint>& recorded, const QDateTime& come)
 {
     if (come.date() != day) {
         day = come.date();
@@ -69,7 +68,7 @@ std::vector<WorkdayNotices::Notice> WorkdayNotices::begin(const std::vector<Stin
     }
 
     std::vector<Notice> out;
-    if (arriving && lawHints && lastGo.isValid())
+    if (today.empty() && lawHints && lastGo.isValid())
         once(Notice::RestPeriod, minutesBetween(lastGo, come) < restPeriodMinutes, out);
     return out;
 }

@@ -31,8 +31,8 @@ public:
     void setLawHints(bool enabled) { lawHints = enabled; }
 
     // A stint begins at `come` (Kommt, or the day resumed at a start); recorded holds the log's stints.
-    // arriving is true for a press on "Kommt": only then the rest period since the last Geht counts.
-    std::vector<Notice> begin(const std::vector<Stint>& recorded, const QDateTime& come, bool arriving);
+    // The day's first stint is checked against the rest period since an earlier day's last Geht.
+    std::vector<Notice> begin(const std::vector<Stint>& recorded, const QDateTime& come);
     // Every second while the clock runs: what is due now and was not said before.
     std::vector<Notice> tick(double elapsedMinutes, bool targetReached, double autoStopMinutes);
 

@@ -26,7 +26,6 @@ DesktopIntegration::DesktopIntegration(Stempuhr& window, const Clock& clock, Sig
         manager.setRestartHint(QSessionManager::RestartNever);
         window.endSession();
     });
-    connect(&window, &Stempuhr::came, this, [this] { arriving = true; });
     connect(&window, &Stempuhr::statusShown, this, &DesktopIntegration::showStatus);
     if (auto* settingsBox = window.findChild<DesktopSettingsBox*>())
         connect(settingsBox, &DesktopSettingsBox::applied, this, &DesktopIntegration::applyOptions);
@@ -65,8 +64,7 @@ void DesktopIntegration::beginStint(const DayStatus& status)
     LogFile().load(config.logFileName, config.separator, rows);
     const QDateTime now = clock.currentDateTime();
     const QDateTime come = now.addSecs(-qint64(status.elapsedMinutes * 60));
-    give(notices.begin(WorkdayNotices::stints(rows, now.timeZone()), come, arriving));
-    arriving = false;
+    give(notices.begin(WorkdayNotices::stints(rows, now.timeZone()), come));
 }
 
 void DesktopIntegration::give(const std::vector<WorkdayNotices::Notice>& due)

@@ -41,6 +41,5 @@ private:
     TrayIcon* tray = nullptr;
     DesktopOptions options;
     WorkdayNotices notices;
-    bool arriving = false;
     bool wasRunning = false;
 };

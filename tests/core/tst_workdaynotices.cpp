@@ -106,7 +106,7 @@ void TestWorkdayNotices::dayTimeline()
     FakeClock clock(at(come));
     WorkdayNotices notices;
     notices.setLawHints(lawHints);
-    QVERIFY(notices.begin(WorkdayNotices::stints(logOf(records), berlin), clock.currentDateTime(), false).empty());
+    QVERIFY(notices.begin(WorkdayNotices::stints(logOf(records), berlin), clock.currentDateTime()).empty());
 
     const double target = 450;
     const double autoStop = 600;
@@ -124,53 +124,53 @@ void TestWorkdayNotices::restPeriodAtKommt_data()
 {
     QTest::addColumn<QStringList>("records");
     QTest::addColumn<QString>("come");
-    QTest::addColumn<bool>("arriving");
     QTest::addColumn<bool>("warns");
     const QString lateEvening = QStringLiteral("13.10.2004 (Mi);12:00:00;22:00:00");
-    QTest::newRow("ten hours since Geht") << QStringList({lateEvening}) << "14.10.2004 08:00" << true << true;
-    QTest::newRow("eleven hours exactly") << QStringList({lateEvening}) << "14.10.2004 09:00" << true << false;
-    QTest::newRow("a minute short") << QStringList({lateEvening}) << "14.10.2004 08:59" << true << true;
-    QTest::newRow("resumed at start-up, not a Kommt")
-        << QStringList({lateEvening}) << "14.10.2004 08:00" << false << false;
+    QTest::newRow("ten hours since Geht") << QStringList({lateEvening}) << "14.10.2004 08:00" << true;
+    QTest::newRow("eleven hours exactly") << QStringList({lateEvening}) << "14.10.2004 09:00" << false;
+    QTest::newRow("a minute short") << QStringList({lateEvening}) << "14.10.2004 08:59" << true;
+    QTest::newRow("a day resumed at start-up") << QStringList({lateEvening}) << "14.10.2004 08:00" << true;
+    QTest::newRow("after a break, the short rest is not said again")
+        << QStringList({"13.10.2004 (Mi);14:00:00;23:30:00", "14.10.2004 (Do);07:00:00;09:00:00"}) << "14.10.2004 09:30"
+        << false;
     QTest::newRow("a break today is no rest period")
         << QStringList({"13.10.2004 (Mi);08:00:00;17:00:00", "14.10.2004 (Do);07:00:00;10:00:00"}) << "14.10.2004 10:30"
-        << true << false;
+        << false;
     QTest::newRow("after a night shift") << QStringList({"14.10.2004 (Do);22:00:00;06:00:00"}) << "14.10.2004 14:00"
-                                         << true << true;
+                                         << true;
     QTest::newRow("the latest Geht counts, not the last line")
-        << QStringList({lateEvening, "12.10.2004 (Di);08:00:00;16:00:00"}) << "14.10.2004 08:00" << true << true;
-    QTest::newRow("empty log") << QStringList() << "14.10.2004 08:00" << true << false;
+        << QStringList({lateEvening, "12.10.2004 (Di);08:00:00;16:00:00"}) << "14.10.2004 08:00" << true;
+    QTest::newRow("empty log") << QStringList() << "14.10.2004 08:00" << false;
 }
 
 void TestWorkdayNotices::restPeriodAtKommt()
 {
     QFETCH(QStringList, records);
     QFETCH(QString, come);
-    QFETCH(bool, arriving);
     QFETCH(bool, warns);
     WorkdayNotices notices;
-    const auto said = notices.begin(WorkdayNotices::stints(logOf(records), berlin), at(come), arriving);
+    const auto said = notices.begin(WorkdayNotices::stints(logOf(records), berlin), at(come));
     QCOMPARE(said.size(), warns ? size_t(1) : size_t(0));
     if (warns)
         QCOMPARE(said.front(), Notice::RestPeriod);
 
     WorkdayNotices quiet;
     quiet.setLawHints(false);
-    QVERIFY(quiet.begin(WorkdayNotices::stints(logOf(records), berlin), at(come), arriving).empty());
+    QVERIFY(quiet.begin(WorkdayNotices::stints(logOf(records), berlin), at(come)).empty());
 }
 
 void TestWorkdayNotices::lawHintsComeOncePerDay()
 {
     FakeClock clock(at("14.10.2004 08:00"));
     WorkdayNotices notices;
-    notices.begin({}, clock.currentDateTime(), true);
+    notices.begin({}, clock.currentDateTime());
     QCOMPARE(notices.tick(361, false, 600), std::vector<Notice>({Notice::BreakAfterSix}));
     QVERIFY(notices.tick(362, false, 600).empty());
 
     // Geht for ten minutes and Kommt again: the hint was said; target and automatic stop start anew.
     clock.advanceSeconds(6 * 3600 + 10 * 60);
     const LogRows rows = logOf({"14.10.2004 (Do);08:00:00;14:00:00"});
-    QVERIFY(notices.begin(WorkdayNotices::stints(rows, berlin), clock.currentDateTime(), true).empty());
+    QVERIFY(notices.begin(WorkdayNotices::stints(rows, berlin), clock.currentDateTime()).empty());
     QCOMPARE(notices.tick(1, false, 600), std::vector<Notice>());
     QCOMPARE(notices.tick(239, false, 600), std::vector<Notice>({Notice::BreakAfterNine}));
     QCOMPARE(notices.tick(240, false, 600), std::vector<Notice>({Notice::DailyMaximum}));
@@ -178,7 +178,7 @@ void TestWorkdayNotices::lawHintsComeOncePerDay()
 
     // The next day says everything again.
     clock.advanceSeconds(24 * 3600);
-    notices.begin(WorkdayNotices::stints(rows, berlin), clock.currentDateTime(), true);
+    notices.begin(WorkdayNotices::stints(rows, berlin), clock.currentDateTime());
     QCOMPARE(notices.tick(361, true, 600), std::vector<Notice>({Notice::TargetReached, Notice::BreakAfterSix}));
 }
 

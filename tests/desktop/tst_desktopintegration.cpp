@@ -33,6 +33,7 @@ private slots:
     void trayPictureAndTooltipFollowTheDay_data();
     void trayPictureAndTooltipFollowTheDay();
     void noticesComeOnceAndNeverAsBoxes();
+    void restPeriodAlsoForADayStartedAtOpening();
     void lawHintsSwitchOffInTheSettings();
     void endSessionAppliesTheExitModeWithoutAsking_data();
     void endSessionAppliesTheExitModeWithoutAsking();
@@ -151,6 +152,20 @@ void TestDesktopIntegration::noticesComeOnceAndNeverAsBoxes()
                                 "540 9 Stunden ohne 45 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).",
                                 "585 In 15 Minuten wird der Tag automatisch ausgewertet (Auto-Stop)."}));
     QVERIFY(f.boxes->requests.isEmpty());
+}
+
+void TestDesktopIntegration::restPeriodAlsoForADayStartedAtOpening()
+{
+    // Started at login with "Zeitmessung automatisch starten": the day began before the desktop's part existed.
+    f.writeFile(QStringLiteral("times.csv"), "13.10.2004 (Mi);12:00:00;22:00:00;+2:30;Spät\n");
+    startDesktop(StempuhrFixture::configWith("closed", "08:00:00", "11"));
+    QSignalSpy notices(desktop.get(), &DesktopIntegration::noticeGiven);
+    f.clock->advanceSeconds(1);
+    f.tick();
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices.first().at(0).toString().contains(QStringLiteral("11 Stunden")));
+    f.tick();
+    QCOMPARE(notices.size(), 1);
 }
 
 void TestDesktopIntegration::lawHintsSwitchOffInTheSettings()
