@@ -25,7 +25,6 @@ DesktopSettingsBox::DesktopSettingsBox(QWidget* parent)
     for (QCheckBox* box : {trayIconBox, hideToTrayBox, lawHintsBox, autostartBox})
         layout->addWidget(box);
     connect(trayIconBox, &QCheckBox::toggled, hideToTrayBox, &QWidget::setEnabled);
-    load();
 }
 
 void DesktopSettingsBox::load()
@@ -38,12 +37,16 @@ void DesktopSettingsBox::load()
     hideToTrayBox->setEnabled(options.trayIcon);
     lawHintsBox->setChecked(options.lawHints);
     autostartBox->setChecked(Autostart::isEnabled());
+    loaded = true;
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         trayIconBox->setToolTip(tr("Die Arbeitsumgebung zeigt zur Zeit keinen Systembereich."));
 }
 
 void DesktopSettingsBox::apply()
 {
+    // Never filled, the boxes say nothing about the user's choice.
+    if (!loaded)
+        return;
     SettingsStore store;
     // A broken file is not read, so its other values would be lost: it is then left as it is.
     const bool readable = store.load() != SettingsStore::Status::Broken;

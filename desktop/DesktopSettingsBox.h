@@ -25,4 +25,7 @@ public:
 
 signals:
     void applied();
+
+private:
+    bool loaded = false;
 };

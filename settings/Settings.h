@@ -18,7 +18,8 @@ class QVBoxLayout;
 
 // The settings form: three pages chosen from a picture list, "OK" and "Abbrechen". It holds no
 // configuration of its own; the main window fills the public fields before showing it and reads
-// them back in its saveSettings() slot, which "OK" calls.
+// them back in its saveSettings() slot, which "OK" calls. Only its desktop part keeps settings of its
+// own, in the settings store.
 class Settings : public QDialog {
     Q_OBJECT
 

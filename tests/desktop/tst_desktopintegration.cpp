@@ -39,6 +39,7 @@ private slots:
     void endSessionAppliesTheExitModeWithoutAsking();
     void closeHidesOnlyToATrayThatIsShown();
     void autostartCheckboxWritesTheEntry();
+    void settingsThatCannotBeStoredAreReported();
 
 private:
     void startDesktop(const QByteArray& config)
@@ -253,6 +254,20 @@ void TestDesktopIntegration::autostartCheckboxWritesTheEntry()
     f.window->openSettings();
     QVERIFY(!settingsBox()->autostartBox->isChecked());
     QVERIFY(f.boxes->requests.isEmpty());
+}
+
+void TestDesktopIntegration::settingsThatCannotBeStoredAreReported()
+{
+    // Directories where the settings file and the autostart entry belong.
+    QVERIFY(QDir().mkpath(SettingsStore::defaultPath()));
+    QVERIFY(QDir().mkpath(Autostart::entryPath()));
+    startDesktop(f.defaultConfig);
+    f.window->openSettings();
+    settingsBox()->autostartBox->setChecked(true);
+    f.window->findChild<Settings*>()->PushButton1->click();
+    QCOMPARE(f.boxes->captions(), QStringList({"Einstellungen", "Beim Anmelden starten"}));
+    QVERIFY(f.boxes->requests.first().text.contains(SettingsStore::defaultPath()));
+    QVERIFY(QFileInfo(SettingsStore::defaultPath()).isDir());
 }
 
 QTEST_MAIN(TestDesktopIntegration)
