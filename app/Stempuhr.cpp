@@ -387,10 +387,15 @@ void Stempuhr::exitProgram()
     quitApplication();
 }
 
-void Stempuhr::endSession()
+void Stempuhr::saveForSessionEnd()
 {
     if (config.exitMode() == 0 && clockRunning)
-        stopClock();
+        go();
+}
+
+void Stempuhr::endSession()
+{
+    saveForSessionEnd();
     quitApplication();
 }
 

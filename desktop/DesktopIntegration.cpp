@@ -24,7 +24,7 @@ DesktopIntegration::DesktopIntegration(Stempuhr& window, const Clock& clock, Sig
     connect(qApp, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
         // The autostart entry starts the program at the next login; a restored session would start a second one.
         manager.setRestartHint(QSessionManager::RestartNever);
-        window.endSession();
+        window.saveForSessionEnd();
     });
     connect(&window, &Stempuhr::statusShown, this, &DesktopIntegration::showStatus);
     if (auto* settingsBox = window.findChild<DesktopSettingsBox*>())

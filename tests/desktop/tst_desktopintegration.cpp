@@ -207,9 +207,16 @@ void TestDesktopIntegration::endSessionAppliesTheExitModeWithoutAsking()
     startDesktop(StempuhrFixture::configWith("closed", "08:00:00", flags));
     f.clickComeGo();
     f.clock->advanceSeconds(3600);
+    // Logout: the session manager asks to save, and ends the program itself.
+    f.window->saveForSessionEnd();
+    QCOMPARE(f.window->quits, 0);
+    QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QString::fromLatin1(records ? "Kommt" : "Geht"));
+    // A signal, perhaps after that: the day is recorded once.
+    f.clock->advanceSeconds(60);
     f.window->endSession();
     QVERIFY(f.boxes->requests.isEmpty());
     QCOMPARE(f.window->quits, 1);
+    QCOMPARE(LogFile::recordCount(f.readFile(QStringLiteral("times.csv"))), records ? 1 : 0);
     QCOMPARE(f.configLines().at(1), QByteArray(records ? "closed" : "running"));
     QCOMPARE(QFile::exists(f.homePath(QStringLiteral("times.csv"))), records);
     if (records)
