@@ -22,7 +22,6 @@ public:
                        QObject* parent = nullptr);
 
     TrayIcon* trayIcon() const { return tray; }
-    static QString textOf(WorkdayNotices::Notice notice);
 
 signals:
     void noticeGiven(const QString& text);
@@ -31,6 +30,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static QString textOf(WorkdayNotices::Notice notice);
     void applyOptions();
     void showStatus(const DayStatus& status);
     void beginStint(const DayStatus& status);
