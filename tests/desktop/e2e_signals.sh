@@ -60,7 +60,7 @@ run() {
     fi
     local status=0
     wait "$app" || status=$?
-    [ "$status" -eq 0 ] || { echo "FAIL: mode $mode: exit status $status after $signal"; exit 1; }
+    [ "$status" -eq 0 ] || { echo "FAIL: mode $mode: exit status $status after $signal"; cat "$HOME/app.log"; exit 1; }
     if grep -qi 'warning\|critical' "$HOME/app.log"; then
         echo "FAIL: mode $mode: warnings"; cat "$HOME/app.log"; exit 1
     fi
