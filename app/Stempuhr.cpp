@@ -106,6 +106,9 @@ void Stempuhr::createActions()
     tableAction = createAction(tableIcon, tr("&Tabellarisch"), tr("ShowStats"), tr("Ctrl+T"));
     absenceAction = createAction(QPixmap(), tr("&Abwesenheit eintragen..."), tr("Abwesenheit"), tr("Ctrl+B"));
     aboutAction = createAction(QPixmap(), tr("&Über..."), tr("About"), tr("Ctrl+A"));
+    // The come/go button's own action, shared with the tray icon; it needs no shortcut of its own.
+    comeGoAction = new QAction(comeIcon, tr("Kommt"), this);
+    connect(comeGoAction, &QAction::triggered, this, &Stempuhr::button_clicked);
     connect(exitAction, &QAction::triggered, this, &Stempuhr::exitProgram);
     connect(settingsAction, &QAction::triggered, this, &Stempuhr::openSettings);
     connect(miniAction, &QAction::triggered, this, &Stempuhr::minimizeMe);
@@ -122,6 +125,12 @@ QAction* Stempuhr::createAction(const QPixmap& icon, const QString& menuText, co
     // Shortcuts of actions that live only in closed menus would never fire; the window carries them.
     addAction(action);
     return action;
+}
+
+QList<QAction*> Stempuhr::desktopActions() const
+{
+    // The Mini-Mode and Protokoll menus themselves, so that the tray shows their titles and everything in them.
+    return {comeGoAction, miniMenu->menuAction(), logMenu->menuAction(), settingsAction, exitAction};
 }
 
 void Stempuhr::createMenus()
@@ -181,7 +190,7 @@ void Stempuhr::createWidgets()
     comeGoButton->setObjectName(QStringLiteral("PushButton1"));
     comeGoButton->setMinimumSize(85, 30);
     gridLayout->addWidget(comeGoButton, 1, 2);
-    connect(comeGoButton, &QPushButton::clicked, this, &Stempuhr::button_clicked);
+    connect(comeGoButton, &QPushButton::clicked, comeGoAction, &QAction::trigger);
     showComeGoButton(false);
 
     clockEdit = new QLineEdit(this);
@@ -357,12 +366,28 @@ void Stempuhr::showComeGoButton(bool running)
 {
     comeGoButton->setText(running ? tr("Geht") : tr("Kommt"));
     comeGoButton->setIcon(running ? goIcon : comeIcon);
+    comeGoAction->setText(comeGoButton->text());
+    comeGoAction->setIcon(comeGoButton->icon());
+    announceStatus();
+}
+
+void Stempuhr::announceStatus()
+{
+    DayStatus status;
+    status.running = clockRunning;
+    status.percentDone = workClock->percentDone();
+    status.elapsedMinutes = workClock->elapsedMinutes();
+    status.autoStopMinutes = WorkClock::minutesFromHours(config.autoStopHours);
+    status.statusLine = statusLabel ? statusLabel->text() : QString();
+    status.details = progressBar ? progressBar->toolTip() : QString();
+    emit statusShown(status);
 }
 
 void Stempuhr::timer_signal()
 {
     if (!clockRunning) {
         statusLabel->setText(tr("Drücke \"Kommt\" um die Zeit zu starten!"));
+        announceStatus();
         return;
     }
     if (askingAboutGap)
@@ -380,6 +405,7 @@ void Stempuhr::timer_signal()
         saveDayState();
     showDayProgress();
     showBalance();
+    announceStatus();
     if (autoStopDue()) {
         go();
         MessageBox::information(this, tr("Auto-Stop wurde ausgelöst!"),
@@ -564,6 +590,18 @@ void Stempuhr::exitProgram()
     }
     if (clockRunning)
         saveDayState();
+    quitApplication();
+}
+
+void Stempuhr::saveForSessionEnd()
+{
+    if (config.exitMode() == 0 && clockRunning)
+        go();
+}
+
+void Stempuhr::endSession()
+{
+    saveForSessionEnd();
     quitApplication();
 }
 

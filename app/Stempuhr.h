@@ -2,6 +2,7 @@
 
 #include "ConfigFile.h"
 #include "Configuration.h"
+#include "DayStatus.h"
 
 #include <QDateTime>
 #include <QPixmap>
@@ -37,10 +38,23 @@ public:
                       Qt::WindowFlags f = {});
     ~Stempuhr() override;
 
+    // Kommt/Geht, the Mini-Mode and Protokoll menus, Einstellungen and Beenden, for the tray icon's menu.
+    QList<QAction*> desktopActions() const;
+    const Configuration& configuration() const { return config; }
+
+signals:
+    // After every tick and every Kommt or Geht.
+    void statusShown(const DayStatus& status);
+
 public slots:
     virtual void worktime_changed();
     bool saveSettings();
     void exitProgram();
+    // Logout, shutdown or a termination signal: nobody can answer a question, so only exit mode 0
+    // stops the clock; the other modes leave the day running. The session manager ends the program
+    // itself after asking it to save; a signal ends it through endSession().
+    void saveForSessionEnd();
+    void endSession();
     void openSettings();
     bool updateConfig(int _type);
     bool writeDayToFile();
@@ -77,6 +91,7 @@ private:
     void stopClock();
     void go();
     void showComeGoButton(bool running);
+    void announceStatus();
     void showDayProgress();
     void showStatusColour(const QColor& colour);
     bool autoStopDue() const;
@@ -99,6 +114,7 @@ private:
 
     QFrame* menuFrame = nullptr;
     QMenuBar* menuBar = nullptr;
+    QAction* comeGoAction = nullptr;
     QAction* exitAction = nullptr;
     QAction* settingsAction = nullptr;
     QAction* miniAction = nullptr;

@@ -1,6 +1,9 @@
 #include "CommandLine.h"
+#include "DesktopIntegration.h"
 #include "InstanceLock.h"
 #include "MessageBox.h"
+#include "PlatformChoice.h"
+#include "SignalWatcher.h"
 #include "Stempuhr.h"
 #include "SystemClock.h"
 
@@ -10,6 +13,7 @@
 #include <QIcon>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -22,9 +26,7 @@ int runCommandLine(const QStringList& arguments)
     QTextStream err(stderr);
     return CommandLine::run(arguments, clock, out, err);
 }
-} // namespace
 
-namespace {
 QString text(const char* source)
 {
     return QCoreApplication::translate("main", source);
@@ -69,6 +71,7 @@ int main(int argc, char* argv[])
         QCoreApplication app(argc, argv);
         return runCommandLine(QCoreApplication::arguments());
     }
+    PlatformChoice::apply(argc, argv);
     QApplication app(argc, argv);
     const int status = runCommandLine(QCoreApplication::arguments());
     if (status != CommandLine::startWindow)
@@ -84,8 +87,11 @@ int main(int argc, char* argv[])
     if (!startAllowed(lock))
         return 0;
 
+    // Watching before the window exists: a signal during the start-up questions is handled after them.
+    SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
     SystemClock clock;
     Stempuhr window(clock);
+    DesktopIntegration desktop(window, clock, &signalWatcher);
     window.show();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "DesktopSettingsBox.h"
 #include "Latin1Validator.h"
 #include "WorkTimePage.h"
 
@@ -172,6 +173,8 @@ void Settings::buildProgramPage()
     GroupBox4Layout->addWidget(GroupBox51, 2, 0);
 
     Frame8Layout->addWidget(GroupBox4, 0, 0);
+    desktopBox = new DesktopSettingsBox(Frame8);
+    Frame8Layout->addWidget(desktopBox, 1, 0);
 }
 
 void Settings::buildWorkTimePage()
@@ -273,6 +276,7 @@ void Settings::closeMe0()
     // By name, so that the dialog needs no knowledge of the main window's class.
     if (mainWindow)
         QMetaObject::invokeMethod(mainWindow, "saveSettings");
+    desktopBox->apply();
     hide();
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPixmap>
 
+class DesktopSettingsBox;
 class QCheckBox;
 class QFrame;
 class QGridLayout;
@@ -18,7 +19,8 @@ class WorkTimePage;
 
 // The settings form: four pages chosen from a picture list, "OK" and "Abbrechen". It holds no
 // configuration of its own; the main window fills the public fields before showing it and reads
-// them back in its saveSettings() slot, which "OK" calls.
+// them back in its saveSettings() slot, which "OK" calls. Only its desktop part keeps settings of its
+// own, in the settings store.
 class Settings : public QDialog {
     Q_OBJECT
 
@@ -53,6 +55,7 @@ public:
     QLabel* TextLabel2_3;
     QLineEdit* LineEdit52;
     QLabel* TextLabel1_2;
+    DesktopSettingsBox* desktopBox;
     QPushButton* PushButton1;
     QPushButton* PushButton2;
 

@@ -1,6 +1,7 @@
 #include "SettingsExchange.h"
 
 #include "Configuration.h"
+#include "DesktopSettingsBox.h"
 #include "Settings.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@ void SettingsExchange::fill(Settings& dialog, const Configuration& config)
     dialog.LineEdit17->setText(config.logFileName);
     dialog.LineEdit52->setText(config.autoStopHours);
     dialog.CheckBox1->setChecked(config.autoStart());
+    dialog.desktopBox->load();
     // Another exit mode leaves the buttons as they were.
     switch (config.exitMode()) {
     case 0:

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -77,7 +78,11 @@ private:
         }
     }
 
+    // The dialog's desktop part reads and writes the user's configuration directory.
+    QTemporaryDir home;
+
 private slots:
+    void initTestCase();
     void window();
     void widgets_data();
     void widgets();
@@ -519,6 +524,13 @@ void tst_Settings::pasteKeepsCursorAfterPastedText()
 
     QCOMPARE(dialog.LineEdit17->text(), QStringLiteral("xa by"));
     QCOMPARE(dialog.LineEdit17->cursorPosition(), 4);
+}
+
+void tst_Settings::initTestCase()
+{
+    QVERIFY(home.isValid());
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 QTEST_MAIN(tst_Settings)

@@ -1,0 +1,106 @@
+#include "DesktopIntegration.h"
+
+#include "Clock.h"
+#include "DesktopSettingsBox.h"
+#include "LogFile.h"
+#include "LogRows.h"
+#include "SettingsStore.h"
+#include "SignalWatcher.h"
+#include "Stempuhr.h"
+#include "TrayIcon.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QTimeZone>
+
+DesktopIntegration::DesktopIntegration(Stempuhr& window, const Clock& clock, SignalWatcher* signalWatcher,
+                                       QObject* parent)
+    : QObject(parent)
+    , window(window)
+    , clock(clock)
+    , tray(new TrayIcon(window, window.desktopActions(), this))
+{
+    connect(qApp, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
+        // The autostart entry starts the program at the next login; a restored session would start a second one.
+        manager.setRestartHint(QSessionManager::RestartNever);
+        window.saveForSessionEnd();
+    });
+    connect(&window, &Stempuhr::statusShown, this, &DesktopIntegration::showStatus);
+    if (auto* settingsBox = window.findChild<DesktopSettingsBox*>())
+        connect(settingsBox, &DesktopSettingsBox::applied, this, &DesktopIntegration::applyOptions);
+    window.installEventFilter(this);
+    applyOptions();
+    if (signalWatcher) {
+        connect(signalWatcher, &SignalWatcher::received, &window, &Stempuhr::endSession);
+        signalWatcher->deliver();
+    }
+}
+
+void DesktopIntegration::applyOptions()
+{
+    SettingsStore store;
+    store.load();
+    options = DesktopOptions::load(store);
+    notices.setLawHints(options.lawHints);
+    tray->setEnabled(options.trayIcon);
+}
+
+void DesktopIntegration::showStatus(const DayStatus& status)
+{
+    tray->showStatus(status);
+    if (status.running && !wasRunning)
+        beginStint(status);
+    wasRunning = status.running;
+    if (status.running)
+        give(notices.tick(status.elapsedMinutes, status.percentDone >= 100, status.autoStopMinutes));
+}
+
+void DesktopIntegration::beginStint(const DayStatus& status)
+{
+    LogRows rows;
+    const Configuration& config = window.configuration();
+    // A missing log is a first day: nothing recorded before.
+    LogFile().load(config.logFileName, config.separator, rows);
+    const QDateTime now = clock.currentDateTime();
+    const QDateTime come = now.addSecs(-qint64(status.elapsedMinutes * 60));
+    give(notices.begin(WorkdayNotices::stints(rows, now.timeZone()), come));
+}
+
+void DesktopIntegration::give(const std::vector<WorkdayNotices::Notice>& due)
+{
+    for (WorkdayNotices::Notice notice : due) {
+        const QString text = textOf(notice);
+        tray->notify(text);
+        emit noticeGiven(text);
+    }
+}
+
+QString DesktopIntegration::textOf(WorkdayNotices::Notice notice)
+{
+    switch (notice) {
+    case WorkdayNotices::Notice::TargetReached:
+        return tr("Ziel erreicht - GEH' HEIM!");
+    case WorkdayNotices::Notice::AutoStopSoon:
+        return tr("In 15 Minuten wird der Tag automatisch ausgewertet (Auto-Stop).");
+    case WorkdayNotices::Notice::RestPeriod:
+        return tr("Seit dem letzten \"Geht\" sind keine 11 Stunden vergangen (Ruhezeit, § 5 ArbZG).");
+    case WorkdayNotices::Notice::BreakAfterSix:
+        return tr("6 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).");
+    case WorkdayNotices::Notice::BreakAfterNine:
+        return tr("9 Stunden ohne 45 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).");
+    case WorkdayNotices::Notice::DailyMaximum:
+        return tr("10 Stunden erreicht: die tägliche Höchstarbeitszeit (§ 3 ArbZG).");
+    }
+    return {};
+}
+
+bool DesktopIntegration::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window && event->type() == QEvent::Close && options.hideToTray && tray->isShown()) {
+        event->ignore();
+        window.hide();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,129 @@
+#include "TrayIcon.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+constexpr int pictureSize = 32;
+constexpr int lookAgainMsecs = 30 * 1000;
+constexpr int messageMsecs = 10 * 1000;
+} // namespace
+
+TrayIcon::TrayIcon(QWidget& window, const QList<QAction*>& actions, QObject* parent)
+    : QObject(parent)
+    , window(window)
+    , trayIcon(new QSystemTrayIcon(this))
+    , menu(new QMenu)
+    , lookAgain(new QTimer(this))
+{
+    menu->addActions(actions);
+    // Beenden stands apart, as in every tray menu.
+    if (actions.size() > 1)
+        menu->insertSeparator(actions.last());
+    trayIcon->setContextMenu(menu);
+    connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            toggleWindow();
+    });
+    lookAgain->setInterval(lookAgainMsecs);
+    connect(lookAgain, &QTimer::timeout, this, &TrayIcon::showWhereAvailable);
+    showStatus(DayStatus());
+}
+
+// The menu has no parent widget: the tray shows it outside every window.
+TrayIcon::~TrayIcon()
+{
+    delete menu;
+}
+
+void TrayIcon::setEnabled(bool on)
+{
+    enabled = on;
+    if (enabled) {
+        showWhereAvailable();
+        return;
+    }
+    lookAgain->stop();
+    trayIcon->hide();
+}
+
+bool TrayIcon::isShown() const
+{
+    return trayIcon->isVisible();
+}
+
+void TrayIcon::showWhereAvailable()
+{
+    if (!enabled || trayIcon->isVisible())
+        return;
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        lookAgain->start();
+        return;
+    }
+    lookAgain->stop();
+    trayIcon->show();
+}
+
+QColor TrayIcon::colourOf(const DayStatus& status)
+{
+    if (!status.running)
+        return stoppedColour;
+    return status.percentDone >= 100 ? targetReachedColour : belowTargetColour;
+}
+
+void TrayIcon::showStatus(const DayStatus& status)
+{
+    const QColor colour = colourOf(status);
+    const int percent = status.running ? qBound(0, status.percentDone, 999) : 0;
+    // Painting costs more than the whole tick; the picture changes about once in five minutes.
+    if (colour != shownColour || percent != shownPercent) {
+        shownColour = colour;
+        shownPercent = percent;
+        trayIcon->setIcon(QIcon(picture(colour, percent)));
+    }
+    QString tip = status.statusLine;
+    if (!status.details.isEmpty())
+        tip += QLatin1Char('\n') + status.details;
+    if (trayIcon->toolTip() != tip)
+        trayIcon->setToolTip(tip);
+}
+
+QPixmap TrayIcon::picture(const QColor& colour, int percent)
+{
+    QPixmap pixmap(pictureSize, pictureSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(0, 0, pictureSize, pictureSize), 6, 6);
+    if (colour == stoppedColour)
+        return pixmap;
+    QFont font = painter.font();
+    font.setPixelSize(percent >= 100 ? 13 : 17);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(colour == targetReachedColour ? Qt::black : Qt::white);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString::number(percent));
+    return pixmap;
+}
+
+void TrayIcon::notify(const QString& text)
+{
+    if (trayIcon->isVisible())
+        trayIcon->showMessage(tr("Stempuhr"), text, QSystemTrayIcon::Information, messageMsecs);
+}
+
+void TrayIcon::toggleWindow()
+{
+    if (window.isVisible() && !window.isMinimized()) {
+        window.hide();
+        return;
+    }
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
