@@ -1,5 +1,6 @@
 #include "InstanceLock.h"
 #include "MessageBox.h"
+#include "QtTranslations.h"
 #include "Stempuhr.h"
 #include "SystemClock.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setFont(QFont(QStringLiteral("helvetica"), 10));
     // The program ends only through the main window's exit procedure, never because a window closed.
     app.setQuitOnLastWindowClosed(false);
+    QtTranslations::install();
 
     InstanceLock lock(QDir::homePath() + QStringLiteral("/.stempuhr.lock"));
     if (!lock.acquire()) {

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ qt6-base-dev libgl-dev
+    cmake ninja-build g++ qt6-base-dev libgl-dev qt6-translations-l10n
     xvfb xdotool x11-utils
     desktop-file-utils appstream man-db dpkg-dev file
 )
