@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DayLog.h"
 #include "LogRecord.h"
+#include "MainWindowAccessible.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
 #include "Settings.h"
@@ -49,7 +50,9 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     , miniIcon(miniIcon_xpm)
     , tableIcon(tableIcon_xpm)
 {
+    MainWindowAccessible::install();
     setObjectName(name.isEmpty() ? QStringLiteral("Stempuhr") : name);
+    setAccessibleDescription(tr("Kommt und Geht, Uhrzeit, Anteil der Tagessollzeit und Überstunden"));
     resize(310, 130);
     setWindowTitle(tr("Stempuhr 0.7"));
     configDir = QDir::homePath() + QDir::separator();
@@ -147,6 +150,7 @@ void Stempuhr::createWidgets()
 
     hoursLabel = new QLabel(tr("Std./Tag:"), this);
     hoursLabel->setObjectName(QStringLiteral("TextLabel2"));
+    hoursLabel->setBuddy(hoursEdit);
     gridLayout->addWidget(hoursLabel, 1, 0);
 
     comeGoButton = new QPushButton(this);
@@ -162,6 +166,7 @@ void Stempuhr::createWidgets()
     clockEdit->setFrame(false);
     clockEdit->setReadOnly(true);
     clockEdit->setAlignment(Qt::AlignCenter);
+    clockEdit->setAccessibleName(tr("Uhrzeit"));
     clockEdit->setText(workClock->nowText());
     gridLayout->addWidget(clockEdit, 1, 3);
 
@@ -176,6 +181,7 @@ void Stempuhr::createWidgets()
 
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar->setAccessibleName(tr("Anteil der Tagessollzeit"));
     QSizePolicy policy = progressBar->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Expanding);
     policy.setVerticalPolicy(QSizePolicy::Expanding);

@@ -46,6 +46,7 @@ StatTable::StatTable(QWidget* parent, const QString& name, bool modal, Qt::Windo
     grid->setSpacing(6);
     createTable();
     createWidgets();
+    setTabOrderAsShown();
 }
 
 void StatTable::setFileName(const QString& name)
@@ -62,6 +63,9 @@ void StatTable::createTable()
 {
     TableMain = new QTableView(this);
     TableMain->setObjectName(QStringLiteral("TableMain"));
+    TableMain->setAccessibleName(tr("Protokoll"));
+    // Tab leaves the table for its buttons; the arrow keys move between the cells.
+    TableMain->setTabKeyNavigation(false);
     tableModel = new LogTableModel(TableMain);
     tableModel->setHeaderLabels({QStringLiteral("Tag"), QStringLiteral("Kommt-Zeit"), QStringLiteral("Geht-Zeit"),
                                  tr("Überstunden"), QStringLiteral("Job-Beschreibung")});
@@ -133,6 +137,7 @@ void StatTable::createWidgets()
 
     LineEditOverTimes = new QLineEdit(this);
     LineEditOverTimes->setObjectName(QStringLiteral("LineEditOverTimes"));
+    TextLabel2->setBuddy(LineEditOverTimes);
     LineEditOverTimes->setReadOnly(true);
     LineEditOverTimes->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     grid->addWidget(LineEditOverTimes, 1, 2);
@@ -142,11 +147,24 @@ void StatTable::createWidgets()
     grid->addWidget(ButtonRecalc, 1, 3);
 }
 
+void StatTable::setTabOrderAsShown()
+{
+    // Top to bottom, left to right below the table, as the grid shows them, rather than in the order
+    // they were created. The table, created first, stays first: moving it would part it from its
+    // scroll area's parts in the focus chain, and Shift+Tab would no longer leave it.
+    const QList<QWidget*> order = {LineEditOverTimes,  ButtonRecalc,       PushButton9,  PushButton10,
+                                   PushButtonOpenFile, PushButtonSaveFile, PushButtonOK, PushButtonCancel};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
 QToolButton* StatTable::createToolButton(QWidget* parent, const char* name, const QString& toolTip, const QPixmap& icon)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(toolTip);
+    // The button shows only its picture; a screen reader speaks the tooltip's words.
+    button->setAccessibleName(toolTip);
     button->setIcon(icon);
     button->setIconSize(icon.size());
     return button;

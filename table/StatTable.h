@@ -53,6 +53,7 @@ public slots:
 private:
     void createTable();
     void createWidgets();
+    void setTabOrderAsShown();
     QToolButton* createToolButton(QWidget* parent, const char* name, const QString& toolTip, const QPixmap& icon);
     // Moving a row header moves the record itself, so that saving keeps the order shown.
     void moveRecord(int from, int to);

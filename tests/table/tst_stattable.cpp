@@ -5,6 +5,7 @@
 #include "overtimeNegativeIcon.xpm"
 #include "overtimePositiveIcon.xpm"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -126,6 +127,8 @@ private slots:
     void openNewInstance();
     void openNewInstanceFailure();
     void movingRowHeaderMovesRecord();
+    void tabReachesEveryControl();
+    void rowsEditedFromTheKeyboard();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -739,6 +742,57 @@ void TestStatTable::movingRowHeaderMovesRecord()
     QCOMPARE(cell(*table, 3, 0), "02.02.2004");
     QVERIFY(table->saveToFile());
     QCOMPARE(readBytes(path("times.csv")), ";;;;\n03.02.2004;c;;;\n01.02.2004;a;;;\n02.02.2004;b;;;\n");
+}
+
+void TestStatTable::tabReachesEveryControl()
+{
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    QVERIFY(QTest::qWaitForWindowActive(table.get()));
+    table->TableMain->setFocus();
+    QStringList chain = {QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        chain << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(chain, QStringList({"TableMain", "LineEditOverTimes", "ButtonRecalc", "PushButton9", "PushButton10",
+                                 "PushButtonOpenFile", "PushButtonSaveFile", "PushButtonOK", "PushButtonCancel",
+                                 "TableMain"}));
+    // Shift+Tab, as a keyboard sends it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), table->PushButtonCancel);
+}
+
+void TestStatTable::rowsEditedFromTheKeyboard()
+{
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    QVERIFY(QTest::qWaitForWindowActive(table.get()));
+    table->TableMain->setFocus();
+    // Cursor onto the second day, select it and the third, then Tab on to the delete button.
+    QTest::keyClick(table->TableMain, Qt::Key_Down);
+    QTest::keyClick(table->TableMain, Qt::Key_Down, Qt::ShiftModifier);
+    for (QWidget* next : {static_cast<QWidget*>(table->LineEditOverTimes), static_cast<QWidget*>(table->ButtonRecalc),
+                          static_cast<QWidget*>(table->PushButton9)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(table->PushButton9, Qt::Key_Space);
+    QCOMPARE(rowTexts(*table), (QStringList{"14.10.2004 (Do)|08:00:00|16:45:10|+1:15|Schwer gearbeitet...", "||||"}));
+    QCOMPARE(table->LineEditOverTimes->text(), "1:15");
+
+    // Back into the table, the cursor onto the first day, and an empty row inserted above it.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), table->TableMain);
+    QTest::keyClick(table->TableMain, Qt::Key_Down);
+    QTest::keyClick(table->TableMain, Qt::Key_Up);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), table->PushButton10);
+    QTest::keyClick(table->PushButton10, Qt::Key_Space);
+    QCOMPARE(model(*table)->rowCount(), 3);
+    QCOMPARE(rowTexts(*table).first(), "||||");
 }
 
 QTEST_MAIN(TestStatTable)
