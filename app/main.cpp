@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/stempuhr.png")));
     // Lets the desktop match the window to its desktop entry (and so its icon), on Wayland too.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stempuhr.Stempuhr"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stempuhr.stempuhr"));
     QApplication::setFont(QFont(QStringLiteral("helvetica"), 10));
     // The program ends only through the main window's exit procedure, never because a window closed.
     app.setQuitOnLastWindowClosed(false);
