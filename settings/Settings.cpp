@@ -44,7 +44,14 @@ Settings::Settings(QWidget* parent, const QString& name, bool modal, Qt::WindowF
     setModal(modal);
     resize(540, 340);
     setWindowTitle(tr("Einstellungen"));
+}
 
+void Settings::ensureBuilt()
+{
+    // Built on first use, not with the main window: the program starts at every login and then
+    // has only the main window to show.
+    if (SettingsLayout)
+        return;
     SettingsLayout = newGrid(this, "SettingsLayout");
 
     FrameRight = new QFrame(this);
@@ -64,6 +71,13 @@ Settings::Settings(QWidget* parent, const QString& name, bool modal, Qt::WindowF
 
     // Selecting the first entry shows the working-day page through hideElements().
     ListBox1->setCurrentRow(0);
+}
+
+void Settings::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
 }
 
 void Settings::buildWorkingDayPage()

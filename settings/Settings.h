@@ -17,13 +17,18 @@ class QVBoxLayout;
 
 // The settings form: three pages chosen from a picture list, "OK" and "Abbrechen". It holds no
 // configuration of its own; the main window fills the public fields before showing it and reads
-// them back in its saveSettings() slot, which "OK" calls.
+// them back in its saveSettings() slot, which "OK" calls. The fields exist once ensureBuilt() or
+// show() has run.
 class Settings : public QDialog {
     Q_OBJECT
 
 public:
     explicit Settings(QWidget* parent = nullptr, const QString& name = QString(), bool modal = false,
                       Qt::WindowFlags f = {});
+
+    // Creates the pages, the list and the buttons the first time; later calls do nothing.
+    void ensureBuilt();
+    void setVisible(bool visible) override;
 
     QFrame* FrameRight;
     QFrame* Frame6;
@@ -56,7 +61,7 @@ public:
     QPushButton* PushButton2;
 
     QVBoxLayout* FrameRightLayout;
-    QGridLayout* SettingsLayout;
+    QGridLayout* SettingsLayout = nullptr;
     QGridLayout* Frame6Layout;
     QGridLayout* GroupBox2Layout;
     QGridLayout* GroupBox1Layout;

@@ -41,12 +41,26 @@ StatTable::StatTable(QWidget* parent, const QString& name, bool modal, Qt::Windo
     setModal(modal);
     resize(596, 480);
     setWindowTitle(tr("Übersicht"));
+}
+
+void StatTable::ensureBuilt()
+{
+    // Built on first use, not with the main window, which then has only itself to show.
+    if (TableMain)
+        return;
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(11, 11, 11, 11);
     grid->setSpacing(6);
     createTable();
     createWidgets();
     setTabOrderAsShown();
+}
+
+void StatTable::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
 }
 
 void StatTable::setFileName(const QString& name)
@@ -172,6 +186,7 @@ QToolButton* StatTable::createToolButton(QWidget* parent, const char* name, cons
 
 bool StatTable::loadFromFile()
 {
+    ensureBuilt();
     LogRows rows;
     if (fileName == noFileName || !logFile.load(fileName, separator, rows)) {
         qDebug("Internal Error - no file name declared");
@@ -187,12 +202,14 @@ bool StatTable::loadFromFile()
 
 void StatTable::insertEmptyRow()
 {
+    ensureBuilt();
     const int top = selectedRows().first;
     tableModel->insertRows(top < 0 ? tableModel->rowCount() : top, 1);
 }
 
 void StatTable::removeSelectedRow()
 {
+    ensureBuilt();
     const auto [top, bottom] = selectedRows();
     if (top < 0)
         return;
@@ -202,6 +219,7 @@ void StatTable::removeSelectedRow()
 
 bool StatTable::saveToFile(QString _fileName)
 {
+    ensureBuilt();
     const QString target = _fileName.isNull() ? fileName : _fileName;
     if (_fileName.isNull() && fileName == noFileName) {
         qDebug("Internal Error - can't open file to write.");
@@ -273,6 +291,7 @@ void StatTable::openNewInstance()
 
 void StatTable::calcSumOfOverTime()
 {
+    ensureBuilt();
     sumOfOverTime = minutesToTimeText(tableModel->rows().overtimeMinutes());
     LineEditOverTimes->setText(sumOfOverTime);
 }

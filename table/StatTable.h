@@ -16,7 +16,8 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 
-// The log file as an editable table with the sum of its overtime column.
+// The log file as an editable table with the sum of its overtime column. The widgets exist once
+// ensureBuilt(), show() or any of the slots has run.
 class StatTable : public QDialog {
     Q_OBJECT
 
@@ -24,12 +25,16 @@ public:
     explicit StatTable(QWidget* parent = nullptr, const QString& name = QString(), bool modal = false,
                        Qt::WindowFlags f = {});
 
+    // Creates the table and its controls the first time; later calls do nothing.
+    void ensureBuilt();
+    void setVisible(bool visible) override;
+
     void setFileName(const QString& name);
     void setSeparator(const QString& separator);
     // Fills the table from fileName: one row per record, then one empty row.
     bool loadFromFile();
 
-    QTableView* TableMain;
+    QTableView* TableMain = nullptr;
     QFrame* Frame3;
     QToolButton* PushButton9;
     QToolButton* PushButton10;

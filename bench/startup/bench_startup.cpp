@@ -106,6 +106,8 @@ double startOnce(MapWatcher& watcher, const char* exe)
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     watcher.discardEvents();
+    // Every start finds the lock free, as after a normal exit; a killed owner's lock costs a check.
+    QFile::remove(QDir::home().filePath(QStringLiteral(".stempuhr.lock")));
     return mapped < 0 ? -1 : mapped - start;
 }
 

@@ -167,6 +167,12 @@ void TestStatTable::construction()
     QVERIFY(table.isModal());
     QCOMPARE(table.size(), QSize(596, 480));
     QCOMPARE(table.windowTitle(), QString::fromUtf8("Übersicht"));
+    // The contents come with the first use, once.
+    QVERIFY(table.findChildren<QWidget*>().isEmpty());
+    table.ensureBuilt();
+    const qsizetype built = table.findChildren<QWidget*>().size();
+    table.show();
+    QCOMPARE(table.findChildren<QWidget*>().size(), built);
 
     QCOMPARE(table.TableMain->objectName(), "TableMain");
     QCOMPARE(model(table)->rowCount(), 1);
@@ -237,6 +243,7 @@ void TestStatTable::gridCells()
     QFETCH(int, column);
     QFETCH(int, columnSpan);
     StatTable table;
+    table.ensureBuilt();
     auto* widget = table.findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), inFrame ? table.Frame3 : static_cast<QWidget*>(&table));
@@ -275,6 +282,7 @@ void TestStatTable::buttons()
     QFETCH(QString, toolTip);
     QFETCH(QSize, iconSize);
     StatTable table;
+    table.ensureBuilt();
     auto* button = table.findChild<QAbstractButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->toolTip(), toolTip);
