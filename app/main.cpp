@@ -1,3 +1,4 @@
+#include "AppIcon.h"
 #include "InstanceLock.h"
 #include "MessageBox.h"
 #include "QtTranslations.h"
@@ -7,12 +8,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/stempuhr.png")));
+    QApplication::setWindowIcon(AppIcon::load());
     // Lets the desktop match the window to its desktop entry (and so its icon), on Wayland too.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stempuhr.stempuhr"));
     QApplication::setFont(QFont(QStringLiteral("helvetica"), 10));

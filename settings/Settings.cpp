@@ -250,6 +250,7 @@ QLabel* Settings::newLabel(QWidget* parent, const char* name, const QString& tex
 
 void Settings::hideElements(int elem)
 {
+    ensureBuilt();
     switch (elem) {
     case 0:
         Frame7->hide();

@@ -1,6 +1,7 @@
 // Start-up time of the real program against a bare Qt window with the same widgets: from exec to
 // the X server mapping the first window, in alternated pairs, reported as medians and as the
-// median of the pairs' ratios. Run it under an X server without a window manager, e.g.
+// median of the pairs' ratios, beside the CPU time each has used by then. Run it under an X server without a window
+// manager, e.g.
 //   xvfb-run -a build/bench/startup/bench_startup [pairs]
 #include <QByteArray>
 #include <QDir>
@@ -88,8 +89,27 @@ private:
     xcb_window_t root = 0;
 };
 
-// One start: exec to first mapped window, in milliseconds; negative when it failed.
-double startOnce(MapWatcher& watcher, const char* exe)
+// CPU time a process and its threads have used so far, in milliseconds: less sensitive than the
+// wall-clock time to what else the machine is doing.
+double cpuMs(pid_t pid)
+{
+    double total = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (stat.open(QIODevice::ReadOnly))
+            total += stat.readAll().split(' ').first().toDouble() / 1e6;
+    }
+    return total;
+}
+
+struct Start {
+    double wallMs = -1;
+    double cpuMs = -1;
+};
+
+// One start: exec to first mapped window; negative times when it failed.
+Start startOnce(MapWatcher& watcher, const char* exe)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -101,14 +121,19 @@ double startOnce(MapWatcher& watcher, const char* exe)
     const int spawned = posix_spawn(&pid, exe, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        return -1;
+        return {};
+    Start result;
     const double mapped = watcher.waitForMap(10000);
+    if (mapped >= 0) {
+        kill(pid, SIGSTOP);
+        result = {mapped - start, cpuMs(pid)};
+    }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     watcher.discardEvents();
     // Every start finds the lock free, as after a normal exit; a killed owner's lock costs a check.
     QFile::remove(QDir::home().filePath(QStringLiteral(".stempuhr.lock")));
-    return mapped < 0 ? -1 : mapped - start;
+    return result;
 }
 
 } // namespace
@@ -143,25 +168,30 @@ int main(int argc, char* argv[])
     startOnce(watcher, STEMPUHR_EXE);
     startOnce(watcher, BARE_EXE);
 
-    std::vector<double> real, bare, ratios;
+    std::vector<double> real, bare, ratios, realCpu, bareCpu, cpuRatios;
     for (int i = 0; i < pairs; ++i) {
         // Alternated, so that neither always runs right after the other.
         const bool realFirst = i % 2 == 0;
-        const double first = startOnce(watcher, realFirst ? STEMPUHR_EXE : BARE_EXE);
-        const double second = startOnce(watcher, realFirst ? BARE_EXE : STEMPUHR_EXE);
-        const double r = realFirst ? first : second;
-        const double b = realFirst ? second : first;
-        if (r < 0 || b < 0) {
+        const Start first = startOnce(watcher, realFirst ? STEMPUHR_EXE : BARE_EXE);
+        const Start second = startOnce(watcher, realFirst ? BARE_EXE : STEMPUHR_EXE);
+        const Start& r = realFirst ? first : second;
+        const Start& b = realFirst ? second : first;
+        if (r.wallMs < 0 || b.wallMs < 0) {
             std::fprintf(stderr, "bench_startup: a window did not appear within 10 s\n");
             return 1;
         }
-        real.push_back(r);
-        bare.push_back(b);
-        ratios.push_back(r / b);
+        real.push_back(r.wallMs);
+        bare.push_back(b.wallMs);
+        ratios.push_back(r.wallMs / b.wallMs);
+        realCpu.push_back(r.cpuMs);
+        bareCpu.push_back(b.cpuMs);
+        cpuRatios.push_back(r.cpuMs / b.cpuMs);
     }
-    std::printf("start-up to the first mapped window, %d alternated pairs:\n", pairs);
-    std::printf("  stempuhr     median %6.1f ms\n", median(real));
-    std::printf("  bare window  median %6.1f ms\n", median(bare));
-    std::printf("  median of the ratios stempuhr / bare: %.3f\n", median(ratios));
+    std::printf("start-up to the first mapped window, %d alternated pairs (medians):\n", pairs);
+    std::printf("                 exec to map   CPU used\n");
+    std::printf("  stempuhr       %8.1f ms %8.1f ms\n", median(real), median(realCpu));
+    std::printf("  bare window    %8.1f ms %8.1f ms\n", median(bare), median(bareCpu));
+    std::printf("  ratio          %8.3f    %8.3f     (median of the pairs' ratios stempuhr / bare)\n", median(ratios),
+                median(cpuRatios));
     return 0;
 }
