@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ qt6-base-dev libgl-dev qt6-translations-l10n
-    xvfb xdotool x11-utils
+    xvfb xauth xdotool x11-utils libxcb1-dev
     desktop-file-utils appstream man-db dpkg-dev file
 )
 
