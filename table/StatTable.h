@@ -17,7 +17,7 @@ class QTableView;
 class QToolButton;
 
 // The log file as an editable table with the sum of its overtime column. The widgets exist once
-// ensureBuilt(), show() or any of the slots has run.
+// ensureBuilt(), show(), loadFromFile() or a slot that works on them has run.
 class StatTable : public QDialog {
     Q_OBJECT
 
