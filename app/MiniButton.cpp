@@ -23,6 +23,7 @@ MiniButton::MiniButton(QWidget* parent, const QString& name, bool modal, int _si
     mButton->setObjectName(QStringLiteral("mButton"));
     mButton->setGeometry(0, 0, buttonSize, buttonSize);
     mButton->setToolTip(tr("Stempuhr"));
+    mButton->setAccessibleName(tr("Stempuhr"));
     connect(mButton, &QPushButton::clicked, this, &MiniButton::button_clicked);
 }
 

@@ -10,6 +10,7 @@
 #include "FlexStatus.h"
 #include "LogRecord.h"
 #include "LogRows.h"
+#include "MainWindowAccessible.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
 #include "RecoveryQuestion.h"
@@ -62,7 +63,9 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     , miniIcon(miniIcon_xpm)
     , tableIcon(tableIcon_xpm)
 {
+    MainWindowAccessible::install();
     setObjectName(name.isEmpty() ? QStringLiteral("Stempuhr") : name);
+    setAccessibleDescription(tr("Kommt und Geht, Uhrzeit, Anteil der Tagessollzeit und Überstunden"));
     resize(310, 130);
     setWindowTitle(tr("Stempuhr 0.7"));
     configDir = QDir::homePath() + QDir::separator();
@@ -184,6 +187,7 @@ void Stempuhr::createWidgets()
 
     hoursLabel = new QLabel(tr("Std./Tag:"), this);
     hoursLabel->setObjectName(QStringLiteral("TextLabel2"));
+    hoursLabel->setBuddy(hoursEdit);
     gridLayout->addWidget(hoursLabel, 1, 0);
 
     comeGoButton = new QPushButton(this);
@@ -199,6 +203,7 @@ void Stempuhr::createWidgets()
     clockEdit->setFrame(false);
     clockEdit->setReadOnly(true);
     clockEdit->setAlignment(Qt::AlignCenter);
+    clockEdit->setAccessibleName(tr("Uhrzeit"));
     clockEdit->setText(workClock->nowText());
     gridLayout->addWidget(clockEdit, 1, 3);
 
@@ -213,6 +218,7 @@ void Stempuhr::createWidgets()
 
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar->setAccessibleName(tr("Anteil der Tagessollzeit"));
     QSizePolicy policy = progressBar->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Expanding);
     policy.setVerticalPolicy(QSizePolicy::Expanding);
@@ -446,13 +452,21 @@ int Stempuhr::autoStopLimit() const
 
 void Stempuhr::openSettings()
 {
+    fillSettingsDialog();
+    settingsDialog->show();
+}
+
+void Stempuhr::fillSettingsDialog()
+{
     SettingsExchange::fill(*settingsDialog, config);
     settingsDialog->workTimePage->fill(flexAccount->settings());
-    settingsDialog->show();
 }
 
 bool Stempuhr::saveSettings()
 {
+    // A dialog never opened has no fields yet; saving it keeps what is stored instead of empty values.
+    if (!settingsDialog->isBuilt())
+        fillSettingsDialog();
     const bool separatorEmpty = settingsDialog->LineEdit16->text().isEmpty();
     if (!SettingsExchange::takeOver(*settingsDialog, config)) {
         const QString problem = separatorEmpty ? tr("Das Trennzeichen darf nicht leer sein.")
@@ -481,8 +495,6 @@ void Stempuhr::loadFlexAccount()
                                    "Es gelten: Wochenplan aus, Übertrag 0.")
                                     .arg(flexAccount->settingsPath()));
     }
-    // Filled at once, so that "OK" never saves the page's empty fields over the stored values.
-    settingsDialog->workTimePage->fill(flexAccount->settings());
     statTable->installEventFilter(this);
     connect(flexAccount, &FlexAccount::balanceChanged, this, &Stempuhr::showBalance);
     readBalance();

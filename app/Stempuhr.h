@@ -95,6 +95,7 @@ private:
     void showDayProgress();
     void showStatusColour(const QColor& colour);
     bool autoStopDue() const;
+    void fillSettingsDialog();
     void loadFlexAccount();
     void readBalance();
     void showBalance();

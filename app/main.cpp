@@ -1,16 +1,17 @@
+#include "AppIcon.h"
 #include "CommandLine.h"
 #include "DesktopIntegration.h"
 #include "InstanceLock.h"
-#include "MessageBox.h"
 #include "PlatformChoice.h"
+#include "QtTranslations.h"
 #include "SignalWatcher.h"
+#include "StartGuard.h"
 #include "Stempuhr.h"
 #include "SystemClock.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QIcon>
 #include <QTextStream>
 
 #include <csignal>
@@ -26,42 +27,6 @@ int runCommandLine(const QStringList& arguments)
     QTextStream err(stderr);
     return CommandLine::run(arguments, clock, out, err);
 }
-
-QString text(const char* source)
-{
-    return QCoreApplication::translate("main", source);
-}
-
-// A live instance here keeps the program from starting; every other lock lets the user in.
-bool startAllowed(InstanceLock& lock)
-{
-    switch (lock.acquire()) {
-    case InstanceLock::Status::Acquired:
-        return true;
-    case InstanceLock::Status::HeldHere:
-        MessageBox::information(nullptr, text("Stempuhr"), text("Stempuhr läuft bereits."));
-        return false;
-    case InstanceLock::Status::HeldElsewhere:
-        if (MessageBox::warning(nullptr, text("Stempuhr"),
-                                text("Stempuhr läuft möglicherweise auf dem Rechner %1, der dieses "
-                                     "Home-Verzeichnis teilt.\nTrotzdem hier starten?")
-                                    .arg(lock.ownerHost()),
-                                {text("&Starten"), text("&Beenden")}, 1, 1) != 0)
-            return false;
-        if (lock.takeOver() == InstanceLock::Status::HeldHere) {
-            MessageBox::information(nullptr, text("Stempuhr"), text("Stempuhr läuft bereits."));
-            return false;
-        }
-        return true;
-    case InstanceLock::Status::Unavailable:
-        MessageBox::warning(nullptr, text("Stempuhr"),
-                            text("Die Sperrdatei %1 kann nicht angelegt werden.\nStempuhr startet trotzdem; "
-                                 "starte es nicht ein zweites Mal.")
-                                .arg(lock.path()));
-        return true;
-    }
-    return true;
-}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -76,15 +41,16 @@ int main(int argc, char* argv[])
     const int status = runCommandLine(QCoreApplication::arguments());
     if (status != CommandLine::startWindow)
         return status;
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/stempuhr.png")));
+    QApplication::setWindowIcon(AppIcon::load());
     // Lets the desktop match the window to its desktop entry (and so its icon), on Wayland too.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stempuhr.Stempuhr"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stempuhr.stempuhr"));
     QApplication::setFont(QFont(QStringLiteral("helvetica"), 10));
     // The program ends only through the main window's exit procedure, never because a window closed.
     app.setQuitOnLastWindowClosed(false);
+    QtTranslations::install();
 
     InstanceLock lock(QDir::homePath() + QStringLiteral("/.stempuhr.lock"));
-    if (!startAllowed(lock))
+    if (!StartGuard::startAllowed(lock))
         return 0;
 
     // Watching before the window exists: a signal during the start-up questions is handled after them.

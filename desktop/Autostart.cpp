@@ -12,7 +12,7 @@ QString Autostart::entryPath()
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (base.isEmpty() || !QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/autostart/io.github.stempuhr.Stempuhr.desktop");
+    return base + QStringLiteral("/autostart/io.github.stempuhr.stempuhr.desktop");
 }
 
 bool Autostart::isEnabled()

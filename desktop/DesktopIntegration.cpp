@@ -1,9 +1,9 @@
 #include "DesktopIntegration.h"
 
 #include "Clock.h"
-#include "DesktopSettingsBox.h"
 #include "LogFile.h"
 #include "LogRows.h"
+#include "Settings.h"
 #include "SettingsStore.h"
 #include "SignalWatcher.h"
 #include "Stempuhr.h"
@@ -27,8 +27,9 @@ DesktopIntegration::DesktopIntegration(Stempuhr& window, const Clock& clock, Sig
         window.saveForSessionEnd();
     });
     connect(&window, &Stempuhr::statusShown, this, &DesktopIntegration::showStatus);
-    if (auto* settingsBox = window.findChild<DesktopSettingsBox*>())
-        connect(settingsBox, &DesktopSettingsBox::applied, this, &DesktopIntegration::applyOptions);
+    // The dialog builds its contents on first use; its own signal is there from the start.
+    if (auto* settings = window.findChild<Settings*>())
+        connect(settings, &Settings::desktopOptionsApplied, this, &DesktopIntegration::applyOptions);
     window.installEventFilter(this);
     applyOptions();
     if (signalWatcher) {

@@ -3,8 +3,8 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ qt6-base-dev libgl-dev
-    xvfb xdotool x11-utils faketime
+    cmake ninja-build g++ qt6-base-dev libgl-dev qt6-translations-l10n
+    xvfb xauth xdotool x11-utils libxcb1-dev faketime
     desktop-file-utils appstream man-db dpkg-dev file
 )
 
@@ -12,11 +12,24 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+
+# Says what is missing and how to install it, for whoever cannot do it from here.
+explain_missing() {
+    echo "Stempuhr needs these packages, which are not installed: ${missing[*]}." \
+        "As root, install them with: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null 2>&1 || explain_missing
+        as_root=(sudo)
+    fi
+    # sudo clears the environment, so the setting travels as part of the command.
+    "${as_root[@]}" apt-get update || explain_missing
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}" || explain_missing
 fi
 
 cd "$(dirname "$0")/.."

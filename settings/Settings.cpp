@@ -47,7 +47,14 @@ Settings::Settings(QWidget* parent, const QString& name, bool modal, Qt::WindowF
     setModal(modal);
     resize(540, 340);
     setWindowTitle(tr("Einstellungen"));
+}
 
+void Settings::ensureBuilt()
+{
+    // Built on first use, not with the main window: the program starts at every login and then
+    // has only the main window to show.
+    if (SettingsLayout)
+        return;
     SettingsLayout = newGrid(this, "SettingsLayout");
 
     FrameRight = new QFrame(this);
@@ -68,6 +75,13 @@ Settings::Settings(QWidget* parent, const QString& name, bool modal, Qt::WindowF
 
     // Selecting the first entry shows the working-day page through hideElements().
     ListBox1->setCurrentRow(0);
+}
+
+void Settings::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
 }
 
 void Settings::buildWorkingDayPage()
@@ -107,14 +121,20 @@ void Settings::buildPageList()
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(tr("Seiten"));
     ListBox1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setIconSize(QSize(imageSize, imageSize));
     ListBox1->setUniformItemSizes(true);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    for (const QPixmap* image : {&image0, &image1, &image2})
-        new QListWidgetItem(QIcon(*image), QString(), ListBox1);
+    // The entries show only pictures; a screen reader speaks these names.
+    const QStringList names = {tr("Aktuelles"), tr("Protokoll"), tr("Programm")};
+    const QPixmap* images[] = {&image0, &image1, &image2};
+    for (int i = 0; i < names.size(); ++i) {
+        auto* item = new QListWidgetItem(QIcon(*images[i]), QString(), ListBox1);
+        item->setData(Qt::AccessibleTextRole, names.at(i));
+    }
     connect(ListBox1, &QListWidget::currentRowChanged, this, &Settings::hideElements);
     SettingsLayout->addWidget(ListBox1, 0, 0, 3, 1);
 }
@@ -129,10 +149,13 @@ void Settings::buildLogFilePage()
     GroupBox25Layout->addWidget(TextLabel1, 0, 0);
     LineEdit16 = newLineEdit(GroupBox25, "LineEdit16", tr("zB.: [;] [,] ..."));
     LineEdit16->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Named by their labels; otherwise both fields would carry the group's title.
+    TextLabel1->setBuddy(LineEdit16);
     GroupBox25Layout->addWidget(LineEdit16, 0, 1);
     TextLabel2_2 = newLabel(GroupBox25, "TextLabel2_2", tr("Dateiname"));
     GroupBox25Layout->addWidget(TextLabel2_2, 1, 0);
     LineEdit17 = newLineEdit(GroupBox25, "LineEdit17", tr("Hier kannst Du relative und absolute Pfadangaben machen"));
+    TextLabel2_2->setBuddy(LineEdit17);
     GroupBox25Layout->addWidget(LineEdit17, 1, 1, 1, 2);
     Frame7Layout->addWidget(GroupBox25, 0, 0);
 }
@@ -166,6 +189,7 @@ void Settings::buildProgramPage()
     LineEdit52 =
         newLineEdit(GroupBox51, "LineEdit52", tr("Nach dieser Zeit wird die Zeitmessung automatisch angehalten."));
     LineEdit52->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    TextLabel2_3->setBuddy(LineEdit52);
     LineEdit52->setText(QStringLiteral("10.0"));
     GroupBox51Layout->addWidget(LineEdit52, 0, 1);
     TextLabel1_2 = newLabel(GroupBox51, "TextLabel1_2", tr("Std"));
@@ -174,13 +198,15 @@ void Settings::buildProgramPage()
 
     Frame8Layout->addWidget(GroupBox4, 0, 0);
     desktopBox = new DesktopSettingsBox(Frame8);
+    connect(desktopBox, &DesktopSettingsBox::applied, this, &Settings::desktopOptionsApplied);
     Frame8Layout->addWidget(desktopBox, 1, 0);
 }
 
 void Settings::buildWorkTimePage()
 {
     image3 = QPixmap(listArbeitszeit_xpm);
-    new QListWidgetItem(QIcon(image3), QString(), ListBox1);
+    auto* item = new QListWidgetItem(QIcon(image3), QString(), ListBox1);
+    item->setData(Qt::AccessibleTextRole, tr("Arbeitszeit"));
     workTimePage = new WorkTimePage(FrameRight);
     FrameRightLayout->addWidget(workTimePage);
 }
@@ -240,6 +266,7 @@ QLabel* Settings::newLabel(QWidget* parent, const char* name, const QString& tex
 
 void Settings::hideElements(int elem)
 {
+    ensureBuilt();
     // Hidden before and shown after the others, so that two pages never share the frame and grow it.
     if (elem >= 0 && elem < 3)
         workTimePage->hide();

@@ -19,14 +19,19 @@ class WorkTimePage;
 
 // The settings form: four pages chosen from a picture list, "OK" and "Abbrechen". It holds no
 // configuration of its own; the main window fills the public fields before showing it and reads
-// them back in its saveSettings() slot, which "OK" calls. Only its desktop part keeps settings of its
-// own, in the settings store.
+// them back in its saveSettings() slot, which "OK" calls. The fields exist once ensureBuilt() or
+// show() has run. Only its desktop part keeps settings of its own, in the settings store.
 class Settings : public QDialog {
     Q_OBJECT
 
 public:
     explicit Settings(QWidget* parent = nullptr, const QString& name = QString(), bool modal = false,
                       Qt::WindowFlags f = {});
+
+    // Creates the pages, the list and the buttons the first time; later calls do nothing.
+    void ensureBuilt();
+    bool isBuilt() const { return SettingsLayout != nullptr; }
+    void setVisible(bool visible) override;
 
     QFrame* FrameRight;
     QFrame* Frame6;
@@ -55,12 +60,12 @@ public:
     QLabel* TextLabel2_3;
     QLineEdit* LineEdit52;
     QLabel* TextLabel1_2;
-    DesktopSettingsBox* desktopBox;
+    DesktopSettingsBox* desktopBox = nullptr;
     QPushButton* PushButton1;
     QPushButton* PushButton2;
 
     QVBoxLayout* FrameRightLayout;
-    QGridLayout* SettingsLayout;
+    QGridLayout* SettingsLayout = nullptr;
     QGridLayout* Frame6Layout;
     QGridLayout* GroupBox2Layout;
     QGridLayout* GroupBox1Layout;
@@ -76,9 +81,13 @@ public:
     QPixmap image1;
     QPixmap image2;
     QPixmap image3;
-    WorkTimePage* workTimePage;
+    WorkTimePage* workTimePage = nullptr;
 
     QWidget* mainWindow;
+
+signals:
+    // The desktop options were stored by "OK".
+    void desktopOptionsApplied();
 
 public slots:
     virtual void hideElements(int elem);

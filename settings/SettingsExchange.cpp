@@ -10,6 +10,7 @@
 
 void SettingsExchange::fill(Settings& dialog, const Configuration& config)
 {
+    dialog.ensureBuilt();
     dialog.LineEdit1->setText(config.hoursPerDay);
     dialog.LineEdit2->setText(config.comeTime);
     dialog.LineEdit3->setText(config.jobDescription);
@@ -36,6 +37,7 @@ void SettingsExchange::fill(Settings& dialog, const Configuration& config)
 
 bool SettingsExchange::takeOver(Settings& dialog, Configuration& config)
 {
+    dialog.ensureBuilt();
     config.hoursPerDay = dialog.LineEdit1->text();
     config.comeTime = dialog.LineEdit2->text();
     config.jobDescription = dialog.LineEdit3->text();

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -59,6 +60,9 @@ void WorkTimePage::buildPlan()
     for (int day = 0; day < 7; ++day) {
         grid->addWidget(new QLabel(days.at(day), box), 1, day, Qt::AlignHCenter);
         planHours[size_t(day)] = new QLineEdit(box);
+        // The column's short label alone would not say which plan the field belongs to.
+        planHours[size_t(day)]->setAccessibleName(
+            tr("Soll am %1").arg(QLocale(QLocale::German).standaloneDayName(day + 1, QLocale::LongFormat)));
         planHours[size_t(day)]->setObjectName(QStringLiteral("planHours%1").arg(day + 1));
         planHours[size_t(day)]->setValidator(hoursValidator);
         planHours[size_t(day)]->setMaximumWidth(44);
@@ -73,8 +77,10 @@ void WorkTimePage::buildBalance()
 {
     auto* box = new QGroupBox(tr("Gleitzeitkonto"), this);
     auto* grid = newBoxGrid(box);
-    grid->addWidget(new QLabel(tr("Übertrag"), box), 0, 0);
+    auto* openingLabel = new QLabel(tr("Übertrag"), box);
+    grid->addWidget(openingLabel, 0, 0);
     openingBalance = new QLineEdit(box);
+    openingLabel->setBuddy(openingBalance);
     openingBalance->setObjectName(QStringLiteral("openingBalance"));
     openingBalance->setToolTip(tr("Stand des Kontos vor dem ersten Tag, zum Beispiel +12:34 oder -3:00"));
     openingBalance->setValidator(
@@ -86,6 +92,7 @@ void WorkTimePage::buildBalance()
     grid->addWidget(openingDateEnabled, 1, 0);
     openingDate = new QDateEdit(box);
     openingDate->setObjectName(QStringLiteral("openingDate"));
+    openingDate->setAccessibleName(tr("Übertrag gilt ab"));
     openingDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     openingDate->setCalendarPopup(true);
     openingDate->setEnabled(false);
@@ -101,6 +108,7 @@ void WorkTimePage::buildHolidays()
     auto* grid = newBoxGrid(box);
     land = new QComboBox(box);
     land->setObjectName(QStringLiteral("land"));
+    land->setAccessibleName(tr("Bundesland"));
     land->addItem(PublicHolidays::landName(QString()), QString());
     for (const QString& code : PublicHolidays::landCodes())
         land->addItem(PublicHolidays::landName(code), code);

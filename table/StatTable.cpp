@@ -42,11 +42,26 @@ StatTable::StatTable(QWidget* parent, const QString& name, bool modal, Qt::Windo
     setModal(modal);
     resize(596, 480);
     setWindowTitle(tr("Übersicht"));
+}
+
+void StatTable::ensureBuilt()
+{
+    // Built on first use, not with the main window, which then has only itself to show.
+    if (TableMain)
+        return;
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(11, 11, 11, 11);
     grid->setSpacing(6);
     createTable();
     createWidgets();
+    setTabOrderAsShown();
+}
+
+void StatTable::setVisible(bool visible)
+{
+    if (visible)
+        ensureBuilt();
+    QDialog::setVisible(visible);
 }
 
 void StatTable::setFileName(const QString& name)
@@ -63,6 +78,9 @@ void StatTable::createTable()
 {
     TableMain = new QTableView(this);
     TableMain->setObjectName(QStringLiteral("TableMain"));
+    TableMain->setAccessibleName(tr("Protokoll"));
+    // Tab leaves the table for its buttons; the arrow keys move between the cells.
+    TableMain->setTabKeyNavigation(false);
     tableModel = new LogTableModel(TableMain);
     tableModel->setHeaderLabels({QStringLiteral("Tag"), QStringLiteral("Kommt-Zeit"), QStringLiteral("Geht-Zeit"),
                                  tr("Überstunden"), QStringLiteral("Job-Beschreibung")});
@@ -135,6 +153,7 @@ void StatTable::createWidgets()
 
     LineEditOverTimes = new QLineEdit(this);
     LineEditOverTimes->setObjectName(QStringLiteral("LineEditOverTimes"));
+    TextLabel2->setBuddy(LineEditOverTimes);
     LineEditOverTimes->setReadOnly(true);
     LineEditOverTimes->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     grid->addWidget(LineEditOverTimes, 1, 2);
@@ -144,11 +163,24 @@ void StatTable::createWidgets()
     grid->addWidget(ButtonRecalc, 1, 3);
 }
 
+void StatTable::setTabOrderAsShown()
+{
+    // Top to bottom, left to right below the table, as the grid shows them, rather than in the order
+    // they were created. The table, created first, stays first: moving it would part it from its
+    // scroll area's parts in the focus chain, and Shift+Tab would no longer leave it.
+    const QList<QWidget*> order = {LineEditOverTimes,  ButtonRecalc,       PushButton9,  PushButton10,
+                                   PushButtonOpenFile, PushButtonSaveFile, PushButtonOK, PushButtonCancel};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
 QToolButton* StatTable::createToolButton(QWidget* parent, const char* name, const QString& toolTip, const QPixmap& icon)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(toolTip);
+    // The button shows only its picture; a screen reader speaks the tooltip's words.
+    button->setAccessibleName(toolTip);
     button->setIcon(icon);
     button->setIconSize(icon.size());
     return button;
@@ -156,6 +188,7 @@ QToolButton* StatTable::createToolButton(QWidget* parent, const char* name, cons
 
 bool StatTable::loadFromFile()
 {
+    ensureBuilt();
     LogRows rows;
     if (fileName == noFileName || !logFile.load(fileName, separator, rows)) {
         qDebug("Internal Error - no file name declared");
@@ -179,12 +212,14 @@ bool StatTable::fileRefused() const
 
 void StatTable::insertEmptyRow()
 {
+    ensureBuilt();
     const int top = selectedRows().first;
     tableModel->insertRows(top < 0 ? tableModel->rowCount() : top, 1);
 }
 
 void StatTable::removeSelectedRow()
 {
+    ensureBuilt();
     const auto [top, bottom] = selectedRows();
     if (top < 0)
         return;
@@ -194,6 +229,7 @@ void StatTable::removeSelectedRow()
 
 bool StatTable::saveToFile(QString _fileName)
 {
+    ensureBuilt();
     const QString target = _fileName.isNull() ? fileName : _fileName;
     if (_fileName.isNull() && fileName == noFileName) {
         qDebug("Internal Error - can't open file to write.");
@@ -269,6 +305,7 @@ void StatTable::openNewInstance()
 
 void StatTable::calcSumOfOverTime()
 {
+    ensureBuilt();
     sumOfOverTime = minutesToTimeText(tableModel->rows().overtimeMinutes());
     LineEditOverTimes->setText(sumOfOverTime);
 }

@@ -16,13 +16,18 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 
-// The log file as an editable table with the sum of its overtime column.
+// The log file as an editable table with the sum of its overtime column. The widgets exist once
+// ensureBuilt(), show(), loadFromFile() or a slot that works on them has run.
 class StatTable : public QDialog {
     Q_OBJECT
 
 public:
     explicit StatTable(QWidget* parent = nullptr, const QString& name = QString(), bool modal = false,
                        Qt::WindowFlags f = {});
+
+    // Creates the table and its controls the first time; later calls do nothing.
+    void ensureBuilt();
+    void setVisible(bool visible) override;
 
     void setFileName(const QString& name);
     void setSeparator(const QString& separator);
@@ -32,7 +37,7 @@ public:
     // the user has been told so.
     bool fileRefused() const;
 
-    QTableView* TableMain;
+    QTableView* TableMain = nullptr;
     QFrame* Frame3;
     QToolButton* PushButton9;
     QToolButton* PushButton10;
@@ -56,6 +61,7 @@ public slots:
 private:
     void createTable();
     void createWidgets();
+    void setTabOrderAsShown();
     QToolButton* createToolButton(QWidget* parent, const char* name, const QString& toolTip, const QPixmap& icon);
     // Moving a row header moves the record itself, so that saving keeps the order shown.
     void moveRecord(int from, int to);

@@ -31,12 +31,12 @@ void TestAutostart::entryPathFollowsXdgConfigHome_data()
 {
     QTest::addColumn<QString>("xdgConfigHome");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("unset") << QString() << QStringLiteral("HOME/.config/autostart/io.github.stempuhr.Stempuhr.desktop");
+    QTest::newRow("unset") << QString() << QStringLiteral("HOME/.config/autostart/io.github.stempuhr.stempuhr.desktop");
     QTest::newRow("absolute") << QStringLiteral("/elsewhere")
-                              << QStringLiteral("/elsewhere/autostart/io.github.stempuhr.Stempuhr.desktop");
+                              << QStringLiteral("/elsewhere/autostart/io.github.stempuhr.stempuhr.desktop");
     QTest::newRow("relative is ignored") << QStringLiteral("conf")
                                          << QStringLiteral(
-                                                "HOME/.config/autostart/io.github.stempuhr.Stempuhr.desktop");
+                                                "HOME/.config/autostart/io.github.stempuhr.stempuhr.desktop");
 }
 
 void TestAutostart::entryPathFollowsXdgConfigHome()

@@ -8,7 +8,7 @@ set -uo pipefail
 build=$1
 cmake=${2:-cmake}
 cpack=${3:-cpack}
-id=io.github.stempuhr.Stempuhr
+id=io.github.stempuhr.stempuhr
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -43,9 +43,10 @@ desktop=usr/share/applications/$id.desktop
 metainfo=usr/share/metainfo/$id.metainfo.xml
 manpage=usr/share/man/man1/stempuhr.1.gz
 svg=usr/share/icons/hicolor/scalable/apps/$id.svg
+copyright=usr/share/doc/stempuhr/copyright
 
 [ -x "$root/usr/bin/stempuhr" ] || fail "usr/bin/stempuhr is missing or not executable"
-for f in "$desktop" "$metainfo" "$manpage" "$svg"; do
+for f in "$desktop" "$metainfo" "$manpage" "$svg" "$copyright"; do
     [ -s "$root/$f" ] || fail "$f is missing or empty"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -71,7 +72,18 @@ done
 quiet desktop-file-validate "$root/$desktop"
 # validate-tree also checks that the metainfo finds its desktop entry in the tree.
 appstreamcli validate --no-net "$root/$metainfo" >"$work/as.log" 2>&1 || { cat "$work/as.log" >&2; fail "appstreamcli validate"; }
+# Software centres expect a lower-case component id; only the pedantic check says so.
+if appstreamcli validate --pedantic --no-net "$root/$metainfo" 2>&1 | grep -q 'cid-contains-uppercase-letter'; then
+    fail "$metainfo has a component id with capitals"
+fi
 appstreamcli validate-tree --no-net "$root" >"$work/astree.log" 2>&1 || { cat "$work/astree.log" >&2; fail "appstreamcli validate-tree"; }
+
+# The machine-readable Debian copyright format, naming the licence the metainfo states.
+head -n 1 "$root/$copyright" | grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+    fail "$copyright is not in the machine-readable format"
+grep -qx "License: GPL-3+" "$root/$copyright" || fail "$copyright does not name the licence GPL-3+"
+grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$root/$metainfo" ||
+    fail "$metainfo and $copyright name different licences"
 
 if ! MANWIDTH=80 man --warnings -l "$root/$manpage" >"$work/man.txt" 2>"$work/man.err" || [ -s "$work/man.err" ]; then
     cat "$work/man.err" >&2
@@ -92,7 +104,7 @@ if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
 else
     deb=${debs[0]}
     dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
-    for f in usr/bin/stempuhr "$desktop" "$metainfo" "$manpage" "$svg" \
+    for f in usr/bin/stempuhr "$desktop" "$metainfo" "$manpage" "$svg" "$copyright" \
         "usr/share/icons/hicolor/48x48/apps/$id.png"; do
         grep -qxF "./$f" "$work/contents" || fail "the package lacks /$f"
     done
@@ -101,6 +113,11 @@ else
     case "$depends" in
     *libqt6*) ;;
     *) fail "the package's Depends ('$depends') names no Qt 6 library" ;;
+    esac
+    # Qt's German texts for the standard dialogs are loaded at run time, not linked.
+    case "$depends" in
+    *qt6-translations-l10n*) ;;
+    *) fail "the package's Depends ('$depends') lacks qt6-translations-l10n" ;;
     esac
 fi
 

@@ -120,6 +120,17 @@ void tst_Settings::window()
     QVERIFY(dialog->isModal());
     QVERIFY(dialog->isWindow());
     QVERIFY(dialog->isHidden());
+
+    // The contents come with the first use, once.
+    QVERIFY(dialog->findChildren<QWidget*>().isEmpty());
+    dialog->show();
+    const qsizetype built = dialog->findChildren<QWidget*>().size();
+    QVERIFY(built > 0);
+    dialog->hide();
+    dialog->ensureBuilt();
+    dialog->show();
+    QCOMPARE(dialog->findChildren<QWidget*>().size(), built);
+    QCOMPARE(dialog->ListBox1->currentRow(), 0);
 }
 
 void tst_Settings::widgets_data()
@@ -193,6 +204,7 @@ void tst_Settings::widgets()
     QFETCH(int, vPolicy);
 
     Settings dialog;
+    dialog.ensureBuilt();
     const QList<QWidget*> found = dialog.findChildren<QWidget*>(name);
     QCOMPARE(found.size(), 1);
     QWidget* widget = found.first();
@@ -220,6 +232,7 @@ void tst_Settings::widgets()
 void tst_Settings::layouts()
 {
     Settings dialog;
+    dialog.ensureBuilt();
 
     QCOMPARE(dialog.FrameRight->frameShape(), QFrame::StyledPanel);
     QCOMPARE(dialog.FrameRight->frameShadow(), QFrame::Raised);
@@ -259,6 +272,7 @@ void tst_Settings::layouts()
 void tst_Settings::pageList()
 {
     Settings dialog;
+    dialog.ensureBuilt();
 
     QCOMPARE(dialog.ListBox1->count(), 4);
     QCOMPARE(dialog.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
@@ -284,6 +298,7 @@ void tst_Settings::pageList()
 void tst_Settings::radioButtonsExclusiveBottomRowFirst()
 {
     Settings dialog;
+    dialog.ensureBuilt();
     QVERIFY(!dialog.RadioButton13->isChecked() && !dialog.RadioButton14->isChecked() &&
             !dialog.RadioButton15->isChecked());
 
@@ -517,6 +532,7 @@ void tst_Settings::fieldsKeepOneLatin1Line()
 void tst_Settings::pasteKeepsCursorAfterPastedText()
 {
     Settings dialog;
+    dialog.ensureBuilt();
     dialog.LineEdit17->setText(QStringLiteral("xy"));
     dialog.LineEdit17->setCursorPosition(1);
     QGuiApplication::clipboard()->setText(QStringLiteral("€a\nb"));

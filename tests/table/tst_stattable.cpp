@@ -6,6 +6,7 @@
 #include "overtimeNegativeIcon.xpm"
 #include "overtimePositiveIcon.xpm"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -135,6 +136,8 @@ private slots:
     void movingRowHeaderMovesRecord();
     void cellsTakeOnlyLatin1_data();
     void cellsTakeOnlyLatin1();
+    void tabReachesEveryControl();
+    void rowsEditedFromTheKeyboard();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -173,6 +176,12 @@ void TestStatTable::construction()
     QVERIFY(table.isModal());
     QCOMPARE(table.size(), QSize(596, 480));
     QCOMPARE(table.windowTitle(), QString::fromUtf8("Übersicht"));
+    // The contents come with the first use, once.
+    QVERIFY(table.findChildren<QWidget*>().isEmpty());
+    table.ensureBuilt();
+    const qsizetype built = table.findChildren<QWidget*>().size();
+    table.show();
+    QCOMPARE(table.findChildren<QWidget*>().size(), built);
 
     QCOMPARE(table.TableMain->objectName(), "TableMain");
     QCOMPARE(model(table)->rowCount(), 1);
@@ -243,6 +252,7 @@ void TestStatTable::gridCells()
     QFETCH(int, column);
     QFETCH(int, columnSpan);
     StatTable table;
+    table.ensureBuilt();
     auto* widget = table.findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), inFrame ? table.Frame3 : static_cast<QWidget*>(&table));
@@ -281,6 +291,7 @@ void TestStatTable::buttons()
     QFETCH(QString, toolTip);
     QFETCH(QSize, iconSize);
     StatTable table;
+    table.ensureBuilt();
     auto* button = table.findChild<QAbstractButton*>(name);
     QVERIFY(button);
     QCOMPARE(button->toolTip(), toolTip);
@@ -846,6 +857,57 @@ void TestStatTable::cellsTakeOnlyLatin1()
     MessageBoxRecorder boxes;
     QVERIFY(table->saveToFile());
     QVERIFY(readBytes(path("times.csv")).contains(";" + stored.toLatin1() + "\n"));
+}
+
+void TestStatTable::tabReachesEveryControl()
+{
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    QVERIFY(QTest::qWaitForWindowActive(table.get()));
+    table->TableMain->setFocus();
+    QStringList chain = {QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        chain << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(chain, QStringList({"TableMain", "LineEditOverTimes", "ButtonRecalc", "PushButton9", "PushButton10",
+                                 "PushButtonOpenFile", "PushButtonSaveFile", "PushButtonOK", "PushButtonCancel",
+                                 "TableMain"}));
+    // Shift+Tab, as a keyboard sends it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), table->PushButtonCancel);
+}
+
+void TestStatTable::rowsEditedFromTheKeyboard()
+{
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    QVERIFY(QTest::qWaitForWindowActive(table.get()));
+    table->TableMain->setFocus();
+    // Cursor onto the second day, select it and the third, then Tab on to the delete button.
+    QTest::keyClick(table->TableMain, Qt::Key_Down);
+    QTest::keyClick(table->TableMain, Qt::Key_Down, Qt::ShiftModifier);
+    for (QWidget* next : {static_cast<QWidget*>(table->LineEditOverTimes), static_cast<QWidget*>(table->ButtonRecalc),
+                          static_cast<QWidget*>(table->PushButton9)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(table->PushButton9, Qt::Key_Space);
+    QCOMPARE(rowTexts(*table), (QStringList{"14.10.2004 (Do)|08:00:00|16:45:10|+1:15|Schwer gearbeitet...", "||||"}));
+    QCOMPARE(table->LineEditOverTimes->text(), "1:15");
+
+    // Back into the table, the cursor onto the first day, and an empty row inserted above it.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), table->TableMain);
+    QTest::keyClick(table->TableMain, Qt::Key_Down);
+    QTest::keyClick(table->TableMain, Qt::Key_Up);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), table->PushButton10);
+    QTest::keyClick(table->PushButton10, Qt::Key_Space);
+    QCOMPARE(model(*table)->rowCount(), 3);
+    QCOMPARE(rowTexts(*table).first(), "||||");
 }
 
 QTEST_MAIN(TestStatTable)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's icon for its windows, message boxes and panel entries.
+class AppIcon {
+public:
+    static constexpr int sizes[] = {16, 24, 32, 48, 64};
+
+    static QIcon load();
+};
