@@ -7,11 +7,7 @@
 set -euo pipefail
 exe=$1
 
-# Only a machine without an X server to start skips; everything else is installed by scripts/bootstrap.sh.
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-for tool in xdotool xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/bootstrap.sh installs it)"; exit 1; }
-done
+source "$(dirname "$0")/../common/xvfb.sh"
 
 work=$(mktemp -d)
 pids=()
@@ -20,17 +16,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-display=""
-for n in $(seq 91 160); do
-    if [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "SKIP: Xvfb does not start here"; cat "$work/xvfb.log"; exit 77; }
+start_xvfb 91 160
 
 export HOME=$work/home
 mkdir -p "$HOME"

@@ -6,9 +6,7 @@
 set -euo pipefail
 exe=$(realpath "$1")
 
-for tool in Xvfb xdotool xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+source "$(dirname "$0")/../common/xvfb.sh"
 
 work=$(mktemp -d)
 pids=()
@@ -17,16 +15,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-display=""
-for n in $(seq 161 230); do
-    if [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb 161 230
 unset XDG_CONFIG_HOME XDG_STATE_HOME XDG_DATA_HOME
 
 # run MODE SIGNAL [question]: starts the program with a day running since 08:00 and a stopped day's config

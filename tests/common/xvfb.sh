@@ -1,0 +1,20 @@
+# Sourced by the end-to-end tests: start_xvfb FIRST LAST starts Xvfb on the first free display of
+# that range, exports DISPLAY and registers the server for the caller's cleanup in the array pids.
+# Only a machine without an X server to start skips (exit 77); everything else is installed by
+# scripts/bootstrap.sh.
+start_xvfb() {
+    command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+    for tool in xdotool xdpyinfo; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/bootstrap.sh installs it)"; exit 1; }
+    done
+    local display="" n
+    for n in $(seq "$1" "$2"); do
+        if [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+    done
+    [ -n "$display" ] || { echo "no free X display"; exit 1; }
+    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    export DISPLAY=$display
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo >/dev/null 2>&1 || { echo "SKIP: Xvfb does not start here"; cat "$work/xvfb.log"; exit 77; }
+}
