@@ -3,11 +3,11 @@
 #include "AbsenceDays.h"
 #include "AbsenceDialog.h"
 #include "AbsenceEntry.h"
+#include "BalanceDisplay.h"
 #include "Clock.h"
 #include "DayRecord.h"
 #include "DayStateFile.h"
 #include "FlexAccount.h"
-#include "FlexStatus.h"
 #include "LogRecord.h"
 #include "LogRows.h"
 #include "MainWindowAccessible.h"
@@ -162,15 +162,6 @@ void Stempuhr::createMenus()
     helpMenu->setTitle(tr("&?"));
     for (QMenu* menu : {programMenu.get(), miniMenu.get(), logMenu.get(), helpMenu.get()})
         menuBar->addMenu(menu);
-    // The free end of the menu bar shows the account without taking room from the day's widgets.
-    balanceLabel = new QLabel(menuBar);
-    balanceLabel->setObjectName(QStringLiteral("BalanceLabel"));
-    // Small and without margins, so that all four menus keep their room in the narrow window.
-    QFont small = balanceLabel->font();
-    small.setPointSize(small.pointSize() - 2);
-    balanceLabel->setFont(small);
-    balanceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    menuBar->setCornerWidget(balanceLabel, Qt::TopRightCorner);
 
     gridLayout->addWidget(menuFrame, 0, 0, 1, 4);
 }
@@ -495,6 +486,8 @@ void Stempuhr::loadFlexAccount()
                                    "Es gelten: Wochenplan aus, Übertrag 0.")
                                     .arg(flexAccount->settingsPath()));
     }
+    // The free end of the menu bar shows the account without taking room from the day's widgets.
+    balanceDisplay = new BalanceDisplay(menuBar, {statusLabel, progressBar}, miniButton);
     statTable->installEventFilter(this);
     connect(flexAccount, &FlexAccount::balanceChanged, this, &Stempuhr::showBalance);
     readBalance();
@@ -507,24 +500,9 @@ void Stempuhr::readBalance()
 
 void Stempuhr::showBalance()
 {
-    if (!flexAccount->isBalanceKnown())
-        return;
-    const qint64 balance = flexAccount->balance().total();
-    const QString text = FlexBalance::signedText(balance);
-    if (balanceLabel->text() != text) {
-        balanceLabel->setText(text);
-        // The menu bar sizes its corner only when it is set; a longer text would be cut off.
-        menuBar->setCornerWidget(balanceLabel, Qt::TopRightCorner);
-    }
-    const double autoStop = WorkClock::minutesFromHours(config.autoStopHours);
-    const QString tip = FlexStatus::toolTip(balance, clockRunning ? workClock.get() : nullptr, autoStop);
-    // Compared first: a tooltip that is set anew every second would flicker while it is shown.
-    if (statusLabel->toolTip() == tip)
-        return;
-    for (QWidget* widget :
-         {static_cast<QWidget*>(balanceLabel), static_cast<QWidget*>(statusLabel), static_cast<QWidget*>(progressBar)})
-        widget->setToolTip(tip);
-    miniButton->setStatusToolTip(tip);
+    if (flexAccount->isBalanceKnown())
+        balanceDisplay->show(flexAccount->balance().total(), clockRunning ? workClock.get() : nullptr,
+                             WorkClock::minutesFromHours(config.autoStopHours));
 }
 
 void Stempuhr::enterAbsence()

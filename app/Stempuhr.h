@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class BalanceDisplay;
 class Clock;
 class FlexAccount;
 class DayRecord;
@@ -122,7 +123,7 @@ private:
     QAction* tableAction = nullptr;
     QAction* aboutAction = nullptr;
     QAction* absenceAction = nullptr;
-    QLabel* balanceLabel = nullptr;
+    BalanceDisplay* balanceDisplay = nullptr;
     FlexAccount* flexAccount = nullptr;
     QLineEdit* hoursEdit = nullptr;
     QLabel* hoursLabel = nullptr;

@@ -1,0 +1,42 @@
+#include "BalanceDisplay.h"
+
+#include "FlexBalance.h"
+#include "FlexStatus.h"
+#include "MiniButton.h"
+
+#include <QLabel>
+#include <QMenuBar>
+
+BalanceDisplay::BalanceDisplay(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniButton* miniButton)
+    : QObject(menuBar)
+    , menuBar(menuBar)
+    , label(new QLabel(menuBar))
+    , tipped(tipped)
+    , miniButton(miniButton)
+{
+    label->setObjectName(QStringLiteral("BalanceLabel"));
+    // Small and without margins, so that all four menus keep their room in the narrow window.
+    QFont small = label->font();
+    small.setPointSize(small.pointSize() - 2);
+    label->setFont(small);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    menuBar->setCornerWidget(label, Qt::TopRightCorner);
+    this->tipped.prepend(label);
+}
+
+void BalanceDisplay::show(qint64 balance, const WorkClock* runningDay, double autoStopMinutes)
+{
+    const QString text = FlexBalance::signedText(balance);
+    if (label->text() != text) {
+        label->setText(text);
+        // The menu bar sizes its corner only when it is set; a longer text would be cut off.
+        menuBar->setCornerWidget(label, Qt::TopRightCorner);
+    }
+    const QString tip = FlexStatus::toolTip(balance, runningDay, autoStopMinutes);
+    // Compared first: a tooltip that is set anew every second would flicker while it is shown.
+    if (label->toolTip() == tip)
+        return;
+    for (QWidget* widget : std::as_const(tipped))
+        widget->setToolTip(tip);
+    miniButton->setStatusToolTip(tip);
+}

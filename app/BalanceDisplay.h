@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class MiniButton;
+class QLabel;
+class QMenuBar;
+class QWidget;
+class WorkClock;
+
+// The flexitime account where the user sees it without opening anything: the balance at the free
+// end of the menu bar, and with the running day's target and limit in the tooltips of the status
+// line, the progress bar and the mini window.
+class BalanceDisplay : public QObject {
+    Q_OBJECT
+
+public:
+    BalanceDisplay(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniButton* miniButton);
+
+    void show(qint64 balance, const WorkClock* runningDay, double autoStopMinutes);
+
+private:
+    QMenuBar* menuBar;
+    QLabel* label;
+    QList<QWidget*> tipped;
+    MiniButton* miniButton;
+};
