@@ -1,0 +1,100 @@
+#include "MonthSheet.h"
+
+#include "DayTargets.h"
+#include "LogRows.h"
+#include "TimeStrings.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+const int comeColumn = 1;
+const int goColumn = 2;
+const int jobColumn = 4;
+
+QString joinedField(const MonthSheet::Row& row, int column)
+{
+    QStringList lines;
+    for (const DayBook::Entry& entry : row.entries)
+        lines << entry.fields.at(column);
+    return lines.join(QLatin1Char('\n'));
+}
+} // namespace
+
+MonthSheet::MonthSheet(const DayBook& book, const DayTargets& targets, int year, int month, const QDate& today)
+    : first(year, month, 1)
+{
+    if (!first.isValid())
+        return;
+    sums.broughtForward = book.balanceBefore(first);
+    for (QDate date = first; date.month() == first.month(); date = date.addDays(1)) {
+        Row row;
+        row.date = date;
+        row.holiday = targets.holidayName(date);
+        row.kind = !row.holiday.isEmpty() ? Kind::Holiday : date.dayOfWeek() >= 6 ? Kind::Weekend : Kind::Workday;
+        row.targetMinutes = targets.targetMinutes(date);
+        if (const DayBook::Day* day = book.day(date)) {
+            const auto begin = book.entries().begin() + qsizetype(day->firstEntry);
+            row.entries = QList<DayBook::Entry>(begin, begin + qsizetype(day->entryCount));
+            row.presentMinutes = day->presentMinutes;
+            row.overtimeMinutes = day->overtimeMinutes;
+            row.worked = day->worked;
+        } else {
+            row.missing = row.targetMinutes > 0 && date < today;
+        }
+        sums.daysWorked += row.worked ? 1 : 0;
+        sums.presentMinutes += row.presentMinutes;
+        sums.targetMinutes += row.targetMinutes;
+        sums.overtimeMinutes += row.overtimeMinutes;
+        dayRows << row;
+    }
+    sums.carriedForward = sums.broughtForward + sums.overtimeMinutes;
+}
+
+QString MonthSheet::title() const
+{
+    return QLocale(QLocale::German).standaloneMonthName(first.month()) + QLatin1Char(' ') +
+           QString::number(first.year());
+}
+
+QString MonthSheet::dateText(const QDate& date)
+{
+    QString weekday = QLocale(QLocale::German).standaloneDayName(date.dayOfWeek(), QLocale::ShortFormat);
+    if (weekday.endsWith(QLatin1Char('.')))
+        weekday.chop(1);
+    return weekday + QLatin1Char(' ') + date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString MonthSheet::comeText(const Row& row)
+{
+    return joinedField(row, comeColumn);
+}
+
+QString MonthSheet::goText(const Row& row)
+{
+    return joinedField(row, goColumn);
+}
+
+QString MonthSheet::noteText(const Row& row)
+{
+    QStringList notes;
+    if (!row.holiday.isEmpty())
+        notes << row.holiday;
+    if (row.missing)
+        notes << QCoreApplication::translate("MonthSheet", "fehlt");
+    for (const DayBook::Entry& entry : row.entries) {
+        if (!entry.fields.at(jobColumn).isEmpty())
+            notes << entry.fields.at(jobColumn);
+    }
+    return notes.join(QLatin1Char('\n'));
+}
+
+QString MonthSheet::durationText(qint64 minutes)
+{
+    return minutesToTimeText(minutes);
+}
+
+QString MonthSheet::signedText(qint64 minutes)
+{
+    return (minutes > 0 ? QStringLiteral("+") : QString()) + minutesToTimeText(minutes);
+}
