@@ -5,6 +5,7 @@
 #include "LogRecord.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
+#include "MonthWindow.h"
 #include "Settings.h"
 #include "SettingsExchange.h"
 #include "StatTable.h"
@@ -79,6 +80,7 @@ void Stempuhr::createSecondaryWindows()
 {
     settingsDialog = new Settings(this, QStringLiteral("mySettings"), true);
     statTable = new StatTable(this, QStringLiteral("table"), false);
+    monthWindow = new MonthWindow(clock, this);
     miniButton =
         new MiniButton(this, QStringLiteral("mini"), true, 17, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, 0);
 }
@@ -90,10 +92,13 @@ void Stempuhr::createActions()
     miniAction = createAction(miniIcon, tr("A&n"), tr("Minimize"), tr("Ctrl+M"));
     tableAction = createAction(tableIcon, tr("&Tabellarisch"), tr("ShowStats"), tr("Ctrl+T"));
     aboutAction = createAction(QPixmap(), tr("&Über..."), tr("About"), tr("Ctrl+A"));
+    monthAction = new QAction(tr("&Monatsübersicht..."), this);
+    monthAction->setIconText(tr("Monatsübersicht"));
     connect(exitAction, &QAction::triggered, this, &Stempuhr::exitProgram);
     connect(settingsAction, &QAction::triggered, this, &Stempuhr::openSettings);
     connect(miniAction, &QAction::triggered, this, &Stempuhr::minimizeMe);
     connect(tableAction, &QAction::triggered, this, &Stempuhr::showTable);
+    connect(monthAction, &QAction::triggered, this, &Stempuhr::showMonthView);
     connect(aboutAction, &QAction::triggered, this, &Stempuhr::showAbout);
 }
 
@@ -125,6 +130,7 @@ void Stempuhr::createMenus()
     programMenu->addAction(exitAction);
     miniMenu->addAction(miniAction);
     logMenu->addAction(tableAction);
+    logMenu->addAction(monthAction);
     helpMenu->addAction(aboutAction);
     programMenu->setTitle(tr("&Programm"));
     miniMenu->setTitle(tr("&Mini-Mode"));
@@ -329,6 +335,17 @@ void Stempuhr::showTable()
     statTable->setSeparator(config.separator);
     if (statTable->loadFromFile()) {
         statTable->show();
+        return;
+    }
+    MessageBox::information(this, tr("Protokolldatei nicht gefunden!"),
+                            tr("Du musst zuerst eine 'Kommt/Geht'-Sequenz aufzeichnen."), {tr("OK")});
+}
+
+void Stempuhr::showMonthView()
+{
+    if (monthWindow->open(config.logFileName, config.separator, config.hoursPerDay)) {
+        monthWindow->show();
+        monthWindow->raise();
         return;
     }
     MessageBox::information(this, tr("Protokolldatei nicht gefunden!"),

@@ -10,6 +10,7 @@
 
 class Clock;
 class MiniButton;
+class MonthWindow;
 class QAction;
 class QFrame;
 class QGridLayout;
@@ -44,6 +45,7 @@ public slots:
     void minimizeMe();
     void showAbout();
     void showTable();
+    void showMonthView();
 
 private slots:
     void button_clicked();
@@ -83,6 +85,7 @@ private:
     QAction* miniAction = nullptr;
     QAction* tableAction = nullptr;
     QAction* aboutAction = nullptr;
+    QAction* monthAction = nullptr;
     QLineEdit* hoursEdit = nullptr;
     QLabel* hoursLabel = nullptr;
     QPushButton* comeGoButton = nullptr;
@@ -101,6 +104,7 @@ private:
     Settings* settingsDialog = nullptr;
     MiniButton* miniButton = nullptr;
     StatTable* statTable = nullptr;
+    MonthWindow* monthWindow = nullptr;
     int timerInterval = 1000;
     QString configDir;
     QPixmap comeIcon;

@@ -1,0 +1,103 @@
+#include "BalanceChart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChartView>
+#include <QLocale>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace {
+const QColor credit(40, 160, 60);
+const QColor debit(200, 40, 40);
+
+QChartView* newView(QWidget* parent)
+{
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    auto* view = new QChartView(chart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(260, 180);
+    return view;
+}
+} // namespace
+
+BalanceChart::BalanceChart(QWidget* parent)
+    : QWidget(parent)
+    , tabs(new QTabWidget(this))
+    , monthView(newView(tabs))
+    , yearView(newView(tabs))
+{
+    tabs->addTab(monthView, tr("Monat"));
+    tabs->addTab(yearView, tr("Zwölf Monate"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs);
+}
+
+QChart* BalanceChart::monthChart() const
+{
+    return monthView->chart();
+}
+
+QChart* BalanceChart::yearChart() const
+{
+    return yearView->chart();
+}
+
+void BalanceChart::setSeries(const QList<BalanceSeries::Point>& days, const QList<BalanceSeries::Point>& months)
+{
+    QStringList dayLabels;
+    for (const BalanceSeries::Point& point : days)
+        dayLabels << QString::number(point.date.day());
+    QStringList monthLabels;
+    const QLocale german(QLocale::German);
+    for (const BalanceSeries::Point& point : months)
+        monthLabels << german.toString(point.date, QStringLiteral("MMM yy"));
+    fill(monthChart(), days, dayLabels);
+    fill(yearChart(), months, monthLabels);
+}
+
+void BalanceChart::fill(QChart* chart, const QList<BalanceSeries::Point>& points, const QStringList& labels)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+
+    // Two stacked sets, one of them zero at every point, give each bar the colour of its sign.
+    auto* above = new QBarSet(tr("Guthaben"));
+    auto* below = new QBarSet(tr("Minus"));
+    above->setColor(credit);
+    above->setBorderColor(credit);
+    below->setColor(debit);
+    below->setBorderColor(debit);
+    double low = 0;
+    double high = 0;
+    for (const BalanceSeries::Point& point : points) {
+        const double hours = double(point.minutes) / 60.0;
+        *above << (hours > 0 ? hours : 0.0);
+        *below << (hours < 0 ? hours : 0.0);
+        low = qMin(low, hours);
+        high = qMax(high, hours);
+    }
+    auto* series = new QStackedBarSeries;
+    series->setBarWidth(0.8);
+    series->append(above);
+    series->append(below);
+    chart->addSeries(series);
+
+    auto* categories = new QBarCategoryAxis;
+    categories->append(labels);
+    categories->setLabelsAngle(labels.size() > 12 ? -90 : 0);
+    chart->addAxis(categories, Qt::AlignBottom);
+    series->attachAxis(categories);
+    auto* values = new QValueAxis;
+    values->setRange(low, high > low ? high : low + 1);
+    values->applyNiceNumbers();
+    values->setTitleText(tr("Stunden"));
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(values);
+}

@@ -1,0 +1,214 @@
+#include "BalanceChart.h"
+#include "FakeClock.h"
+#include "FileDialog.h"
+#include "MessageBoxRecorder.h"
+#include "MonthFixture.h"
+#include "MonthWindow.h"
+#include "PdfText.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QStackedBarSeries>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+QByteArray readBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QList<qreal> barValues(QChart* chart, int set)
+{
+    const auto series = chart->series();
+    if (series.size() != 1)
+        return {};
+    const QBarSet* bars = qobject_cast<QStackedBarSeries*>(series.first())->barSets().at(set);
+    QList<qreal> values;
+    for (int i = 0; i < bars->count(); ++i)
+        values << bars->at(i);
+    return values;
+}
+} // namespace
+
+class TestMonthWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void creatingTheWindowBuildsNothing();
+    void missingLogIsRefused();
+    void showsTheDaysOfTheCurrentMonth();
+    void chooserMovesBetweenMonths();
+    void totalsUnderTheRows();
+    void chartSeriesCarryTheBalanceBySign();
+    void savesThePdfAndTheCsv();
+    void failedExportLeavesNoFileAndSaysSo();
+
+private:
+    QTemporaryDir home;
+    QString log;
+    FakeClock clock{QDateTime(QDate(2004, 10, 20), QTime(12, 0))};
+    std::unique_ptr<MonthWindow> window;
+};
+
+void TestMonthWindow::initTestCase()
+{
+    QVERIFY2(home.isValid(), qPrintable(home.errorString()));
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    log = home.filePath(QStringLiteral("times.csv"));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(octoberLog);
+}
+
+void TestMonthWindow::init()
+{
+    window = std::make_unique<MonthWindow>(clock);
+}
+
+void TestMonthWindow::cleanup()
+{
+    window.reset();
+    FileDialog::setHandler({});
+}
+
+void TestMonthWindow::creatingTheWindowBuildsNothing()
+{
+    QVERIFY(!window->dayTable());
+    QVERIFY(!window->chart());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Monatsübersicht"));
+}
+
+void TestMonthWindow::missingLogIsRefused()
+{
+    QVERIFY(!window->open(home.filePath(QStringLiteral("none.csv")), QStringLiteral(";"), QStringLiteral("7.5")));
+    QVERIFY(!window->sheet());
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    // A later failure keeps what was shown.
+    QVERIFY(!window->open(home.filePath(QStringLiteral("none.csv")), QStringLiteral(";"), QStringLiteral("7.5")));
+    QCOMPARE(window->sheet()->rows().size(), 31);
+}
+
+void TestMonthWindow::showsTheDaysOfTheCurrentMonth()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    QCOMPARE(window->month(), QDate(2004, 10, 1));
+    const QTableWidget* table = window->dayTable();
+    QCOMPARE(table->rowCount(), 31);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Fr 01.10.2004"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("08:00:00\n13:00:00"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("8:00"));
+    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("+0:30"));
+    QCOMPARE(table->item(4, 3)->text(), QStringLiteral("8:30"));
+    QCOMPARE(table->item(6, 6)->text(), QStringLiteral("Urlaub"));
+    QCOMPARE(table->item(7, 6)->text(), QStringLiteral("fehlt"));
+
+    const QBrush plain = table->item(0, 0)->background();
+    const QBrush weekend = table->item(8, 0)->background();
+    const QBrush missing = table->item(7, 0)->background();
+    QVERIFY(weekend != plain);
+    QVERIFY(missing != plain);
+    QVERIFY(missing != weekend);
+    QCOMPARE(table->item(19, 0)->background(), plain);
+}
+
+void TestMonthWindow::chooserMovesBetweenMonths()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    window->findChild<QToolButton*>(QStringLiteral("previousMonth"))->click();
+    QCOMPARE(window->month(), QDate(2004, 9, 1));
+    QCOMPARE(window->dayTable()->rowCount(), 30);
+    QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("monthBox"))->currentText(), QStringLiteral("September"));
+
+    window->findChild<QSpinBox*>(QStringLiteral("yearBox"))->setValue(2003);
+    QCOMPARE(window->month(), QDate(2003, 9, 1));
+    window->findChild<QComboBox*>(QStringLiteral("monthBox"))->setCurrentIndex(1);
+    QCOMPARE(window->month(), QDate(2003, 2, 1));
+    QCOMPARE(window->dayTable()->rowCount(), 28);
+
+    window->showMonth(QDate(2004, 12, 5));
+    window->findChild<QToolButton*>(QStringLiteral("nextMonth"))->click();
+    QCOMPARE(window->month(), QDate(2005, 1, 1));
+    QCOMPARE(window->findChild<QSpinBox*>(QStringLiteral("yearBox"))->value(), 2005);
+    QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("monthBox"))->currentIndex(), 0);
+}
+
+void TestMonthWindow::totalsUnderTheRows()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    QStringList totals;
+    for (int line = 0; line < 6; ++line)
+        totals << window->totalsLabel(line)->text();
+    // 21 working days of 7.5 hours: without holidays every weekday is one.
+    QCOMPARE(totals, QStringList({QStringLiteral("3"), QStringLiteral("18:30"), QStringLiteral("157:30"),
+                                  QStringLiteral("+3:30"), QStringLiteral("+2:30"), QStringLiteral("+6:00")}));
+}
+
+void TestMonthWindow::chartSeriesCarryTheBalanceBySign()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("9")));
+    // At nine hours a day: September +1:00, 1 October -1:00, the night shift -0:30, Saturday +2:00.
+    const QList<qreal> above = barValues(window->chart()->monthChart(), 0);
+    const QList<qreal> below = barValues(window->chart()->monthChart(), 1);
+    QCOMPARE(above.size(), 31);
+    QCOMPARE(below.size(), 31);
+    QCOMPARE(above.at(0), 0.0);
+    QCOMPARE(below.at(0), 0.0);
+    QCOMPARE(below.at(4), -0.5);
+    QCOMPARE(above.at(4), 0.0);
+    QCOMPARE(above.at(8), 1.5);
+    QCOMPARE(below.at(8), 0.0);
+
+    const QList<qreal> yearAbove = barValues(window->chart()->yearChart(), 0);
+    QCOMPARE(yearAbove.size(), 12);
+    QCOMPARE(yearAbove.at(10), 1.0);
+    QCOMPARE(yearAbove.at(11), 1.5);
+}
+
+void TestMonthWindow::savesThePdfAndTheCsv()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    const QString pdf = home.filePath(QStringLiteral("oktober.pdf"));
+    FileDialog::setHandler([&](FileDialog::Kind) { return pdf; });
+    window->savePdf();
+    const QString text = pdfText(readBytes(pdf));
+    QVERIFY2(text.contains(QStringLiteral("Oktober 2004")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Übertrag in den Folgemonat")));
+    QVERIFY(text.contains(QStringLiteral("Vorgesetzter")));
+
+    const QString csv = home.filePath(QStringLiteral("oktober.csv"));
+    FileDialog::setHandler([&](FileDialog::Kind) { return csv; });
+    window->saveCsv();
+    QCOMPARE(readBytes(csv),
+             octoberLog.mid(octoberLog.indexOf("01.10."), octoberLog.indexOf("kein") - octoberLog.indexOf("01.10.")));
+    QCOMPARE(readBytes(log), octoberLog);
+}
+
+void TestMonthWindow::failedExportLeavesNoFileAndSaysSo()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    const QString missingDir = home.filePath(QStringLiteral("nowhere/oktober.pdf"));
+    FileDialog::setHandler([&](FileDialog::Kind) { return missingDir; });
+    MessageBoxRecorder boxes;
+    window->savePdf();
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().icon, MessageBox::Icon::Warning);
+    QVERIFY(!QFile::exists(missingDir));
+
+    FileDialog::setHandler([](FileDialog::Kind) { return QString(); });
+    window->saveCsv();
+    QCOMPARE(boxes.requests.size(), 1);
+}
+
+QTEST_MAIN(TestMonthWindow)
+#include "tst_monthwindow.moc"
