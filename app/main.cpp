@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "InstanceLock.h"
 #include "MessageBox.h"
 #include "Stempuhr.h"
@@ -7,10 +8,33 @@
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+int runCommandLine(const QStringList& arguments)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("stempuhr"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(STEMPUHR_VERSION));
+    SystemClock clock;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return CommandLine::run(arguments, clock, out, err);
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // Queries answer from the files alone: no display, no single-instance lock.
+    if (CommandLine::isQuery(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return runCommandLine(QCoreApplication::arguments());
+    }
     QApplication app(argc, argv);
+    const int status = runCommandLine(QCoreApplication::arguments());
+    if (status != CommandLine::startWindow)
+        return status;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/stempuhr.png")));
     // Lets the desktop match the window to its desktop entry (and so its icon), on Wayland too.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stempuhr.Stempuhr"));

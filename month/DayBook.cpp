@@ -1,6 +1,5 @@
 #include "DayBook.h"
 
-#include "DayTargets.h"
 #include "LogRows.h"
 #include "TimeStrings.h"
 
@@ -9,7 +8,7 @@
 namespace {
 const int secondsPerDay = 24 * 3600;
 
-// Digits only, no sign and no spaces, so that "1.-2.2004" is no date.
+// Digits only, no sign and no spaces.
 int digits(QStringView text)
 {
     int value = 0;
@@ -22,21 +21,24 @@ int digits(QStringView text)
 }
 } // namespace
 
-DayBook::DayBook(const LogRows& rows, const DayTargets& targets)
+DayBook::DayBook(const LogRows& rows, qint64 openingMinutes, const QDate& openingDate)
+    : account(openingMinutes, openingDate)
 {
     allEntries.reserve(size_t(rows.rowCount()));
     for (int row = 0; row < rows.rowCount(); ++row)
         addEntry(rows.fields(row));
     std::stable_sort(allEntries.begin(), allEntries.end(),
                      [](const Entry& a, const Entry& b) { return a.date < b.date; });
-    bookDays(targets);
+    bookDays();
 }
 
 void DayBook::addEntry(const QStringList& fields)
 {
-    QDate date = recordDate(fields.at(0));
+    const QString& overtime = fields.at(LogRows::overtimeColumn);
+    QDate date = FlexBalance::recordDate(fields.at(0));
     if (!date.isValid()) {
         ++undated;
+        account.addRecord(fields.at(0), overtime);
         return;
     }
     Entry entry;
@@ -52,35 +54,28 @@ void DayBook::addEntry(const QStringList& fields)
         }
         entry.presentMinutes = seconds / 60;
     }
+    account.addRecord(date.toString(QStringLiteral("dd.MM.yyyy")), overtime);
     entry.date = date;
     entry.fields = fields;
     allEntries.push_back(std::move(entry));
 }
 
-void DayBook::bookDays(const DayTargets& targets)
+void DayBook::bookDays()
 {
-    qint64 balance = 0;
     for (size_t i = 0; i < allEntries.size();) {
         Day day;
         day.date = allEntries[i].date;
         day.firstEntry = i;
-        qint64 absenceMinutes = 0;
         for (; i < allEntries.size() && allEntries[i].date == day.date; ++i) {
             const Entry& entry = allEntries[i];
             ++day.entryCount;
-            if (entry.isAbsence()) {
-                // An absence counts as the target met, give or take what its record books.
-                absenceMinutes += timeTextMinutes(entry.fields.at(LogRows::overtimeColumn));
-            } else {
+            day.overtimeMinutes = FlexBalance::saturatedSum(day.overtimeMinutes,
+                                                            timeTextMinutes(entry.fields.at(LogRows::overtimeColumn)));
+            if (!entry.isAbsence()) {
                 day.worked = true;
                 day.presentMinutes += entry.presentMinutes;
             }
         }
-        day.overtimeMinutes = absenceMinutes;
-        if (day.worked)
-            day.overtimeMinutes += day.presentMinutes - targets.targetMinutes(day.date);
-        balance += day.overtimeMinutes;
-        day.balance = balance;
         days.push_back(day);
     }
 }
@@ -90,25 +85,6 @@ const DayBook::Day* DayBook::day(const QDate& date) const
     const auto it =
         std::lower_bound(days.begin(), days.end(), date, [](const Day& d, const QDate& key) { return d.date < key; });
     return it != days.end() && it->date == date ? &*it : nullptr;
-}
-
-qint64 DayBook::balanceBefore(const QDate& date) const
-{
-    const auto it =
-        std::lower_bound(days.begin(), days.end(), date, [](const Day& d, const QDate& key) { return d.date < key; });
-    return it == days.begin() ? 0 : std::prev(it)->balance;
-}
-
-QDate DayBook::recordDate(QStringView field)
-{
-    if (field.size() < 10 || field.at(2) != u'.' || field.at(5) != u'.')
-        return QDate();
-    const int day = digits(field.mid(0, 2));
-    const int month = digits(field.mid(3, 2));
-    const int year = digits(field.mid(6, 4));
-    if (day < 0 || month < 0 || year < 0)
-        return QDate();
-    return QDate(year, month, day);
 }
 
 int DayBook::secondsOfDay(QStringView time)

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "FlexBalance.h"
+
 #include <QDate>
 #include <QStringList>
 
 #include <vector>
 
-class DayTargets;
 class LogRows;
 
 // The log's records filed under the day on which each began, with every day's time present and
-// overtime against its target, and the running balance over all days. Built once per load, so that
-// any month and its balance are a lookup.
+// the overtime its records book, and the flexitime account over all of them. Built once per load,
+// so that any month and its balance are a lookup.
 class DayBook {
 public:
     // One record as the month reads it.
@@ -30,29 +31,28 @@ public:
         qint64 presentMinutes = 0;
         qint64 overtimeMinutes = 0;
         bool worked = false;
-        // The balance at the end of this day.
-        qint64 balance = 0;
     };
 
-    DayBook(const LogRows& rows, const DayTargets& targets);
+    // The account opens with openingMinutes and takes the records from openingDate on (all of them
+    // when it is invalid).
+    explicit DayBook(const LogRows& rows, qint64 openingMinutes = 0, const QDate& openingDate = {});
 
     const std::vector<Entry>& entries() const { return allEntries; }
     // The recorded day, or nullptr.
     const Day* day(const QDate& date) const;
-    qint64 balanceBefore(const QDate& date) const;
-    qint64 balanceThrough(const QDate& date) const { return balanceBefore(date.addDays(1)); }
-    // Records whose date field is no date: they belong to no day.
+    qint64 balanceBefore(const QDate& date) const { return account.upTo(date.addDays(-1)); }
+    qint64 balanceThrough(const QDate& date) const { return account.upTo(date); }
+    // Records whose date field is no date: they belong to no day, but to the account.
     int undatedCount() const { return undated; }
 
-    // "dd.MM.yyyy" at the start of the date field, the weekday after it ignored.
-    static QDate recordDate(QStringView field);
     // "hh:mm:ss" or "hh:mm"; -1 for anything else.
     static int secondsOfDay(QStringView time);
 
 private:
     void addEntry(const QStringList& fields);
-    void bookDays(const DayTargets& targets);
+    void bookDays();
 
+    FlexBalance account;
     std::vector<Entry> allEntries;
     std::vector<Day> days;
     int undated = 0;

@@ -1,25 +1,26 @@
 #include "MonthLog.h"
 
+#include "FlexSettings.h"
 #include "LogFile.h"
 #include "LogRows.h"
-#include "WeekdayTargets.h"
 
-std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString& separator, const QString& hoursPerDay)
+std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
+                                         const FlexSettings& settings)
 {
     LogRows rows;
     LogFile file;
     if (!file.load(fileName, separator, rows))
         return nullptr;
-    return std::make_unique<MonthLog>(rows, std::make_unique<WeekdayTargets>(hoursPerDay));
+    return std::make_unique<MonthLog>(rows, hoursPerDay, settings);
 }
 
-MonthLog::MonthLog(const LogRows& rows, std::unique_ptr<DayTargets> targets)
-    : dayTargets(std::move(targets))
-    , dayBook(rows, *dayTargets)
+MonthLog::MonthLog(const LogRows& rows, const QString& hoursPerDay, const FlexSettings& settings)
+    : targets(settings.targets(), hoursPerDay)
+    , dayBook(rows, settings.openingMinutes, settings.openingDate)
 {
 }
 
 MonthSheet MonthLog::sheet(const QDate& month, const QDate& today) const
 {
-    return MonthSheet(dayBook, *dayTargets, month.year(), month.month(), today);
+    return MonthSheet(dayBook, targets, month.year(), month.month(), today);
 }

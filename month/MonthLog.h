@@ -1,24 +1,28 @@
 #pragma once
 
 #include "DayBook.h"
-#include "DayTargets.h"
 #include "MonthSheet.h"
+#include "MonthTargets.h"
 
 #include <memory>
 
-// The log read once for the month view and the command line, with the targets it was booked against.
+class LogRows;
+struct FlexSettings;
+
+// The log read once for the month view and the command line, with the flexitime settings that give
+// its targets, holidays and opening balance.
 class MonthLog {
 public:
     // Nothing when the file cannot be read.
-    static std::unique_ptr<MonthLog> read(const QString& fileName, const QString& separator,
-                                          const QString& hoursPerDay);
+    static std::unique_ptr<MonthLog> read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
+                                          const FlexSettings& settings);
 
-    MonthLog(const LogRows& rows, std::unique_ptr<DayTargets> targets);
+    MonthLog(const LogRows& rows, const QString& hoursPerDay, const FlexSettings& settings);
 
     const DayBook& book() const { return dayBook; }
     MonthSheet sheet(const QDate& month, const QDate& today) const;
 
 private:
-    std::unique_ptr<DayTargets> dayTargets;
+    MonthTargets targets;
     DayBook dayBook;
 };

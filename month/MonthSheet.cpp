@@ -1,7 +1,8 @@
 #include "MonthSheet.h"
 
-#include "DayTargets.h"
+#include "FlexBalance.h"
 #include "LogRows.h"
+#include "MonthTargets.h"
 #include "TimeStrings.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ QString joinedField(const MonthSheet::Row& row, int column)
 }
 } // namespace
 
-MonthSheet::MonthSheet(const DayBook& book, const DayTargets& targets, int year, int month, const QDate& today)
+MonthSheet::MonthSheet(const DayBook& book, const MonthTargets& targets, int year, int month, const QDate& today)
     : first(year, month, 1)
 {
     if (!first.isValid())
@@ -40,15 +41,15 @@ MonthSheet::MonthSheet(const DayBook& book, const DayTargets& targets, int year,
             row.overtimeMinutes = day->overtimeMinutes;
             row.worked = day->worked;
         } else {
-            row.missing = row.targetMinutes > 0 && date < today;
+            row.missing = targets.isWorkingDay(date) && date < today;
         }
         sums.daysWorked += row.worked ? 1 : 0;
         sums.presentMinutes += row.presentMinutes;
         sums.targetMinutes += row.targetMinutes;
-        sums.overtimeMinutes += row.overtimeMinutes;
         dayRows << row;
     }
-    sums.carriedForward = sums.broughtForward + sums.overtimeMinutes;
+    sums.carriedForward = book.balanceThrough(dayRows.last().date);
+    sums.overtimeMinutes = sums.carriedForward - sums.broughtForward;
 }
 
 QString MonthSheet::title() const
@@ -96,5 +97,5 @@ QString MonthSheet::durationText(qint64 minutes)
 
 QString MonthSheet::signedText(qint64 minutes)
 {
-    return (minutes > 0 ? QStringLiteral("+") : QString()) + minutesToTimeText(minutes);
+    return FlexBalance::signedText(minutes);
 }

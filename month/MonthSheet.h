@@ -6,10 +6,10 @@
 #include <QList>
 #include <QString>
 
-class DayTargets;
+class MonthTargets;
 
 // One calendar month as the timesheet shows it: a row per day and the month's totals, from the
-// day book and the targets.
+// day book and the targets. The month's overtime is what the flexitime account gained in it.
 class MonthSheet {
 public:
     enum class Kind { Workday, Weekend, Holiday };
@@ -37,7 +37,7 @@ public:
         qint64 carriedForward = 0;
     };
 
-    MonthSheet(const DayBook& book, const DayTargets& targets, int year, int month, const QDate& today);
+    MonthSheet(const DayBook& book, const MonthTargets& targets, int year, int month, const QDate& today);
 
     QDate firstDay() const { return first; }
     const QList<Row>& rows() const { return dayRows; }
@@ -51,7 +51,7 @@ public:
     static QString comeText(const Row& row);
     static QString goText(const Row& row);
     static QString noteText(const Row& row);
-    // "8:45", and "+1:15", "-0:30", "0:00" for overtime and balances.
+    // "8:45"; overtime and balances carry their sign: "+1:15", "-0:30", "+0:00".
     static QString durationText(qint64 minutes);
     static QString signedText(qint64 minutes);
 

@@ -4,6 +4,7 @@
 #include "BalanceChart.h"
 #include "Clock.h"
 #include "FileDialog.h"
+#include "FlexSettings.h"
 #include "MessageBox.h"
 #include "MonthCsv.h"
 #include "SettingsStore.h"
@@ -52,7 +53,10 @@ MonthWindow::~MonthWindow() = default;
 
 bool MonthWindow::open(const QString& logFileName, const QString& separator, const QString& hoursPerDay)
 {
-    std::unique_ptr<MonthLog> read = MonthLog::read(logFileName, separator, hoursPerDay);
+    SettingsStore store;
+    store.load();
+    std::unique_ptr<MonthLog> read =
+        MonthLog::read(logFileName, separator, hoursPerDay, FlexSettings::fromStore(store));
     if (!read)
         return false;
     log = std::move(read);

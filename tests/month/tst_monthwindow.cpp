@@ -56,7 +56,7 @@ private slots:
 private:
     QTemporaryDir home;
     QString log;
-    FakeClock clock{QDateTime(QDate(2004, 10, 20), QTime(12, 0))};
+    FakeClock clock{QDateTime(QDate(2005, 10, 20), QTime(12, 0))};
     std::unique_ptr<MonthWindow> window;
 };
 
@@ -102,21 +102,24 @@ void TestMonthWindow::missingLogIsRefused()
 void TestMonthWindow::showsTheDaysOfTheCurrentMonth()
 {
     QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
-    QCOMPARE(window->month(), QDate(2004, 10, 1));
+    QCOMPARE(window->month(), QDate(2005, 10, 1));
     const QTableWidget* table = window->dayTable();
     QCOMPARE(table->rowCount(), 31);
-    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Fr 01.10.2004"));
-    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("08:00:00\n13:00:00"));
-    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("8:00"));
-    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("+0:30"));
+    QCOMPARE(table->item(3, 0)->text(), QStringLiteral("Di 04.10.2005"));
+    QCOMPARE(table->item(3, 1)->text(), QStringLiteral("08:00:00\n13:00:00"));
+    QCOMPARE(table->item(3, 3)->text(), QStringLiteral("8:00"));
+    QCOMPARE(table->item(3, 5)->text(), QStringLiteral("+0:30"));
     QCOMPARE(table->item(4, 3)->text(), QStringLiteral("8:30"));
     QCOMPARE(table->item(6, 6)->text(), QStringLiteral("Urlaub"));
-    QCOMPARE(table->item(7, 6)->text(), QStringLiteral("fehlt"));
+    QCOMPARE(table->item(9, 6)->text(), QStringLiteral("fehlt"));
+    QCOMPARE(table->item(2, 6)->text(), QStringLiteral("Tag der Deutschen Einheit"));
 
-    const QBrush plain = table->item(0, 0)->background();
-    const QBrush weekend = table->item(8, 0)->background();
-    const QBrush missing = table->item(7, 0)->background();
+    const QBrush plain = table->item(3, 0)->background();
+    const QBrush holiday = table->item(2, 0)->background();
+    const QBrush weekend = table->item(7, 0)->background();
+    const QBrush missing = table->item(9, 0)->background();
     QVERIFY(weekend != plain);
+    QCOMPARE(holiday, weekend);
     QVERIFY(missing != plain);
     QVERIFY(missing != weekend);
     QCOMPARE(table->item(19, 0)->background(), plain);
@@ -126,7 +129,7 @@ void TestMonthWindow::chooserMovesBetweenMonths()
 {
     QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
     window->findChild<QToolButton*>(QStringLiteral("previousMonth"))->click();
-    QCOMPARE(window->month(), QDate(2004, 9, 1));
+    QCOMPARE(window->month(), QDate(2005, 9, 1));
     QCOMPARE(window->dayTable()->rowCount(), 30);
     QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("monthBox"))->currentText(), QStringLiteral("September"));
 
@@ -149,30 +152,38 @@ void TestMonthWindow::totalsUnderTheRows()
     QStringList totals;
     for (int line = 0; line < 6; ++line)
         totals << window->totalsLabel(line)->text();
-    // 21 working days of 7.5 hours: without holidays every weekday is one.
-    QCOMPARE(totals, QStringList({QStringLiteral("3"), QStringLiteral("18:30"), QStringLiteral("157:30"),
-                                  QStringLiteral("+3:30"), QStringLiteral("+2:30"), QStringLiteral("+6:00")}));
+    // 20 working days of 7.5 hours; the line without a date counts towards the account.
+    QCOMPARE(totals, QStringList({QStringLiteral("3"), QStringLiteral("18:30"), QStringLiteral("150:00"),
+                                  QStringLiteral("+3:30"), QStringLiteral("+2:45"), QStringLiteral("+6:15")}));
 }
 
 void TestMonthWindow::chartSeriesCarryTheBalanceBySign()
 {
-    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("9")));
-    // At nine hours a day: September +1:00, 1 October -1:00, the night shift -0:30, Saturday +2:00.
+    const QString minus = home.filePath(QStringLiteral("minus.csv"));
+    QFile file(minus);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("30.09.2005 (Fr);08:00:00;15:00:00;-0:30;\n"
+               "04.10.2005 (Di);08:00:00;17:00:00;+1:30;\n");
+    file.close();
+    QVERIFY(window->open(minus, QStringLiteral(";"), QStringLiteral("7.5")));
+
     const QList<qreal> above = barValues(window->chart()->monthChart(), 0);
     const QList<qreal> below = barValues(window->chart()->monthChart(), 1);
     QCOMPARE(above.size(), 31);
     QCOMPARE(below.size(), 31);
-    QCOMPARE(above.at(0), 0.0);
-    QCOMPARE(below.at(0), 0.0);
-    QCOMPARE(below.at(4), -0.5);
-    QCOMPARE(above.at(4), 0.0);
-    QCOMPARE(above.at(8), 1.5);
-    QCOMPARE(below.at(8), 0.0);
+    QCOMPARE(above.at(2), 0.0);
+    QCOMPARE(below.at(2), -0.5);
+    QCOMPARE(above.at(3), 1.0);
+    QCOMPARE(below.at(3), 0.0);
+    QCOMPARE(above.at(30), 1.0);
 
     const QList<qreal> yearAbove = barValues(window->chart()->yearChart(), 0);
+    const QList<qreal> yearBelow = barValues(window->chart()->yearChart(), 1);
     QCOMPARE(yearAbove.size(), 12);
-    QCOMPARE(yearAbove.at(10), 1.0);
-    QCOMPARE(yearAbove.at(11), 1.5);
+    QCOMPARE(yearBelow.at(10), -0.5);
+    QCOMPARE(yearAbove.at(10), 0.0);
+    QCOMPARE(yearAbove.at(11), 1.0);
+    QCOMPARE(yearBelow.at(0), 0.0);
 }
 
 void TestMonthWindow::savesThePdfAndTheCsv()
@@ -182,7 +193,7 @@ void TestMonthWindow::savesThePdfAndTheCsv()
     FileDialog::setHandler([&](FileDialog::Kind) { return pdf; });
     window->savePdf();
     const QString text = pdfText(readBytes(pdf));
-    QVERIFY2(text.contains(QStringLiteral("Oktober 2004")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Oktober 2005")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Übertrag in den Folgemonat")));
     QVERIFY(text.contains(QStringLiteral("Vorgesetzter")));
 
@@ -190,7 +201,7 @@ void TestMonthWindow::savesThePdfAndTheCsv()
     FileDialog::setHandler([&](FileDialog::Kind) { return csv; });
     window->saveCsv();
     QCOMPARE(readBytes(csv),
-             octoberLog.mid(octoberLog.indexOf("01.10."), octoberLog.indexOf("kein") - octoberLog.indexOf("01.10.")));
+             octoberLog.mid(octoberLog.indexOf("04.10."), octoberLog.indexOf("kein") - octoberLog.indexOf("04.10.")));
     QCOMPARE(readBytes(log), octoberLog);
 }
 

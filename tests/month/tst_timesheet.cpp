@@ -1,9 +1,10 @@
 #include "DayBook.h"
-#include "FixedTargets.h"
+#include "FlexSettings.h"
 #include "LogFile.h"
 #include "LogRows.h"
 #include "MonthFixture.h"
 #include "MonthSheet.h"
+#include "MonthTargets.h"
 #include "PdfText.h"
 #include "TimesheetDocument.h"
 
@@ -21,7 +22,7 @@ private slots:
 
 private:
     QTemporaryDir dir;
-    FixedTargets targets;
+    const MonthTargets targets{FlexSettings().targets(), QStringLiteral("7.5")};
     LogRows rows;
 };
 
@@ -35,31 +36,31 @@ void TestTimesheet::initTestCase()
     file.close();
     LogFile reader;
     QVERIFY(reader.load(log, QStringLiteral(";"), rows));
-    targets.holidays.insert(QDate(2004, 10, 4), QStringLiteral("Testfeiertag"));
 }
 
 void TestTimesheet::pdfHoldsTheMonthAsSearchableText()
 {
-    const DayBook book(rows, targets);
-    const MonthSheet sheet(book, targets, 2004, 10, QDate(2004, 10, 20));
+    const DayBook book(rows);
+    const MonthSheet sheet(book, targets, 2005, 10, QDate(2005, 10, 20));
     const QByteArray pdf = TimesheetDocument::pdf(sheet, QStringLiteral("Erika Müller"));
     QVERIFY(pdf.startsWith("%PDF"));
 
     const QString text = pdfText(pdf);
     for (const QString& expected :
-         {QStringLiteral("Stundenzettel Oktober 2004"), QStringLiteral("Name: Erika Müller"),
-          QStringLiteral("Fr 01.10.2004"), QStringLiteral("So 31.10.2004"), QStringLiteral("Nachtschicht"),
-          QStringLiteral("Testfeiertag"), QStringLiteral("Arbeitstage"), QStringLiteral("Übertrag aus dem Vormonat"),
-          QStringLiteral("+2:30"), QStringLiteral("Übertrag in den Folgemonat"), QStringLiteral("+6:00"),
-          QStringLiteral("Überstunden im Monat"), QStringLiteral("+3:30"), QStringLiteral("Unterschrift Mitarbeiter"),
+         {QStringLiteral("Stundenzettel Oktober 2005"), QStringLiteral("Name: Erika Müller"),
+          QStringLiteral("Mo 03.10.2005"), QStringLiteral("Mo 31.10.2005"), QStringLiteral("Nachtschicht"),
+          QStringLiteral("Tag der Deutschen Einheit"), QStringLiteral("Arbeitstage"),
+          QStringLiteral("Übertrag aus dem Vormonat"), QStringLiteral("+2:45"),
+          QStringLiteral("Übertrag in den Folgemonat"), QStringLiteral("+6:15"), QStringLiteral("Überstunden im Monat"),
+          QStringLiteral("+3:30"), QStringLiteral("Unterschrift Mitarbeiter"),
           QStringLiteral("Unterschrift Vorgesetzter")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
 }
 
 void TestTimesheet::documentShowsEveryDayAndRecord()
 {
-    const DayBook book(rows, targets);
-    const MonthSheet sheet(book, targets, 2004, 10, QDate(2004, 10, 20));
+    const DayBook book(rows);
+    const MonthSheet sheet(book, targets, 2005, 10, QDate(2005, 10, 20));
     QTextDocument document;
     TimesheetDocument::build(document, sheet, QString());
     const QString text = document.toPlainText();

@@ -1,0 +1,79 @@
+#include "CommandLine.h"
+
+#include "HolidaysCommand.h"
+#include "SaldoCommand.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include <cstring>
+
+namespace {
+const char* const queryOptions[] = {"--saldo", "--feiertage", "-h", "--help", "--help-all", "-v", "--version"};
+
+int usage(QTextStream& err, const QString& message)
+{
+    err << QStringLiteral("stempuhr: ") << message << Qt::endl;
+    return CommandLine::usageError;
+}
+} // namespace
+
+bool CommandLine::isQuery(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : queryOptions) {
+            const size_t length = std::strlen(option);
+            if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
+                return true;
+        }
+    }
+    return false;
+}
+
+int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStream& out, QTextStream& err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(tr("Stempuhr: eine Stechuhr für den Arbeitstag."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption saldoOption(QStringLiteral("saldo"),
+                                         tr("Gibt das Gleitzeitkonto aus, mit dem laufenden Tag, falls einer läuft."));
+    const QCommandLineOption holidaysOption(QStringLiteral("feiertage"),
+                                            tr("Gibt die Feiertage des Jahres aus (im eingestellten oder im "
+                                               "angegebenen Bundesland)."),
+                                            tr("JAHR"));
+    parser.addOption(saldoOption);
+    parser.addOption(holidaysOption);
+    parser.addPositionalArgument(tr("LAND"),
+                                 tr("Bundesland zu --feiertage: BW BY BE BB HB HH HE MV NI NW RP SL SN "
+                                    "ST SH TH."),
+                                 tr("[LAND]"));
+
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return usage(err, tr("Unbekannte Option: %1").arg(parser.unknownOptionNames().constFirst()));
+        return usage(err, tr("--feiertage braucht ein Jahr, zum Beispiel --feiertage 2025."));
+    }
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+        out << parser.helpText();
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        out << QCoreApplication::applicationName() << QLatin1Char(' ') << QCoreApplication::applicationVersion()
+            << Qt::endl;
+        return 0;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(saldoOption) && parser.isSet(holidaysOption))
+        return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo oder --feiertage."));
+    if (parser.isSet(holidaysOption)) {
+        if (positional.size() > 1)
+            return usage(err, tr("Unerwartetes Argument: %1").arg(positional.at(1)));
+        return HolidaysCommand::run(parser.value(holidaysOption), positional.value(0), out, err);
+    }
+    if (!positional.isEmpty())
+        return usage(err, tr("Unerwartetes Argument: %1").arg(positional.constFirst()));
+    if (parser.isSet(saldoOption))
+        return SaldoCommand::run(clock, out, err);
+    return startWindow;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QStringList>
+
+class Clock;
+class QTextStream;
+
+// The program's options. The queries read the files only and answer before any window exists, so
+// that scripts and status bars can run them beside the running program and without a display.
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    static constexpr int startWindow = -1;
+    static constexpr int usageError = 2;
+
+    // Whether the raw arguments ask for a query, help or the version: then no display is needed.
+    static bool isQuery(int argc, char* argv[]);
+
+    // Runs what the arguments ask for and returns the exit status, or startWindow when they ask for
+    // nothing but the window.
+    static int run(const QStringList& arguments, const Clock& clock, QTextStream& out, QTextStream& err);
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "PublicHolidays.h"
+#include "WeeklyPlan.h"
+
+#include <QDate>
+#include <QString>
+
+// The target of a given date: a public holiday of the Land has none, the weekly plan (when on) gives
+// the weekday's target, and otherwise the hours field counts as it always has.
+class DayTargets {
+public:
+    DayTargets() = default;
+    DayTargets(const WeeklyPlan& plan, const QString& land, const PublicHolidays::Options& options);
+
+    // Decimal hours as the hours field takes them; dayHours is the hours field's own value.
+    QString hours(const QDate& date, const QString& dayHours) const;
+    double minutes(const QDate& date, const QString& dayHours) const;
+    // A day on which one works by default: with a target, and Monday to Friday unless the plan says more.
+    bool isWorkingDay(const QDate& date, const QString& dayHours) const;
+    bool isHoliday(const QDate& date) const;
+
+    const WeeklyPlan& plan() const { return weeklyPlan; }
+    QString land() const { return holidayLand; }
+    PublicHolidays::Options holidayOptions() const { return options; }
+
+private:
+    WeeklyPlan weeklyPlan;
+    QString holidayLand;
+    PublicHolidays::Options options;
+};

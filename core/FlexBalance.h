@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+#include <map>
+
+class LogRows;
+
+// The flexitime account: an opening balance that applies from a date, plus the overtime of every
+// record from that date on, each read as the log table's sum reads it. A record whose date cannot be
+// read counts, as it does in the table's sum. Sums saturate at the 64-bit limits.
+class FlexBalance {
+public:
+    // An invalid opening date takes every record.
+    explicit FlexBalance(qint64 openingMinutes = 0, const QDate& openingDate = {});
+
+    void addRecords(const LogRows& rows);
+    void addRecord(QStringView dateField, QStringView overtimeField);
+
+    qint64 total() const { return totalMinutes; }
+    // The balance at the end of lastDay: records dated later are left out. Before the opening date
+    // it is the opening balance alone.
+    qint64 upTo(const QDate& lastDay) const;
+
+    // The "dd.MM.yyyy" at the start of a record's date field.
+    static QDate recordDate(QStringView dateField);
+    static qint64 saturatedSum(qint64 a, qint64 b);
+    // "+12:34", "-0:30", "+0:00": hours and two-digit minutes with the sign always written.
+    static QString signedText(qint64 minutes);
+
+private:
+    qint64 opening = 0;
+    QDate from;
+    qint64 totalMinutes = 0;
+    qint64 undatedMinutes = 0;
+    std::map<qint64, qint64> minutesByDay;
+};

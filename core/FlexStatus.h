@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTime>
+
+class WorkClock;
+
+// The texts about the flexitime account and the running day that the windows and the command line
+// show: "Gleitzeitkonto: +12:34 (mit heute +13:01)", "Ziel erreicht um 15:36", "spätestens 18:00".
+class FlexStatus {
+    Q_DECLARE_TR_FUNCTIONS(FlexStatus)
+
+public:
+    // The overtime that the running day's record would carry if it ended now.
+    static qint64 recordedMinutes(const WorkClock& day);
+
+    static QString balanceLine(qint64 balance);
+    static QString balanceLine(qint64 balance, qint64 withToday);
+    // When the target is or was reached; once it is, also the time since then.
+    static QString targetLine(const WorkClock& day);
+    // When the automatic stop ends the day.
+    static QString limitLine(const WorkClock& day, double autoStopMinutes);
+    // The tooltip lines: the balance alone, or while a day runs with today and the two moments.
+    static QString toolTip(qint64 balance, const WorkClock* runningDay, double autoStopMinutes);
+};

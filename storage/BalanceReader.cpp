@@ -1,0 +1,19 @@
+#include "BalanceReader.h"
+
+#include "FlexSettings.h"
+#include "LogFile.h"
+#include "LogRows.h"
+
+FlexBalance BalanceReader::read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
+                                bool* logRead)
+{
+    FlexBalance balance(settings.openingMinutes, settings.openingDate);
+    LogRows rows;
+    LogFile file;
+    const bool read = file.load(logFileName, separator, rows);
+    if (read)
+        balance.addRecords(rows);
+    if (logRead)
+        *logRead = read;
+    return balance;
+}

@@ -1,0 +1,219 @@
+#include "CommandLine.h"
+#include "FakeClock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(content);
+}
+
+QByteArray configuration(const char* state, const QString& logFile)
+{
+    return QByteArray("7.5\n") + state + "\n08:00:00\n10.0\nArbeit\n" + logFile.toLatin1() + "\n;\n01\n0\n";
+}
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void queries_data();
+    void queries();
+    void onlyQueriesSkipTheWindow_data();
+    void onlyQueriesSkipTheWindow();
+    void programAnswersWithoutDisplay_data();
+    void programAnswersWithoutDisplay();
+
+private:
+    std::unique_ptr<QTemporaryDir> home;
+    QString logPath() const { return home->filePath(QStringLiteral("times.csv")); }
+};
+
+void TestCommandLine::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY2(home->isValid(), qPrintable(home->errorString()));
+    qputenv("HOME", QFile::encodeName(home->path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".config/stempuhr")));
+}
+
+void TestCommandLine::queries_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QByteArray log("28.02.2025 (Fr);08:00:00;18:00:00;+2:30;vorher\n"
+                         "03.03.2025 (Mo);08:00:00;16:45:10;+1:15;Arbeit\n"
+                         "04.03.2025 (Di);;;+0:00;Urlaub\n");
+    const QByteArray opening("[balance]\nopening=+0:45\nfrom=2025-03-01\n");
+    QTest::newRow("saldo") << QStringList{"--saldo"} << QByteArray("closed") << log << opening << 0
+                           << "Gleitzeitkonto: +2:00\n"
+                           << "";
+    QTest::newRow("saldo while a day runs") << QStringList{"--saldo"} << QByteArray("running") << log << opening << 0
+                                            << "Gleitzeitkonto: +2:00 (mit heute +3:15)\n"
+                                            << "";
+    QTest::newRow("saldo without a log") << QStringList{"--saldo"} << QByteArray("closed") << QByteArray() << opening
+                                         << 0 << "Gleitzeitkonto: +0:45\n"
+                                         << "";
+    QTest::newRow("saldo with a broken settings file")
+        << QStringList{"--saldo"} << QByteArray("closed") << log << QByteArray("[balance\nopening=+0:45\n") << 0
+        << "Gleitzeitkonto: +3:45\n"
+        << "stempuhr: Einstellungen nicht lesbar (HOME/.config/stempuhr/stempuhr.ini): Wochenplan aus, Übertrag 0.\n";
+    QTest::newRow("holidays of a Land") << QStringList{"--feiertage", "2025", "HH"} << QByteArray("closed") << log
+                                        << QByteArray() << 0
+                                        << "01.01.2025 Neujahr\n18.04.2025 Karfreitag\n21.04.2025 Ostermontag\n"
+                                           "01.05.2025 Tag der Arbeit\n29.05.2025 Christi Himmelfahrt\n"
+                                           "09.06.2025 Pfingstmontag\n03.10.2025 Tag der Deutschen Einheit\n"
+                                           "31.10.2025 Reformationstag\n25.12.2025 1. Weihnachtstag\n"
+                                           "26.12.2025 2. Weihnachtstag\n"
+                                        << "";
+    QTest::newRow("holidays of the configured Land")
+        << QStringList{"--feiertage=2020"} << QByteArray("closed") << log << QByteArray("[holidays]\nland=BE\n") << 0
+        << "01.01.2020 Neujahr\n08.03.2020 Internationaler Frauentag\n10.04.2020 Karfreitag\n"
+           "13.04.2020 Ostermontag\n01.05.2020 Tag der Arbeit\n08.05.2020 Tag der Befreiung\n"
+           "21.05.2020 Christi Himmelfahrt\n01.06.2020 Pfingstmontag\n03.10.2020 Tag der Deutschen Einheit\n"
+           "25.12.2020 1. Weihnachtstag\n26.12.2020 2. Weihnachtstag\n"
+        << "";
+    QTest::newRow("wrong Land") << QStringList{"--feiertage", "2025", "XY"} << QByteArray("closed") << log
+                                << QByteArray() << 2 << ""
+                                << "stempuhr: Unbekanntes Bundesland: XY (erlaubt sind BW BY BE BB HB HH HE MV NI "
+                                   "NW RP SL SN ST SH TH)\n";
+    QTest::newRow("year no number") << QStringList{"--feiertage", "zwanzig"} << QByteArray("closed") << log
+                                    << QByteArray() << 2 << ""
+                                    << "stempuhr: Ungültiges Jahr: zwanzig (erlaubt sind 1990 bis 2999)\n";
+    QTest::newRow("year too early") << QStringList{"--feiertage", "1989"} << QByteArray("closed") << log << QByteArray()
+                                    << 2 << ""
+                                    << "stempuhr: Ungültiges Jahr: 1989 (erlaubt sind 1990 bis 2999)\n";
+    QTest::newRow("year missing") << QStringList{"--feiertage"} << QByteArray("closed") << log << QByteArray() << 2
+                                  << ""
+                                  << "stempuhr: --feiertage braucht ein Jahr, zum Beispiel --feiertage 2025.\n";
+    QTest::newRow("unknown option") << QStringList{"--salto"} << QByteArray("closed") << log << QByteArray() << 2 << ""
+                                    << "stempuhr: Unbekannte Option: salto\n";
+    QTest::newRow("extra argument") << QStringList{"--saldo", "BY"} << QByteArray("closed") << log << QByteArray() << 2
+                                    << ""
+                                    << "stempuhr: Unerwartetes Argument: BY\n";
+    QTest::newRow("two queries") << QStringList{"--saldo", "--feiertage", "2025"} << QByteArray("closed") << log
+                                 << QByteArray() << 2 << ""
+                                 << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo oder --feiertage.\n";
+}
+
+void TestCommandLine::queries()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, state);
+    QFETCH(QByteArray, log);
+    QFETCH(QByteArray, ini);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    writeFile(home->filePath(QStringLiteral(".stempuhr.conf")), configuration(state.constData(), logPath()));
+    if (!log.isEmpty())
+        writeFile(logPath(), log);
+    if (!ini.isEmpty())
+        writeFile(home->filePath(QStringLiteral(".config/stempuhr/stempuhr.ini")), ini);
+
+    FakeClock clock(QDateTime(QDate(2025, 3, 5), QTime(16, 45, 10)));
+    QString outText;
+    QString errText;
+    QTextStream outStream(&outText);
+    QTextStream errStream(&errText);
+    QCOMPARE(CommandLine::run(QStringList{"stempuhr"} + arguments, clock, outStream, errStream), status);
+    QCOMPARE(outText, out);
+    QCOMPARE(errText, err.replace(QStringLiteral("HOME"), home->path()));
+}
+
+void TestCommandLine::onlyQueriesSkipTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("query");
+
+    QTest::newRow("none") << QStringList{"stempuhr"} << false;
+    QTest::newRow("Qt's own") << QStringList{"stempuhr", "-style", "fusion"} << false;
+    QTest::newRow("saldo") << QStringList{"stempuhr", "--saldo"} << true;
+    QTest::newRow("holidays with =") << QStringList{"stempuhr", "--feiertage=2025"} << true;
+    QTest::newRow("help") << QStringList{"stempuhr", "-h"} << true;
+    QTest::newRow("version") << QStringList{"stempuhr", "--version"} << true;
+    QTest::newRow("prefix only") << QStringList{"stempuhr", "--saldox"} << false;
+}
+
+void TestCommandLine::onlyQueriesSkipTheWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, query);
+
+    std::vector<QByteArray> bytes;
+    std::vector<char*> argv;
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.toLocal8Bit());
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    QCOMPARE(CommandLine::isQuery(int(arguments.size()), argv.data()), query);
+
+    FakeClock clock;
+    QString text;
+    QTextStream stream(&text);
+    if (!query)
+        QCOMPARE(CommandLine::run({"stempuhr"}, clock, stream, stream), CommandLine::startWindow);
+}
+
+void TestCommandLine::programAnswersWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("firstLine");
+
+    QTest::newRow("saldo, no log yet") << QStringList{"--saldo"} << 0 << QByteArray("Gleitzeitkonto: +0:00");
+    QTest::newRow("holidays") << QStringList{"--feiertage", "2024", "SN"} << 0 << QByteArray("01.01.2024 Neujahr");
+    QTest::newRow("wrong Land") << QStringList{"--feiertage", "2024", "ZZ"} << 2 << QByteArray();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("stempuhr 0.7");
+}
+
+void TestCommandLine::programAnswersWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, firstLine);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home->path());
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME"})
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home->path());
+    program.start(QStringLiteral(STEMPUHR_BINARY), arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    const QByteArray out = program.readAllStandardOutput();
+    const QByteArray err = program.readAllStandardError();
+    QCOMPARE(out.split('\n').constFirst(), firstLine);
+    if (status == 0) {
+        QVERIFY2(err.isEmpty(), err.constData());
+    } else {
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY(err.startsWith("stempuhr: "));
+    }
+    QVERIFY(!QFile::exists(home->filePath(QStringLiteral(".stempuhr.lock"))));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
