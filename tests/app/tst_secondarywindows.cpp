@@ -1,4 +1,5 @@
 #include "MiniButton.h"
+#include "MonthWindow.h"
 #include "Settings.h"
 #include "StatTable.h"
 #include "StempuhrFixture.h"
@@ -31,6 +32,7 @@ private slots:
     void miniCornerFromConfig_data();
     void miniCornerFromConfig();
     void tableShowsLogOrTellsItIsMissing();
+    void monthViewShowsLogOrTellsItIsMissing();
 
 private:
     Settings* settings() const { return f.window->findChild<Settings*>(QStringLiteral("mySettings")); }
@@ -247,6 +249,28 @@ void TestSecondaryWindows::tableShowsLogOrTellsItIsMissing()
     f.window->showTable();
     QCOMPARE(table()->TableMain->model()->rowCount(), 3);
     QCOMPARE(table()->LineEditOverTimes->text(), QStringLiteral("0:20"));
+}
+
+void TestSecondaryWindows::monthViewShowsLogOrTellsItIsMissing()
+{
+    f.startWith(StempuhrFixture::defaultConfig);
+    auto* month = f.window->findChild<MonthWindow*>(QStringLiteral("month"));
+    f.window->showMonthView();
+    QCOMPARE(f.boxes->captions(), QStringList({"Protokolldatei nicht gefunden!"}));
+    QVERIFY(!month->isVisible());
+
+    f.clickComeGo();
+    f.clock->setTime(QTime(16, 45, 10));
+    f.clickComeGo();
+    const QByteArray log = f.readFile(QStringLiteral("times.csv"));
+    f.window->showMonthView();
+    QVERIFY(month->isVisible());
+    QCOMPARE(month->month(), QDate(2004, 10, 1));
+    const MonthSheet::Row& day = month->sheet()->rows().at(13);
+    QCOMPARE(day.presentMinutes, 8 * 60 + 45);
+    QCOMPARE(day.overtimeMinutes, 75);
+    QCOMPARE(month->sheet()->totals().carriedForward, 75);
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
 }
 
 QTEST_MAIN(TestSecondaryWindows)
