@@ -26,6 +26,11 @@ MiniButton::MiniButton(QWidget* parent, const QString& name, bool modal, int _si
     connect(mButton, &QPushButton::clicked, this, &MiniButton::button_clicked);
 }
 
+void MiniButton::setStatusToolTip(const QString& lines)
+{
+    mButton->setToolTip(tr("Stempuhr") + QLatin1Char('\n') + lines);
+}
+
 bool MiniButton::setPosition(int _size, int _corner)
 {
     buttonSize = _size;

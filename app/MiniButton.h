@@ -16,6 +16,8 @@ public:
     MiniButton(QWidget* parent, const QString& name, bool modal, int _size, Qt::WindowFlags f, int _corner);
 
     bool setPosition(int _size, int _corner);
+    // Lines about the account and the running day, shown below the button's name.
+    void setStatusToolTip(const QString& lines);
     void moveToCorner();
 
     // Top-left point for a window of edge size in the given corner of screen: 0 bottom right,

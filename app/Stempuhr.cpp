@@ -1,8 +1,14 @@
 #include "Stempuhr.h"
 
+#include "AbsenceDays.h"
+#include "AbsenceDialog.h"
+#include "AbsenceEntry.h"
 #include "Clock.h"
 #include "DayLog.h"
+#include "FlexAccount.h"
+#include "FlexStatus.h"
 #include "LogRecord.h"
+#include "LogRows.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
 #include "MonthWindow.h"
@@ -10,6 +16,7 @@
 #include "SettingsExchange.h"
 #include "StatTable.h"
 #include "WorkClock.h"
+#include "WorkTimePage.h"
 
 #include "comeIcon.xpm"
 #include "exitIcon.xpm"
@@ -65,6 +72,7 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     loadConfigFile();
     miniButton->setPosition(20, config.corner());
     createWidgets();
+    loadFlexAccount();
 
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("my Timer"));
@@ -91,6 +99,7 @@ void Stempuhr::createActions()
     settingsAction = createAction(settingsIcon, tr("Ein&stellungen..."), tr("Einstellungen"), tr("Ctrl+S"));
     miniAction = createAction(miniIcon, tr("A&n"), tr("Minimize"), tr("Ctrl+M"));
     tableAction = createAction(tableIcon, tr("&Tabellarisch"), tr("ShowStats"), tr("Ctrl+T"));
+    absenceAction = createAction(QPixmap(), tr("&Abwesenheit eintragen..."), tr("Abwesenheit"), tr("Ctrl+B"));
     aboutAction = createAction(QPixmap(), tr("&Über..."), tr("About"), tr("Ctrl+A"));
     monthAction = new QAction(tr("&Monatsübersicht..."), this);
     monthAction->setIconText(tr("Monatsübersicht"));
@@ -99,6 +108,7 @@ void Stempuhr::createActions()
     connect(miniAction, &QAction::triggered, this, &Stempuhr::minimizeMe);
     connect(tableAction, &QAction::triggered, this, &Stempuhr::showTable);
     connect(monthAction, &QAction::triggered, this, &Stempuhr::showMonthView);
+    connect(absenceAction, &QAction::triggered, this, &Stempuhr::enterAbsence);
     connect(aboutAction, &QAction::triggered, this, &Stempuhr::showAbout);
 }
 
@@ -131,6 +141,7 @@ void Stempuhr::createMenus()
     miniMenu->addAction(miniAction);
     logMenu->addAction(tableAction);
     logMenu->addAction(monthAction);
+    logMenu->addAction(absenceAction);
     helpMenu->addAction(aboutAction);
     programMenu->setTitle(tr("&Programm"));
     miniMenu->setTitle(tr("&Mini-Mode"));
@@ -138,6 +149,11 @@ void Stempuhr::createMenus()
     helpMenu->setTitle(tr("&?"));
     for (QMenu* menu : {programMenu.get(), miniMenu.get(), logMenu.get(), helpMenu.get()})
         menuBar->addMenu(menu);
+    // The free end of the menu bar shows the account without taking room from the day's widgets.
+    balanceLabel = new QLabel(menuBar);
+    balanceLabel->setObjectName(QStringLiteral("BalanceLabel"));
+    balanceLabel->setContentsMargins(4, 0, 6, 0);
+    menuBar->setCornerWidget(balanceLabel, Qt::TopRightCorner);
 
     gridLayout->addWidget(menuFrame, 0, 0, 1, 4);
 }
@@ -230,6 +246,8 @@ void Stempuhr::button_clicked()
 
 void Stempuhr::startClock()
 {
+    if (flexAccount->settings().plan.enabled)
+        hoursEdit->setText(flexAccount->settings().targets().hours(clock.currentDate(), hoursEdit->text()));
     clockRunning = true;
     workClock->restart(hoursEdit->text());
     hoursEdit->setEnabled(false);
@@ -270,6 +288,7 @@ void Stempuhr::timer_signal()
         return;
     }
     showDayProgress();
+    showBalance();
     if (autoStopDue()) {
         go();
         MessageBox::information(this, tr("Auto-Stop wurde ausgelöst!"),
@@ -307,6 +326,7 @@ bool Stempuhr::autoStopDue() const
 void Stempuhr::openSettings()
 {
     SettingsExchange::fill(*settingsDialog, config);
+    settingsDialog->workTimePage->fill(flexAccount->settings());
     settingsDialog->show();
 }
 
@@ -319,7 +339,72 @@ bool Stempuhr::saveSettings()
     }
     hoursEdit->setText(config.hoursPerDay);
     workClock->restore(hoursEdit->text(), config.comeTime);
+    QString errorText;
+    if (!flexAccount->saveSettings(settingsDialog->workTimePage->values(), &errorText)) {
+        MessageBox::information(this, tr("Einstellungen"),
+                                tr("Die Arbeitszeit-Einstellungen konnten nicht gespeichert werden:\n%1\n%2")
+                                    .arg(flexAccount->settingsPath(), errorText));
+    }
+    readBalance();
     return updateConfig(clockRunning ? 1 : 0);
+}
+
+void Stempuhr::loadFlexAccount()
+{
+    flexAccount = std::make_unique<FlexAccount>();
+    if (flexAccount->loadSettings() == SettingsStore::Status::Broken) {
+        MessageBox::information(this, tr("Einstellungen nicht lesbar"),
+                                tr("Die Datei %1 kann nicht gelesen werden.\n"
+                                   "Es gelten: Wochenplan aus, Übertrag 0.")
+                                    .arg(flexAccount->settingsPath()));
+    }
+    statTable->installEventFilter(this);
+    readBalance();
+}
+
+void Stempuhr::readBalance()
+{
+    flexAccount->readLog(config.logFileName, config.separator);
+    showBalance();
+}
+
+void Stempuhr::showBalance()
+{
+    const qint64 balance = flexAccount->balance().total();
+    const QString text = FlexBalance::signedText(balance);
+    if (balanceLabel->text() != text)
+        balanceLabel->setText(text);
+    const double autoStop = WorkClock::minutesFromHours(config.autoStopHours);
+    const QString tip = FlexStatus::toolTip(balance, clockRunning ? workClock.get() : nullptr, autoStop);
+    // Compared first: a tooltip that is set anew every second would flicker while it is shown.
+    if (statusLabel->toolTip() == tip)
+        return;
+    for (QWidget* widget :
+         {static_cast<QWidget*>(balanceLabel), static_cast<QWidget*>(statusLabel), static_cast<QWidget*>(progressBar)})
+        widget->setToolTip(tip);
+    miniButton->setStatusToolTip(tip);
+}
+
+void Stempuhr::enterAbsence()
+{
+    auto* dialog = new AbsenceDialog(clock.currentDate(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const QList<QStringList> records =
+            AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), flexAccount->settings().targets(),
+                                 config.hoursPerDay, QLocale());
+        for (const QStringList& record : AbsenceEntry::write(this, records, config.logFileName, config.separator))
+            flexAccount->addRecord(record.at(0), record.at(LogRows::overtimeColumn));
+        showBalance();
+    });
+    dialog->open();
+}
+
+bool Stempuhr::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == statTable && event->type() == QEvent::Hide)
+        readBalance();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Stempuhr::minimizeMe()
@@ -444,8 +529,11 @@ bool Stempuhr::writeDayToFile()
                                            config.separator) +
                            QLatin1Char('\n');
     qDebug().noquote() << QStringLiteral("-->") + record;
-    if (DayLog::append(config.logFileName, record))
+    if (DayLog::append(config.logFileName, record)) {
+        flexAccount->addRecord(LogRecord::dateText(today, QLocale()), overtime);
+        showBalance();
         return true;
+    }
     // The clock has stopped already: the user must get the day's text to recover it by hand.
     MessageBox::information(this, tr("Protokolldatei nicht beschreibbar!"),
                             tr("Der Tag konnte nicht in die Protokolldatei\n%1\ngeschrieben werden. "

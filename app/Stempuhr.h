@@ -9,6 +9,7 @@
 #include <memory>
 
 class Clock;
+class FlexAccount;
 class MiniButton;
 class MonthWindow;
 class QAction;
@@ -53,6 +54,8 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Reads the log again when the log table closes, since saving the table may have changed it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Leaves the event loop; tests replace it to see that the program would end.
     virtual void quitApplication();
 
@@ -71,6 +74,10 @@ private:
     void showDayProgress();
     void showStatusColour(const QColor& colour);
     bool autoStopDue() const;
+    void loadFlexAccount();
+    void readBalance();
+    void showBalance();
+    void enterAbsence();
 
     ConfigFile configFile() const;
 
@@ -86,6 +93,9 @@ private:
     QAction* tableAction = nullptr;
     QAction* aboutAction = nullptr;
     QAction* monthAction = nullptr;
+    QAction* absenceAction = nullptr;
+    QLabel* balanceLabel = nullptr;
+    std::unique_ptr<FlexAccount> flexAccount;
     QLineEdit* hoursEdit = nullptr;
     QLabel* hoursLabel = nullptr;
     QPushButton* comeGoButton = nullptr;

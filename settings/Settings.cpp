@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "Latin1Validator.h"
+#include "WorkTimePage.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "listAktuelles.xpm"
+#include "listArbeitszeit.xpm"
 #include "listProgramm.xpm"
 #include "listProtokoll.xpm"
 
@@ -60,6 +62,7 @@ Settings::Settings(QWidget* parent, const QString& name, bool modal, Qt::WindowF
     buildPageList();
     buildLogFilePage();
     buildProgramPage();
+    buildWorkTimePage();
     buildButtons();
 
     // Selecting the first entry shows the working-day page through hideElements().
@@ -171,6 +174,14 @@ void Settings::buildProgramPage()
     Frame8Layout->addWidget(GroupBox4, 0, 0);
 }
 
+void Settings::buildWorkTimePage()
+{
+    image3 = QPixmap(listArbeitszeit_xpm);
+    new QListWidgetItem(QIcon(image3), QString(), ListBox1);
+    workTimePage = new WorkTimePage(FrameRight);
+    FrameRightLayout->addWidget(workTimePage);
+}
+
 void Settings::buildButtons()
 {
     SettingsLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 0, 1, 2);
@@ -226,6 +237,8 @@ QLabel* Settings::newLabel(QWidget* parent, const char* name, const QString& tex
 
 void Settings::hideElements(int elem)
 {
+    if (elem >= 0 && elem <= 3)
+        workTimePage->setVisible(elem == 3);
     switch (elem) {
     case 0:
         Frame7->hide();
@@ -241,6 +254,11 @@ void Settings::hideElements(int elem)
         Frame7->hide();
         Frame6->hide();
         Frame8->show();
+        break;
+    case 3:
+        Frame6->hide();
+        Frame7->hide();
+        Frame8->hide();
         break;
     default:
         return;

@@ -14,8 +14,9 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
+class WorkTimePage;
 
-// The settings form: three pages chosen from a picture list, "OK" and "Abbrechen". It holds no
+// The settings form: four pages chosen from a picture list, "OK" and "Abbrechen". It holds no
 // configuration of its own; the main window fills the public fields before showing it and reads
 // them back in its saveSettings() slot, which "OK" calls.
 class Settings : public QDialog {
@@ -71,6 +72,8 @@ public:
     QPixmap image0;
     QPixmap image1;
     QPixmap image2;
+    QPixmap image3;
+    WorkTimePage* workTimePage;
 
     QWidget* mainWindow;
 
@@ -87,6 +90,7 @@ private:
     void buildPageList();
     void buildLogFilePage();
     void buildProgramPage();
+    void buildWorkTimePage();
     void buildButtons();
     QFrame* newPage(const char* name);
     QGroupBox* newGroupBox(QWidget* parent, const char* name, const QString& title, QGridLayout*& layout);

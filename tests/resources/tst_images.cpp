@@ -4,6 +4,7 @@
 #include "goIcon.xpm"
 #include "insertRowIcon.xpm"
 #include "listAktuelles.xpm"
+#include "listArbeitszeit.xpm"
 #include "listProgramm.xpm"
 #include "listProtokoll.xpm"
 #include "miniIcon.xpm"
@@ -69,6 +70,7 @@ void tst_Images::image_data()
     QTest::newRow("listAktuelles") << xpm(listAktuelles_xpm) << 55 << 55 << 13 << 1;
     QTest::newRow("listProtokoll") << xpm(listProtokoll_xpm) << 55 << 55 << 13 << 1;
     QTest::newRow("listProgramm") << xpm(listProgramm_xpm) << 55 << 55 << 11 << 1;
+    QTest::newRow("listArbeitszeit") << xpm(listArbeitszeit_xpm) << 55 << 55 << 11 << 1;
 }
 
 // Checks the XPM data itself (header, colour table, pixel rows) and what the toolkit makes of it.

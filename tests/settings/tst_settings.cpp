@@ -1,4 +1,5 @@
 #include "Settings.h"
+#include "WorkTimePage.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -45,11 +46,14 @@ private:
         return {dialog.LineEdit1,  dialog.LineEdit2,  dialog.LineEdit3,
                 dialog.LineEdit16, dialog.LineEdit17, dialog.LineEdit52};
     }
-    static QList<QWidget*> pages(const Settings& dialog) { return {dialog.Frame6, dialog.Frame7, dialog.Frame8}; }
+    static QList<QWidget*> pages(const Settings& dialog)
+    {
+        return {dialog.Frame6, dialog.Frame7, dialog.Frame8, dialog.workTimePage};
+    }
     static int shownPage(const Settings& dialog)
     {
         int shown = -1;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             if (!pages(dialog).at(i)->isHidden()) {
                 if (shown != -1)
                     return -2;
@@ -215,17 +219,20 @@ void tst_Settings::layouts()
     QCOMPARE(dialog.FrameRight->frameShadow(), QFrame::Raised);
     QCOMPARE(dialog.FrameRight->layout(), dialog.FrameRightLayout);
     QCOMPARE(dialog.FrameRightLayout->contentsMargins(), QMargins());
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         QWidget* page = pages(dialog).at(i);
         QCOMPARE(dialog.FrameRightLayout->indexOf(page), i);
         QCOMPARE(qobject_cast<QFrame*>(page)->frameShape(), QFrame::StyledPanel);
         QCOMPARE(qobject_cast<QFrame*>(page)->frameShadow(), QFrame::Raised);
     }
 
-    const QList<QGridLayout*> grids{dialog.SettingsLayout,     dialog.Frame6Layout,    dialog.GroupBox2Layout,
-                                    dialog.GroupBox1Layout,    dialog.GroupBox3Layout, dialog.Frame7Layout,
-                                    dialog.GroupBox25Layout,   dialog.Frame8Layout,    dialog.GroupBox4Layout,
-                                    dialog.ButtonGroup1Layout, dialog.GroupBox51Layout};
+    QList<QGridLayout*> grids{dialog.SettingsLayout,     dialog.Frame6Layout,    dialog.GroupBox2Layout,
+                              dialog.GroupBox1Layout,    dialog.GroupBox3Layout, dialog.Frame7Layout,
+                              dialog.GroupBox25Layout,   dialog.Frame8Layout,    dialog.GroupBox4Layout,
+                              dialog.ButtonGroup1Layout, dialog.GroupBox51Layout};
+    // The working-time page: its own grid and those of its three group boxes.
+    grids += dialog.workTimePage->findChildren<QGridLayout*>();
+    QCOMPARE(grids.size(), 15);
     QCOMPARE(dialog.findChildren<QGridLayout*>().size(), grids.size());
     for (QGridLayout* grid : grids) {
         QVERIFY(grid);
@@ -248,19 +255,20 @@ void tst_Settings::pageList()
 {
     Settings dialog;
 
-    QCOMPARE(dialog.ListBox1->count(), 3);
+    QCOMPARE(dialog.ListBox1->count(), 4);
     QCOMPARE(dialog.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(dialog.ListBox1->iconSize(), QSize(55, 55));
-    for (const QPixmap* image : {&dialog.image0, &dialog.image1, &dialog.image2}) {
+    for (const QPixmap* image : {&dialog.image0, &dialog.image1, &dialog.image2, &dialog.image3}) {
         QCOMPARE(image->size(), QSize(55, 55));
         QVERIFY(image->hasAlpha());
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         QVERIFY(dialog.ListBox1->item(i)->text().isEmpty());
         QVERIFY(!dialog.ListBox1->item(i)->icon().isNull());
     }
     QVERIFY(dialog.image0.toImage() != dialog.image1.toImage());
     QVERIFY(dialog.image1.toImage() != dialog.image2.toImage());
+    QVERIFY(dialog.image2.toImage() != dialog.image3.toImage());
 
     // The dialog starts on the working-day page.
     QCOMPARE(dialog.ListBox1->currentRow(), 0);
@@ -315,7 +323,9 @@ void tst_Settings::hideElementsSwitchesPages_data()
     QTest::newRow("0 to 2") << 0 << 2 << 2;
     QTest::newRow("2 to 0") << 2 << 0 << 0;
     QTest::newRow("1 to 2") << 1 << 2 << 2;
-    QTest::newRow("3 keeps the page") << 1 << 3 << 1;
+    QTest::newRow("0 to 3") << 0 << 3 << 3;
+    QTest::newRow("3 to 1") << 3 << 1 << 1;
+    QTest::newRow("4 keeps the page") << 1 << 4 << 1;
     QTest::newRow("-1 keeps the page") << 2 << -1 << 2;
 }
 
@@ -343,8 +353,8 @@ void tst_Settings::arrowKeysSwitchPages()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.ListBox1->setFocus();
 
-    const QList<QPair<Qt::Key, int>> steps{{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 2},
-                                           {Qt::Key_Up, 1},   {Qt::Key_Up, 0},   {Qt::Key_End, 2}};
+    const QList<QPair<Qt::Key, int>> steps{{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Down, 3},
+                                           {Qt::Key_Up, 2},   {Qt::Key_Up, 1},   {Qt::Key_Up, 0},   {Qt::Key_End, 3}};
     for (const auto& [key, page] : steps) {
         QTest::keyClick(dialog.ListBox1, key);
         QCOMPARE(dialog.ListBox1->currentRow(), page);

@@ -1,0 +1,68 @@
+#include "AbsenceDialog.h"
+
+#include "AbsenceDays.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+
+namespace {
+QDateEdit* newDateEdit(const QDate& date, QWidget* parent)
+{
+    auto* edit = new QDateEdit(date, parent);
+    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    edit->setCalendarPopup(true);
+    return edit;
+}
+} // namespace
+
+AbsenceDialog::AbsenceDialog(const QDate& today, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AbsenceDialog"));
+    setWindowTitle(tr("Abwesenheit eintragen"));
+    auto* form = new QFormLayout(this);
+    fromEdit = newDateEdit(today, this);
+    fromEdit->setObjectName(QStringLiteral("fromEdit"));
+    toEdit = newDateEdit(today, this);
+    toEdit->setObjectName(QStringLiteral("toEdit"));
+    kindBox = new QComboBox(this);
+    kindBox->setObjectName(QStringLiteral("kindBox"));
+    kindBox->addItems(AbsenceDays::kinds());
+    form->addRow(tr("&Von:"), fromEdit);
+    form->addRow(tr("&Bis:"), toEdit);
+    form->addRow(tr("&Art:"), kindBox);
+    // A range ends no earlier than it starts; moving its start drags its end along.
+    connect(fromEdit, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        if (toEdit->date() < date)
+            toEdit->setDate(date);
+    });
+    connect(toEdit, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        if (fromEdit->date() > date)
+            fromEdit->setDate(date);
+    });
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(tr("Eintragen"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+}
+
+QDate AbsenceDialog::from() const
+{
+    return fromEdit->date();
+}
+
+QDate AbsenceDialog::to() const
+{
+    return toEdit->date();
+}
+
+QString AbsenceDialog::kind() const
+{
+    return kindBox->currentText();
+}

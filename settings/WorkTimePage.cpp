@@ -1,0 +1,164 @@
+#include "WorkTimePage.h"
+
+#include "PublicHolidays.h"
+#include "TimeStrings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace {
+constexpr int spacing = 6;
+constexpr int margin = 11;
+
+QGridLayout* newGrid(QWidget* parent)
+{
+    auto* grid = new QGridLayout(parent);
+    grid->setSpacing(spacing);
+    grid->setContentsMargins(margin, margin, margin, margin);
+    return grid;
+}
+
+QGridLayout* newBoxGrid(QGroupBox* box)
+{
+    QGridLayout* grid = newGrid(box);
+    grid->setAlignment(Qt::AlignTop);
+    return grid;
+}
+} // namespace
+
+WorkTimePage::WorkTimePage(QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("WorkTimePage"));
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    newGrid(this);
+    buildPlan();
+    buildBalance();
+    buildHolidays();
+}
+
+void WorkTimePage::buildPlan()
+{
+    auto* box = new QGroupBox(tr("Wochenplan"), this);
+    auto* grid = newBoxGrid(box);
+    planEnabled = new QCheckBox(tr("Soll je Wochentag (bei \"Kommt\" ins Feld Std./Tag)"), box);
+    planEnabled->setObjectName(QStringLiteral("planEnabled"));
+    grid->addWidget(planEnabled, 0, 0, 1, 7);
+    const QStringList days{tr("Mo"), tr("Di"), tr("Mi"), tr("Do"), tr("Fr"), tr("Sa"), tr("So")};
+    // Decimal hours as in the hours field, with point or comma.
+    auto* hoursValidator =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}([.,]\\d{0,2})?")), box);
+    for (int day = 0; day < 7; ++day) {
+        grid->addWidget(new QLabel(days.at(day), box), 1, day, Qt::AlignHCenter);
+        planHours[size_t(day)] = new QLineEdit(box);
+        planHours[size_t(day)]->setObjectName(QStringLiteral("planHours%1").arg(day + 1));
+        planHours[size_t(day)]->setValidator(hoursValidator);
+        planHours[size_t(day)]->setToolTip(tr("Soll in Stunden, zum Beispiel 7.5; 0 für freie Tage"));
+        grid->addWidget(planHours[size_t(day)], 2, day);
+        connect(planEnabled, &QCheckBox::toggled, planHours[size_t(day)], &QWidget::setEnabled);
+    }
+    static_cast<QGridLayout*>(layout())->addWidget(box, 0, 0, 1, 2);
+}
+
+void WorkTimePage::buildBalance()
+{
+    auto* box = new QGroupBox(tr("Gleitzeitkonto"), this);
+    auto* grid = newBoxGrid(box);
+    grid->addWidget(new QLabel(tr("Übertrag"), box), 0, 0);
+    openingBalance = new QLineEdit(box);
+    openingBalance->setObjectName(QStringLiteral("openingBalance"));
+    openingBalance->setToolTip(tr("Stand des Kontos vor dem ersten Tag, zum Beispiel +12:34 oder -3:00"));
+    openingBalance->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?\\d{0,6}(:\\d{0,2})?")), box));
+    grid->addWidget(openingBalance, 0, 1);
+    openingDateEnabled = new QCheckBox(tr("gilt ab"), box);
+    openingDateEnabled->setObjectName(QStringLiteral("openingDateEnabled"));
+    openingDateEnabled->setToolTip(tr("Ohne Datum zählen alle Tage des Protokolls"));
+    grid->addWidget(openingDateEnabled, 1, 0);
+    openingDate = new QDateEdit(box);
+    openingDate->setObjectName(QStringLiteral("openingDate"));
+    openingDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    openingDate->setCalendarPopup(true);
+    openingDate->setEnabled(false);
+    connect(openingDateEnabled, &QCheckBox::toggled, openingDate, &QWidget::setEnabled);
+    grid->addWidget(openingDate, 1, 1);
+    static_cast<QGridLayout*>(layout())->addWidget(box, 1, 0);
+}
+
+void WorkTimePage::buildHolidays()
+{
+    auto* box = new QGroupBox(tr("Feiertage"), this);
+    auto* grid = newBoxGrid(box);
+    land = new QComboBox(box);
+    land->setObjectName(QStringLiteral("land"));
+    land->addItem(PublicHolidays::landName(QString()), QString());
+    for (const QString& code : PublicHolidays::landCodes())
+        land->addItem(PublicHolidays::landName(code), code);
+    grid->addWidget(land, 0, 0);
+    localCorpusChristi = new QCheckBox(tr("Fronleichnam (Gemeinde)"), box);
+    localCorpusChristi->setObjectName(QStringLiteral("localCorpusChristi"));
+    localCorpusChristi->setToolTip(tr("Feiertag in katholisch geprägten Gemeinden"));
+    grid->addWidget(localCorpusChristi, 1, 0);
+    bavarianAssumption = new QCheckBox(tr("Mariä Himmelfahrt"), box);
+    bavarianAssumption->setObjectName(QStringLiteral("bavarianAssumption"));
+    bavarianAssumption->setToolTip(tr("Feiertag in den überwiegend katholischen Gemeinden"));
+    grid->addWidget(bavarianAssumption, 1, 0);
+    augsburgPeaceFestival = new QCheckBox(tr("Augsburger Friedensfest"), box);
+    augsburgPeaceFestival->setObjectName(QStringLiteral("augsburgPeaceFestival"));
+    augsburgPeaceFestival->setToolTip(tr("Feiertag nur in der Stadt Augsburg"));
+    grid->addWidget(augsburgPeaceFestival, 2, 0);
+    connect(land, &QComboBox::currentIndexChanged, this, &WorkTimePage::showHolidayOptions);
+    static_cast<QGridLayout*>(layout())->addWidget(box, 1, 1);
+    showHolidayOptions();
+}
+
+void WorkTimePage::showHolidayOptions()
+{
+    // Only the community holidays that exist in the chosen Land are offered.
+    const QString code = land->currentData().toString();
+    localCorpusChristi->setVisible(code == QLatin1String("SN") || code == QLatin1String("TH"));
+    bavarianAssumption->setVisible(code == QLatin1String("BY"));
+    augsburgPeaceFestival->setVisible(code == QLatin1String("BY"));
+}
+
+void WorkTimePage::fill(const FlexSettings& settings)
+{
+    planEnabled->setChecked(settings.plan.enabled);
+    for (int day = 1; day <= 7; ++day) {
+        planHours[size_t(day - 1)]->setText(settings.plan.hours(day));
+        planHours[size_t(day - 1)]->setEnabled(settings.plan.enabled);
+    }
+    openingBalance->setText(minutesToTimeText(settings.openingMinutes));
+    openingDateEnabled->setChecked(settings.openingDate.isValid());
+    openingDate->setDate(settings.openingDate.isValid() ? settings.openingDate : QDate::currentDate());
+    land->setCurrentIndex(std::max(0, land->findData(settings.land)));
+    localCorpusChristi->setChecked(settings.holidayOptions.localCorpusChristi);
+    bavarianAssumption->setChecked(settings.holidayOptions.bavarianAssumption);
+    augsburgPeaceFestival->setChecked(settings.holidayOptions.augsburgPeaceFestival);
+}
+
+FlexSettings WorkTimePage::values() const
+{
+    FlexSettings settings;
+    settings.plan.enabled = planEnabled->isChecked();
+    for (int day = 1; day <= 7; ++day) {
+        QString hours = planHours[size_t(day - 1)]->text().trimmed();
+        hours.replace(QLatin1Char(','), QLatin1Char('.'));
+        settings.plan.setHours(day, hours.isEmpty() ? QStringLiteral("0") : hours);
+    }
+    settings.openingMinutes = timeTextMinutes(openingBalance->text());
+    if (openingDateEnabled->isChecked())
+        settings.openingDate = openingDate->date();
+    settings.land = land->currentData().toString();
+    settings.holidayOptions.localCorpusChristi = localCorpusChristi->isChecked();
+    settings.holidayOptions.bavarianAssumption = bavarianAssumption->isChecked();
+    settings.holidayOptions.augsburgPeaceFestival = augsburgPeaceFestival->isChecked();
+    return settings;
+}
