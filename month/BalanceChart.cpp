@@ -1,7 +1,7 @@
 #include "BalanceChart.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QLocale>
 #include <QStackedBarSeries>
@@ -89,14 +89,22 @@ void BalanceChart::fill(QChart* chart, const QList<BalanceSeries::Point>& points
     series->append(below);
     chart->addSeries(series);
 
-    auto* categories = new QBarCategoryAxis;
-    categories->append(labels);
-    categories->setLabelsAngle(labels.size() > 12 ? -90 : 0);
+    // Only some points carry a label, so that a month's 31 days keep readable numbers.
+    auto* categories = new QCategoryAxis;
+    categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    categories->setRange(-0.5, double(points.size()) - 0.5);
+    const int step = labels.size() > 12 ? 5 : 1;
+    for (int i = 0; i < labels.size(); ++i) {
+        if (i % step == 0 || i == labels.size() - 1)
+            categories->append(labels.at(i), i);
+    }
+    categories->setGridLineVisible(false);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto* values = new QValueAxis;
     values->setRange(low, high > low ? high : low + 1);
     values->applyNiceNumbers();
+    values->setLabelFormat(QStringLiteral("%g"));
     values->setTitleText(tr("Stunden"));
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);

@@ -102,11 +102,11 @@ void MonthWindow::monthChosen()
 
 void MonthWindow::build()
 {
-    resize(980, 640);
+    resize(1140, 680);
     table = new QTableWidget(0, 7, this);
     table->setObjectName(QStringLiteral("days"));
-    table->setHorizontalHeaderLabels({tr("Datum"), tr("Kommt"), tr("Geht"), tr("Anwesend"), tr("Soll"),
-                                      tr("Überstunden"), tr("Abwesenheit / Tätigkeit")});
+    table->setHorizontalHeaderLabels(
+        {tr("Datum"), tr("Kommt"), tr("Geht"), tr("Anwesend"), tr("Soll"), tr("Überstunden"), tr("Bemerkung")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);

@@ -18,6 +18,7 @@ QTextTableFormat tableFormat()
     QTextTableFormat format;
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorder(0.5);
+    format.setBorderCollapse(true);
     format.setCellSpacing(0);
     format.setCellPadding(2);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
@@ -69,13 +70,8 @@ void TimesheetDocument::build(QTextDocument& document, const MonthSheet& sheet, 
 
 void TimesheetDocument::addDays(QTextCursor& cursor, const MonthSheet& sheet)
 {
-    const QStringList headers = {tr("Datum"),
-                                 tr("Kommt"),
-                                 tr("Geht"),
-                                 tr("Anwesend"),
-                                 tr("Soll"),
-                                 tr("Überstunden"),
-                                 tr("Abwesenheit / Tätigkeit")};
+    const QStringList headers = {tr("Datum"), tr("Kommt"),       tr("Geht"),     tr("Anwesend"),
+                                 tr("Soll"),  tr("Überstunden"), tr("Bemerkung")};
     QTextTable* table = cursor.insertTable(int(sheet.rows().size()) + 1, int(headers.size()), tableFormat());
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
