@@ -15,6 +15,7 @@
 #include "Settings.h"
 #include "SettingsExchange.h"
 #include "StatTable.h"
+#include "TimesheetName.h"
 #include "WorkClock.h"
 #include "WorkTimePage.h"
 
@@ -327,6 +328,7 @@ void Stempuhr::openSettings()
 {
     SettingsExchange::fill(*settingsDialog, config);
     settingsDialog->workTimePage->fill(flexAccount->settings());
+    settingsDialog->LineEditName->setText(TimesheetName::load());
     settingsDialog->show();
 }
 
@@ -344,6 +346,11 @@ bool Stempuhr::saveSettings()
         MessageBox::information(this, tr("Einstellungen"),
                                 tr("Die Arbeitszeit-Einstellungen konnten nicht gespeichert werden:\n%1\n%2")
                                     .arg(flexAccount->settingsPath(), errorText));
+    }
+    if (!TimesheetName::save(settingsDialog->LineEditName->text(), &errorText)) {
+        MessageBox::information(
+            this, tr("Einstellungen"),
+            tr("Der Name für den Stundenzettel konnte nicht gespeichert werden:\n%1").arg(errorText));
     }
     readBalance();
     return updateConfig(clockRunning ? 1 : 0);

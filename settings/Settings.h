@@ -73,6 +73,9 @@ public:
     QPixmap image1;
     QPixmap image2;
     QPixmap image3;
+    QGroupBox* GroupBoxTimesheet;
+    QLineEdit* LineEditName;
+    QGridLayout* GroupBoxTimesheetLayout;
     WorkTimePage* workTimePage;
 
     QWidget* mainWindow;
@@ -89,6 +92,7 @@ private:
     void buildWorkingDayPage();
     void buildPageList();
     void buildLogFilePage();
+    void buildTimesheetGroup();
     void buildProgramPage();
     void buildWorkTimePage();
     void buildButtons();

@@ -3,6 +3,7 @@
 #include "Settings.h"
 #include "StatTable.h"
 #include "StempuhrFixture.h"
+#include "TimesheetName.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -33,6 +34,7 @@ private slots:
     void miniCornerFromConfig();
     void tableShowsLogOrTellsItIsMissing();
     void monthViewShowsLogOrTellsItIsMissing();
+    void timesheetNameIsKeptInTheSettingsStore();
 
 private:
     Settings* settings() const { return f.window->findChild<Settings*>(QStringLiteral("mySettings")); }
@@ -271,6 +273,27 @@ void TestSecondaryWindows::monthViewShowsLogOrTellsItIsMissing()
     QCOMPARE(day.overtimeMinutes, 75);
     QCOMPARE(month->sheet()->totals().carriedForward, 75);
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
+}
+
+void TestSecondaryWindows::timesheetNameIsKeptInTheSettingsStore()
+{
+    qunsetenv("XDG_CONFIG_HOME");
+    f.startWith(StempuhrFixture::defaultConfig);
+    f.window->openSettings();
+    QCOMPARE(settings()->LineEditName->text(), QString());
+    settings()->PushButton1->click();
+    // An unchanged empty name writes nothing.
+    QVERIFY(!QFile::exists(f.homePath(QStringLiteral(".config/stempuhr/stempuhr.ini"))) ||
+            !f.readFile(QStringLiteral(".config/stempuhr/stempuhr.ini")).contains("timesheet"));
+
+    f.window->openSettings();
+    settings()->LineEditName->setText(QStringLiteral("Łukasz Müller"));
+    settings()->PushButton1->click();
+    QCOMPARE(f.readFile(QStringLiteral(".stempuhr.conf")), StempuhrFixture::defaultConfig);
+    f.window->openSettings();
+    QCOMPARE(settings()->LineEditName->text(), QStringLiteral("Łukasz Müller"));
+    QCOMPARE(TimesheetName::load(), QStringLiteral("Łukasz Müller"));
+    QVERIFY(f.boxes->requests.isEmpty());
 }
 
 QTEST_MAIN(TestSecondaryWindows)

@@ -7,6 +7,11 @@
 #include "MonthFixture.h"
 #include "MonthSheet.h"
 #include "MonthTargets.h"
+#include "TimesheetName.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -49,6 +54,7 @@ private slots:
     void openingBalanceAndDate();
     void csvHoldsTheMonthsRecordsAsLogged();
     void chartSeriesFollowTheBalance();
+    void timesheetName();
 };
 
 void TestMonthSheet::timeFields_data()
@@ -227,6 +233,28 @@ void TestMonthSheet::chartSeriesFollowTheBalance()
     QCOMPARE(months.at(9).minutes, 15);
     QCOMPARE(months.at(10).minutes, 165);
     QCOMPARE(months.last().minutes, 375);
+}
+
+void TestMonthSheet::timesheetName()
+{
+    QTemporaryDir home;
+    QVERIFY2(home.isValid(), qPrintable(home.errorString()));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(TimesheetName::load(), QString());
+    QVERIFY(TimesheetName::save(QStringLiteral("Erika Mustermann")));
+    QCOMPARE(TimesheetName::load(), QStringLiteral("Erika Mustermann"));
+    QVERIFY(TimesheetName::save(QString()));
+    QCOMPARE(TimesheetName::load(), QString());
+
+    // A store that cannot be read keeps its content.
+    const QString ini = home.filePath(QStringLiteral(".config/stempuhr/stempuhr.ini"));
+    QVERIFY(QFile::remove(ini));
+    QVERIFY(QDir().mkpath(ini));
+    QString error;
+    QVERIFY(!TimesheetName::save(QStringLiteral("Erika"), &error));
+    QVERIFY(error.contains(ini));
+    QVERIFY(QFileInfo(ini).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestMonthSheet)
