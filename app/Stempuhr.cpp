@@ -3,6 +3,7 @@
 #include "AbsenceDays.h"
 #include "AbsenceDialog.h"
 #include "AbsenceEntry.h"
+#include "BalanceLoader.h"
 #include "Clock.h"
 #include "DayLog.h"
 #include "FlexAccount.h"
@@ -153,7 +154,11 @@ void Stempuhr::createMenus()
     // The free end of the menu bar shows the account without taking room from the day's widgets.
     balanceLabel = new QLabel(menuBar);
     balanceLabel->setObjectName(QStringLiteral("BalanceLabel"));
-    balanceLabel->setContentsMargins(4, 0, 6, 0);
+    // Small and without margins, so that all four menus keep their room in the narrow window.
+    QFont small = balanceLabel->font();
+    small.setPointSize(small.pointSize() - 2);
+    balanceLabel->setFont(small);
+    balanceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     menuBar->setCornerWidget(balanceLabel, Qt::TopRightCorner);
 
     gridLayout->addWidget(menuFrame, 0, 0, 1, 4);
@@ -366,17 +371,35 @@ void Stempuhr::loadFlexAccount()
                                     .arg(flexAccount->settingsPath()));
     }
     statTable->installEventFilter(this);
+    balanceLoader = new BalanceLoader(this);
+    connect(balanceLoader, &BalanceLoader::loaded, this, [this](const FlexBalance& balance) {
+        flexAccount->setBalance(balance);
+        balanceKnown = true;
+        showBalance();
+    });
     readBalance();
 }
 
 void Stempuhr::readBalance()
 {
-    flexAccount->readLog(config.logFileName, config.separator);
+    balanceLoader->start(config.logFileName, config.separator, flexAccount->settings());
+}
+
+void Stempuhr::addToBalance(const QString& dateField, const QString& overtimeField)
+{
+    // A read still running may have missed the record: only a new one surely holds it.
+    if (balanceLoader->isPending()) {
+        readBalance();
+        return;
+    }
+    flexAccount->addRecord(dateField, overtimeField);
     showBalance();
 }
 
 void Stempuhr::showBalance()
 {
+    if (!balanceKnown)
+        return;
     const qint64 balance = flexAccount->balance().total();
     const QString text = FlexBalance::signedText(balance);
     if (balanceLabel->text() != text)
@@ -401,8 +424,7 @@ void Stempuhr::enterAbsence()
             AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), flexAccount->settings().targets(),
                                  config.hoursPerDay, QLocale());
         for (const QStringList& record : AbsenceEntry::write(this, records, config.logFileName, config.separator))
-            flexAccount->addRecord(record.at(0), record.at(LogRows::overtimeColumn));
-        showBalance();
+            addToBalance(record.at(0), record.at(LogRows::overtimeColumn));
     });
     dialog->open();
 }
@@ -537,8 +559,7 @@ bool Stempuhr::writeDayToFile()
                            QLatin1Char('\n');
     qDebug().noquote() << QStringLiteral("-->") + record;
     if (DayLog::append(config.logFileName, record)) {
-        flexAccount->addRecord(LogRecord::dateText(today, QLocale()), overtime);
-        showBalance();
+        addToBalance(LogRecord::dateText(today, QLocale()), overtime);
         return true;
     }
     // The clock has stopped already: the user must get the day's text to recover it by hand.

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class BalanceLoader;
 class Clock;
 class FlexAccount;
 class MiniButton;
@@ -76,6 +77,7 @@ private:
     bool autoStopDue() const;
     void loadFlexAccount();
     void readBalance();
+    void addToBalance(const QString& dateField, const QString& overtimeField);
     void showBalance();
     void enterAbsence();
 
@@ -96,6 +98,8 @@ private:
     QAction* absenceAction = nullptr;
     QLabel* balanceLabel = nullptr;
     std::unique_ptr<FlexAccount> flexAccount;
+    BalanceLoader* balanceLoader = nullptr;
+    bool balanceKnown = false;
     QLineEdit* hoursEdit = nullptr;
     QLabel* hoursLabel = nullptr;
     QPushButton* comeGoButton = nullptr;

@@ -252,8 +252,9 @@ QLabel* Settings::newLabel(QWidget* parent, const char* name, const QString& tex
 
 void Settings::hideElements(int elem)
 {
-    if (elem >= 0 && elem <= 3)
-        workTimePage->setVisible(elem == 3);
+    // Hidden before and shown after the others, so that two pages never share the frame and grow it.
+    if (elem >= 0 && elem < 3)
+        workTimePage->hide();
     switch (elem) {
     case 0:
         Frame7->hide();
@@ -274,6 +275,7 @@ void Settings::hideElements(int elem)
         Frame6->hide();
         Frame7->hide();
         Frame8->hide();
+        workTimePage->show();
         break;
     default:
         return;

@@ -13,8 +13,9 @@
 #include <QRegularExpressionValidator>
 
 namespace {
-constexpr int spacing = 6;
-constexpr int margin = 11;
+// Tighter than the other pages: this one holds three groups in the same room.
+constexpr int spacing = 4;
+constexpr int margin = 6;
 
 QGridLayout* newGrid(QWidget* parent)
 {
@@ -60,6 +61,7 @@ void WorkTimePage::buildPlan()
         planHours[size_t(day)] = new QLineEdit(box);
         planHours[size_t(day)]->setObjectName(QStringLiteral("planHours%1").arg(day + 1));
         planHours[size_t(day)]->setValidator(hoursValidator);
+        planHours[size_t(day)]->setMaximumWidth(44);
         planHours[size_t(day)]->setToolTip(tr("Soll in Stunden, zum Beispiel 7.5; 0 für freie Tage"));
         grid->addWidget(planHours[size_t(day)], 2, day);
         connect(planEnabled, &QCheckBox::toggled, planHours[size_t(day)], &QWidget::setEnabled);
@@ -87,6 +89,7 @@ void WorkTimePage::buildBalance()
     openingDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     openingDate->setCalendarPopup(true);
     openingDate->setEnabled(false);
+    openingDate->setMinimumWidth(110);
     connect(openingDateEnabled, &QCheckBox::toggled, openingDate, &QWidget::setEnabled);
     grid->addWidget(openingDate, 1, 1);
     static_cast<QGridLayout*>(layout())->addWidget(box, 1, 0);

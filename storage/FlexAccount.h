@@ -22,6 +22,8 @@ public:
 
     // Returns false when the log cannot be read; the balance is then the opening balance.
     bool readLog(const QString& logFileName, const QString& separator);
+    // A balance read elsewhere, by a BalanceLoader.
+    void setBalance(const FlexBalance& balance) { flexBalance = balance; }
     void addRecord(QStringView dateField, QStringView overtimeField);
     const FlexBalance& balance() const { return flexBalance; }
 

@@ -39,6 +39,9 @@ public:
         home = std::make_unique<QTemporaryDir>();
         QVERIFY2(home->isValid(), qPrintable(home->errorString()));
         qputenv("HOME", QFile::encodeName(home->path()));
+        // The settings store would follow these out of the temporary home.
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"})
+            qunsetenv(name);
         QVERIFY(QDir::setCurrent(home->path()));
         clock = std::make_unique<FakeClock>(QDateTime(QDate(2004, 10, 14), QTime(8, 0)));
         boxes = std::make_unique<MessageBoxRecorder>();

@@ -87,6 +87,7 @@ private slots:
     void jobDescriptionRefuses253rdCharacter();
     void hideElementsSwitchesPages_data();
     void hideElementsSwitchesPages();
+    void workTimePageKeepsTheDialogSize();
     void arrowKeysSwitchPages();
     void pageKeptWhenHiddenAndShownAgain();
     void okSavesThroughMainWindowThenHides();
@@ -230,14 +231,13 @@ void tst_Settings::layouts()
         QCOMPARE(qobject_cast<QFrame*>(page)->frameShadow(), QFrame::Raised);
     }
 
-    QList<QGridLayout*> grids{dialog.SettingsLayout,     dialog.Frame6Layout,     dialog.GroupBox2Layout,
-                              dialog.GroupBox1Layout,    dialog.GroupBox3Layout,  dialog.Frame7Layout,
-                              dialog.GroupBox25Layout,   dialog.Frame8Layout,     dialog.GroupBox4Layout,
-                              dialog.ButtonGroup1Layout, dialog.GroupBox51Layout, dialog.GroupBoxTimesheetLayout};
-    // The working-time page: its own grid and those of its three group boxes.
-    grids += dialog.workTimePage->findChildren<QGridLayout*>();
-    QCOMPARE(grids.size(), 16);
-    QCOMPARE(dialog.findChildren<QGridLayout*>().size(), grids.size());
+    const QList<QGridLayout*> grids{dialog.SettingsLayout,     dialog.Frame6Layout,     dialog.GroupBox2Layout,
+                                    dialog.GroupBox1Layout,    dialog.GroupBox3Layout,  dialog.Frame7Layout,
+                                    dialog.GroupBox25Layout,   dialog.Frame8Layout,     dialog.GroupBox4Layout,
+                                    dialog.ButtonGroup1Layout, dialog.GroupBox51Layout, dialog.GroupBoxTimesheetLayout};
+    // The working-time page adds its own grid and those of its three group boxes.
+    QCOMPARE(dialog.workTimePage->findChildren<QGridLayout*>().size(), 4);
+    QCOMPARE(dialog.findChildren<QGridLayout*>().size(), grids.size() + 4);
     for (QGridLayout* grid : grids) {
         QVERIFY(grid);
         QCOMPARE(grid->spacing(), 6);
@@ -347,7 +347,22 @@ void tst_Settings::hideElementsSwitchesPages()
 
     dialog.hideElements(elem);
     QCOMPARE(shownPage(dialog), shown);
+
     QVERIFY(pages(dialog).at(shown)->isVisible());
+}
+
+void tst_Settings::workTimePageKeepsTheDialogSize()
+{
+    Settings dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QSize size = dialog.size();
+    // Two pages shown at once, even for a moment, would grow the dialog for good.
+    dialog.ListBox1->setCurrentRow(3);
+    QCOMPARE(shownPage(dialog), 3);
+    QCOMPARE(dialog.size(), size);
+    dialog.ListBox1->setCurrentRow(0);
+    QCOMPARE(dialog.size(), size);
 }
 
 void tst_Settings::arrowKeysSwitchPages()

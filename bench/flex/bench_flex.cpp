@@ -1,0 +1,121 @@
+// Reports what the flexitime account costs: the balance over a log of 100,000 days, and the main
+// window's start-up with that log against the start-up with none. Run it headless:
+// QT_QPA_PLATFORM=offscreen bench_flex
+#include "BalanceLoader.h"
+#include "FlexAccount.h"
+#include "MessageBox.h"
+#include "Stempuhr.h"
+#include "SystemClock.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+constexpr int recordCount = 100000;
+constexpr int rounds = 15;
+
+QByteArray logOfDays(int count)
+{
+    QByteArray log;
+    const QDate first(1990, 1, 1);
+    for (int i = 0; i < count; ++i) {
+        const QDate day = first.addDays(i);
+        log += day.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + " (Mo);08:00:00;16:45:10;" +
+               (i % 3 == 0 ? "-0:30" : "+1:15") + ";Schwer gearbeitet...\n";
+    }
+    return log;
+}
+
+double medianMs(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// From the start of the window until the account read beside the event loop is shown.
+double balanceShownMs(const SystemClock& clock)
+{
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        Stempuhr window(clock);
+        auto* loader = window.findChild<BalanceLoader*>();
+        if (loader->isPending()) {
+            QEventLoop loop;
+            QObject::connect(loader, &BalanceLoader::loaded, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return medianMs(times);
+}
+
+double startUpMs(const SystemClock& clock)
+{
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        {
+            Stempuhr window(clock);
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    return medianMs(times);
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MessageBox::setHandler([](const MessageBox::Request& request) { return request.defaultButton; });
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    QDir::setCurrent(home.path());
+    QFile config(home.filePath(QStringLiteral(".stempuhr.conf")));
+    config.open(QIODevice::WriteOnly);
+    config.write("7.5\nclosed\n08:00:00\n10.0\nBench\ntimes.csv\n;\n00\n0\n");
+    config.close();
+
+    const SystemClock clock;
+    const double emptyStart = startUpMs(clock);
+
+    QFile log(home.filePath(QStringLiteral("times.csv")));
+    log.open(QIODevice::WriteOnly);
+    log.write(logOfDays(recordCount));
+    log.close();
+
+    std::vector<double> balanceTimes;
+    qint64 balance = 0;
+    for (int i = 0; i < rounds; ++i) {
+        FlexAccount account;
+        account.loadSettings();
+        QElapsedTimer timer;
+        timer.start();
+        account.readLog(QStringLiteral("times.csv"), QStringLiteral(";"));
+        balanceTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+        balance = account.balance().total();
+    }
+    const double fullStart = startUpMs(clock);
+    const double shown = balanceShownMs(clock);
+
+    std::printf("balance over %d records (read once): %8.2f ms (balance %lld minutes)\n", recordCount,
+                medianMs(balanceTimes), static_cast<long long>(balance));
+    std::printf("main window start-up, empty log:     %8.2f ms\n", emptyStart);
+    std::printf("main window start-up, %d records: %8.2f ms (%+.2f ms)\n", recordCount, fullStart,
+                fullStart - emptyStart);
+    std::printf("account shown after start, %d records: %8.2f ms (the window runs meanwhile)\n", recordCount, shown);
+    return 0;
+}

@@ -1,0 +1,43 @@
+#include "BalanceLoader.h"
+
+#include "BalanceReader.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+BalanceLoader::BalanceLoader(QObject* parent)
+    : QObject(parent)
+{
+}
+
+BalanceLoader::~BalanceLoader()
+{
+    for (QThread* thread : threads)
+        thread->wait();
+}
+
+void BalanceLoader::start(const QString& logFileName, const QString& separator, const FlexSettings& settings)
+{
+    const int generation = ++latest;
+    pending = true;
+    QThread* thread = QThread::create([this, generation, logFileName, separator, settings] {
+        const FlexBalance balance = BalanceReader::read(logFileName, separator, settings);
+        QMetaObject::invokeMethod(
+            this, [this, generation, balance] { deliver(generation, balance); }, Qt::QueuedConnection);
+    });
+    threads.push_back(thread);
+    connect(thread, &QThread::finished, this, [this, thread] {
+        threads.erase(std::remove(threads.begin(), threads.end(), thread), threads.end());
+        thread->deleteLater();
+    });
+    thread->start();
+}
+
+void BalanceLoader::deliver(int generation, const FlexBalance& balance)
+{
+    if (generation != latest)
+        return;
+    pending = false;
+    emit loaded(balance);
+}

@@ -1,0 +1,313 @@
+#include "AbsenceDialog.h"
+#include "BalanceLoader.h"
+#include "FlexSettings.h"
+#include "LogTableModel.h"
+#include "MiniButton.h"
+#include "Settings.h"
+#include "SettingsStore.h"
+#include "StatTable.h"
+#include "StempuhrFixture.h"
+#include "TimeStrings.h"
+#include "WorkTimePage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTableView>
+
+// The flexitime account in the main window: shown, kept up to date, the weekly plan on "Kommt",
+// the settings page and absences.
+class TestFlexWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void balanceShownAtStartAndAfterGeht();
+    void dayRecordedWhileTheLogIsReadCounts();
+    void runningDayInTheToolTips();
+    void brokenSettingsFileMeansDefaults();
+    void weeklyPlanChoosesTheTargetOnKommt_data();
+    void weeklyPlanChoosesTheTargetOnKommt();
+    void settingsPageRoundTrip();
+    void absencesAreRecordsTheTableReadsBack();
+    void absenceOnARecordedDayAsksFirst_data();
+    void absenceOnARecordedDayAsksFirst();
+
+private:
+    StempuhrFixture f;
+    QString iniName() const { return QStringLiteral(".config/stempuhr/stempuhr.ini"); }
+    void writeIni(const QByteArray& content)
+    {
+        QVERIFY(QDir(f.home->path()).mkpath(QStringLiteral(".config/stempuhr")));
+        f.writeFile(iniName(), content);
+    }
+    QString balanceText() const { return f.child<QLabel>("BalanceLabel")->text(); }
+    QString statusToolTip() const { return f.child<QLabel>("TextLabel1")->toolTip(); }
+    AbsenceDialog* enterAbsence(const QDate& from, const QDate& to, const QString& kind);
+    // The log is read beside the event loop; its result arrives as a signal.
+    void waitForBalance() const
+    {
+        auto* loader = f.window->findChild<BalanceLoader*>();
+        QVERIFY(loader);
+        if (loader->isPending()) {
+            QSignalSpy loaded(loader, &BalanceLoader::loaded);
+            QVERIFY(loaded.wait(20000));
+        }
+    }
+    void startWith(const QByteArray& config)
+    {
+        f.startWith(config);
+        waitForBalance();
+    }
+};
+
+void TestFlexWindow::init()
+{
+    f.setUp();
+}
+
+void TestFlexWindow::cleanup()
+{
+    f.tearDown();
+}
+
+void TestFlexWindow::balanceShownAtStartAndAfterGeht()
+{
+    f.writeFile(QStringLiteral("times.csv"), "30.09.2004 (Do);08:00:00;18:00:00;+2:30;vorher\n"
+                                             "01.10.2004 (Fr);08:00:00;16:45:10;+1:15;Arbeit\n"
+                                             "04.10.2004 (Mo);;;-7:30;Gleittag\n");
+    writeIni("[balance]\nopening=+10:00\nfrom=2004-10-01\n");
+    startWith(StempuhrFixture::defaultConfig);
+    QCOMPARE(balanceText(), QStringLiteral("+3:45"));
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +3:45"));
+    QCOMPARE(f.child<QProgressBar>("ProgressBar1")->toolTip(), QStringLiteral("Gleitzeitkonto: +3:45"));
+    auto* mini = f.window->findChild<MiniButton*>(QStringLiteral("mini"));
+    QCOMPARE(mini->mButton->toolTip(), QStringLiteral("Stempuhr\nGleitzeitkonto: +3:45"));
+
+    f.clickComeGo();
+    f.clock->setTime(QTime(16, 45, 10));
+    f.clickComeGo();
+    QCOMPARE(balanceText(), QStringLiteral("+5:00"));
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +5:00"));
+}
+
+void TestFlexWindow::dayRecordedWhileTheLogIsReadCounts()
+{
+    f.writeFile(QStringLiteral("times.csv"), "01.10.2004 (Fr);08:00:00;16:45:10;+1:15;Arbeit\n");
+    f.startWith(StempuhrFixture::defaultConfig);
+    f.clickComeGo();
+    f.clock->setTime(QTime(16, 45, 10));
+    f.clickComeGo();
+    waitForBalance();
+    QCOMPARE(balanceText(), QStringLiteral("+2:30"));
+}
+
+void TestFlexWindow::runningDayInTheToolTips()
+{
+    writeIni("[balance]\nopening=+1:00\n");
+    startWith(StempuhrFixture::defaultConfig);
+    f.clickComeGo();
+    f.clock->setTime(QTime(12, 0));
+    f.tick();
+    const QString before = QStringLiteral("Gleitzeitkonto: +1:00 (mit heute -2:30)\n"
+                                          "Ziel erreicht um 15:30\nspätestens 18:00");
+    QCOMPARE(statusToolTip(), before);
+    QCOMPARE(f.child<QProgressBar>("ProgressBar1")->toolTip(), before);
+    f.clock->setTime(QTime(16, 0, 30));
+    f.tick();
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +1:00 (mit heute +1:30)\n"
+                                             "Ziel erreicht um 15:30 (seit 0:30)\nspätestens 18:00"));
+    auto* mini = f.window->findChild<MiniButton*>(QStringLiteral("mini"));
+    QVERIFY(mini->mButton->toolTip().endsWith(QStringLiteral("(seit 0:30)\nspätestens 18:00")));
+    // The visible account holds the recorded days; the running one is in the status line.
+    QCOMPARE(balanceText(), QStringLiteral("+1:00"));
+}
+
+void TestFlexWindow::brokenSettingsFileMeansDefaults()
+{
+    f.writeFile(QStringLiteral("times.csv"), "01.10.2004 (Fr);08:00:00;16:45:10;+1:15;Arbeit\n");
+    writeIni("[plan\nenabled=true\n");
+    startWith(StempuhrFixture::defaultConfig);
+    QCOMPARE(f.boxes->captions(), QStringList({"Einstellungen nicht lesbar"}));
+    QVERIFY(f.boxes->requests.first().text.contains(QStringLiteral("Wochenplan aus, Übertrag 0")));
+    QCOMPARE(balanceText(), QStringLiteral("+1:15"));
+    f.clickComeGo();
+    QCOMPARE(f.child<QLineEdit>("LineEdit2")->text(), QStringLiteral("7.5"));
+}
+
+void TestFlexWindow::weeklyPlanChoosesTheTargetOnKommt_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("hours");
+
+    const QByteArray plan("[plan]\nenabled=true\nmo=8\ndi=8\nmi=8\ndo=8.5\nfr=5\nsa=0\nso=0\n[holidays]\nland=BY\n");
+    QTest::newRow("plan off") << QByteArray() << QDate(2004, 10, 15) << "7.5";
+    QTest::newRow("plan off on a holiday") << QByteArray("[holidays]\nland=BY\n") << QDate(2004, 11, 1) << "7.5";
+    QTest::newRow("Thursday") << plan << QDate(2004, 10, 14) << "8.5";
+    QTest::newRow("Friday") << plan << QDate(2004, 10, 15) << "5";
+    QTest::newRow("Sunday") << plan << QDate(2004, 10, 17) << "0";
+    QTest::newRow("Allerheiligen in BY") << plan << QDate(2004, 11, 1) << "0";
+}
+
+void TestFlexWindow::weeklyPlanChoosesTheTargetOnKommt()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QDate, date);
+    QFETCH(QString, hours);
+
+    if (!ini.isEmpty())
+        writeIni(ini);
+    f.clock->set(QDateTime(date, QTime(8, 0)));
+    startWith(StempuhrFixture::defaultConfig);
+    f.clickComeGo();
+    QCOMPARE(f.child<QLineEdit>("LineEdit2")->text(), hours);
+    // The day is measured against it and the configuration keeps it, as a typed target would be.
+    QCOMPARE(f.configLines().at(0), hours.toLatin1());
+    f.clock->setTime(QTime(16, 0));
+    f.clickComeGo();
+    const QByteArray expected = QByteArray::number(8 * 60 - int(hours.toDouble() * 60));
+    const QByteArray record = f.readFile(QStringLiteral("times.csv"));
+    QVERIFY2(record.contains(";08:00:00;16:00:00;"), record.constData());
+    QCOMPARE(timeTextMinutes(QString::fromLatin1(record.split(';').at(3))), expected.toLongLong());
+}
+
+void TestFlexWindow::settingsPageRoundTrip()
+{
+    writeIni("[other]\nkept=yes\n");
+    f.writeFile(QStringLiteral("times.csv"), "30.09.2004 (Do);08:00:00;18:00:00;+2:30;vorher\n"
+                                             "01.10.2004 (Fr);08:00:00;16:45:10;+1:15;Arbeit\n");
+    startWith(StempuhrFixture::defaultConfig);
+    f.window->openSettings();
+    auto* dialog = f.window->findChild<Settings*>(QStringLiteral("mySettings"));
+    WorkTimePage* page = dialog->workTimePage;
+    QVERIFY(!page->planEnabled->isChecked());
+    QCOMPARE(page->planHours[4]->text(), QStringLiteral("7.5"));
+    QCOMPARE(page->openingBalance->text(), QStringLiteral("0:00"));
+    QCOMPARE(page->land->currentData().toString(), QString());
+
+    page->planEnabled->setChecked(true);
+    page->planHours[4]->setText(QStringLiteral("5,5"));
+    page->planHours[5]->clear();
+    page->openingBalance->setText(QStringLiteral("-2:15"));
+    page->openingDateEnabled->setChecked(true);
+    page->openingDate->setDate(QDate(2004, 10, 1));
+    page->land->setCurrentIndex(page->land->findData(QStringLiteral("SN")));
+    page->localCorpusChristi->setChecked(true);
+    dialog->PushButton1->click();
+
+    waitForBalance();
+    QCOMPARE(balanceText(), QStringLiteral("-1:00"));
+    SettingsStore store(f.homePath(iniName()));
+    QCOMPARE(store.load(), SettingsStore::Status::Read);
+    QCOMPARE(store.value(QStringLiteral("other/kept")).toString(), QStringLiteral("yes"));
+    const FlexSettings saved = FlexSettings::fromStore(store);
+    QVERIFY(saved.plan.enabled);
+    QCOMPARE(saved.plan.hours(5), QStringLiteral("5.5"));
+    QCOMPARE(saved.plan.hours(6), QStringLiteral("0"));
+    QCOMPARE(saved.openingMinutes, -135);
+    QCOMPARE(saved.openingDate, QDate(2004, 10, 1));
+    QCOMPARE(saved.land, QStringLiteral("SN"));
+    QVERIFY(saved.holidayOptions.localCorpusChristi);
+
+    // Opened again, the page shows what was saved; a new start reads the same.
+    f.window->openSettings();
+    QCOMPARE(page->planHours[4]->text(), QStringLiteral("5.5"));
+    QCOMPARE(page->openingBalance->text(), QStringLiteral("-2:15"));
+    QVERIFY(page->openingDateEnabled->isChecked());
+    QCOMPARE(page->land->currentData().toString(), QStringLiteral("SN"));
+    // Only the community holidays of Saxony are offered.
+    QVERIFY(!page->localCorpusChristi->isHidden());
+    QVERIFY(page->bavarianAssumption->isHidden());
+    f.window.reset();
+    f.start();
+    waitForBalance();
+    QCOMPARE(balanceText(), QStringLiteral("-1:00"));
+}
+
+AbsenceDialog* TestFlexWindow::enterAbsence(const QDate& from, const QDate& to, const QString& kind)
+{
+    QAction* action = nullptr;
+    for (QAction* a : f.window->actions()) {
+        if (a->text() == QStringLiteral("&Abwesenheit eintragen..."))
+            action = a;
+    }
+    Q_ASSERT(action);
+    action->trigger();
+    auto* dialog = f.window->findChild<AbsenceDialog*>();
+    Q_ASSERT(dialog);
+    dialog->fromEdit->setDate(from);
+    dialog->toEdit->setDate(to);
+    dialog->kindBox->setCurrentText(kind);
+    dialog->accept();
+    return dialog;
+}
+
+void TestFlexWindow::absencesAreRecordsTheTableReadsBack()
+{
+    writeIni("[holidays]\nland=BY\n");
+    startWith(StempuhrFixture::defaultConfig);
+    // Monday 25 October to Tuesday 2 November 2004: a weekend and Allerheiligen lie between.
+    enterAbsence(QDate(2004, 10, 25), QDate(2004, 11, 2), QStringLiteral("Urlaub"));
+    enterAbsence(QDate(2004, 11, 3), QDate(2004, 11, 3), QStringLiteral("Gleittag"));
+    const QByteArray expected = "25.10.2004 (Mo);;;+0:00;Urlaub\n"
+                                "26.10.2004 (Di);;;+0:00;Urlaub\n"
+                                "27.10.2004 (Mi);;;+0:00;Urlaub\n"
+                                "28.10.2004 (Do);;;+0:00;Urlaub\n"
+                                "29.10.2004 (Fr);;;+0:00;Urlaub\n"
+                                "02.11.2004 (Di);;;+0:00;Urlaub\n"
+                                "03.11.2004 (Mi);;;-7:30;Gleittag\n";
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), expected);
+    QVERIFY(f.boxes->requests.isEmpty());
+    QCOMPARE(balanceText(), QStringLiteral("-7:30"));
+
+    f.window->showTable();
+    auto* table = f.window->findChild<StatTable*>(QStringLiteral("table"));
+    QAbstractItemModel* model = table->TableMain->model();
+    const QList<QByteArray> lines = expected.split('\n');
+    for (int row = 0; row < 7; ++row) {
+        QStringList cells;
+        for (int column = 0; column < 5; ++column)
+            cells << model->index(row, column).data().toString();
+        QCOMPARE(cells.join(QLatin1Char(';')), QString::fromLatin1(lines.at(row)));
+    }
+    QCOMPARE(table->LineEditOverTimes->text(), QStringLiteral("-7:30"));
+    // Saved by the table, the file stays as it was.
+    QVERIFY(table->saveToFile());
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")).left(expected.size()), expected);
+}
+
+void TestFlexWindow::absenceOnARecordedDayAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QByteArray>("added");
+
+    QTest::newRow("yes") << 0 << QByteArray("13.10.2004 (Mi);;;+0:00;Krank\n14.10.2004 (Do);;;+0:00;Krank\n");
+    QTest::newRow("leave those days out") << 1 << QByteArray("13.10.2004 (Mi);;;+0:00;Krank\n");
+    QTest::newRow("cancel") << 2 << QByteArray();
+}
+
+void TestFlexWindow::absenceOnARecordedDayAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(QByteArray, added);
+
+    const QByteArray log = "14.10.2004 (Do);08:00:00;12:00:00;-3:30;Arbeit\n";
+    f.writeFile(QStringLiteral("times.csv"), log);
+    startWith(StempuhrFixture::defaultConfig);
+    f.boxes->answers << answer;
+    enterAbsence(QDate(2004, 10, 13), QDate(2004, 10, 14), QStringLiteral("Krank"));
+    QCOMPARE(f.boxes->captions(), QStringList({"Abwesenheit eintragen"}));
+    QVERIFY(f.boxes->requests.first().text.contains(QStringLiteral("14.10.2004 (Do)")));
+    QVERIFY(!f.boxes->requests.first().text.contains(QStringLiteral("13.10.2004")));
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), log + added);
+}
+
+QTEST_MAIN(TestFlexWindow)
+#include "tst_flexwindow.moc"
