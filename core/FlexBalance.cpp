@@ -46,6 +46,24 @@ qint64 FlexBalance::upTo(const QDate& lastDay) const
     return sum;
 }
 
+QList<qint64> FlexBalance::upTo(const QList<QDate>& lastDays) const
+{
+    QList<qint64> sums;
+    sums.reserve(lastDays.size());
+    qint64 sum = saturatedSum(opening, undatedMinutes);
+    auto it = minutesByDay.begin();
+    for (const QDate& lastDay : lastDays) {
+        if (from.isValid() && lastDay < from) {
+            sums << opening;
+            continue;
+        }
+        for (; it != minutesByDay.end() && it->first <= lastDay.toJulianDay(); ++it)
+            sum = saturatedSum(sum, it->second);
+        sums << sum;
+    }
+    return sums;
+}
+
 QDate FlexBalance::recordDate(QStringView dateField)
 {
     const QStringView text = dateField.trimmed().left(10);

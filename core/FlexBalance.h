@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -23,6 +24,8 @@ public:
     // The balance at the end of lastDay: records dated later are left out. Before the opening date
     // it is the opening balance alone.
     qint64 upTo(const QDate& lastDay) const;
+    // upTo() for each of the days, which must be in ascending order, in one pass over the account.
+    QList<qint64> upTo(const QList<QDate>& lastDays) const;
 
     // The "dd.MM.yyyy" at the start of a record's date field.
     static QDate recordDate(QStringView dateField);

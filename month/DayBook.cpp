@@ -21,63 +21,79 @@ int digits(QStringView text)
 }
 } // namespace
 
-DayBook::DayBook(const LogRows& rows, qint64 openingMinutes, const QDate& openingDate)
-    : account(openingMinutes, openingDate)
+DayBook::DayBook(LogRows logRows, qint64 openingMinutes, const QDate& openingDate)
+    : rows(std::make_unique<LogRows>(std::move(logRows)))
+    , account(openingMinutes, openingDate)
 {
-    allEntries.reserve(size_t(rows.rowCount()));
-    for (int row = 0; row < rows.rowCount(); ++row)
-        addEntry(rows.fields(row));
-    std::stable_sort(allEntries.begin(), allEntries.end(),
-                     [](const Entry& a, const Entry& b) { return a.date < b.date; });
+    filed.reserve(size_t(rows->rowCount()));
+    for (int row = 0; row < rows->rowCount(); ++row)
+        addEntry(row);
+    std::stable_sort(filed.begin(), filed.end(), [](const Filed& a, const Filed& b) { return a.date < b.date; });
     bookDays();
 }
 
-void DayBook::addEntry(const QStringList& fields)
+DayBook::~DayBook() = default;
+
+void DayBook::addEntry(int row)
 {
-    const QString& overtime = fields.at(LogRows::overtimeColumn);
-    QDate date = FlexBalance::recordDate(fields.at(0));
+    const QStringView dateField = rows->field(row, 0);
+    const QStringView overtime = rows->field(row, LogRows::overtimeColumn);
+    QDate date = FlexBalance::recordDate(dateField);
     if (!date.isValid()) {
         ++undated;
-        account.addRecord(fields.at(0), overtime);
+        account.addRecord(dateField, overtime);
         return;
     }
-    Entry entry;
-    const int come = secondsOfDay(fields.at(1));
-    const int go = secondsOfDay(fields.at(2));
+    Filed entry;
+    entry.row = row;
+    const int come = secondsOfDay(rows->field(row, 1));
+    const int go = secondsOfDay(rows->field(row, 2));
+    bool shifted = false;
     if (come >= 0 && go >= 0) {
         int seconds = go - come;
         // The day writer dates a shift across midnight by the day it ended; it belongs to the day
-        // it began.
+        // it began, in the account too.
         if (seconds < 0) {
             seconds += secondsPerDay;
             date = date.addDays(-1);
+            shifted = true;
         }
         entry.presentMinutes = seconds / 60;
     }
-    account.addRecord(date.toString(QStringLiteral("dd.MM.yyyy")), overtime);
+    if (shifted)
+        account.addRecord(date.toString(QStringLiteral("dd.MM.yyyy")), overtime);
+    else
+        account.addRecord(dateField, overtime);
     entry.date = date;
-    entry.fields = fields;
-    allEntries.push_back(std::move(entry));
+    filed.push_back(entry);
 }
 
 void DayBook::bookDays()
 {
-    for (size_t i = 0; i < allEntries.size();) {
+    for (size_t i = 0; i < filed.size();) {
         Day day;
-        day.date = allEntries[i].date;
+        day.date = filed[i].date;
         day.firstEntry = i;
-        for (; i < allEntries.size() && allEntries[i].date == day.date; ++i) {
-            const Entry& entry = allEntries[i];
+        for (; i < filed.size() && filed[i].date == day.date; ++i) {
+            const Filed& entry = filed[i];
             ++day.entryCount;
-            day.overtimeMinutes = FlexBalance::saturatedSum(day.overtimeMinutes,
-                                                            timeTextMinutes(entry.fields.at(LogRows::overtimeColumn)));
-            if (!entry.isAbsence()) {
+            day.overtimeMinutes = FlexBalance::saturatedSum(
+                day.overtimeMinutes, timeTextMinutes(rows->field(entry.row, LogRows::overtimeColumn)));
+            if (entry.presentMinutes >= 0) {
                 day.worked = true;
                 day.presentMinutes += entry.presentMinutes;
             }
         }
         days.push_back(day);
     }
+}
+
+QList<DayBook::Entry> DayBook::entries(const Day& day) const
+{
+    QList<Entry> result;
+    for (size_t i = day.firstEntry; i < day.firstEntry + day.entryCount; ++i)
+        result << Entry{filed[i].date, rows->fields(filed[i].row), filed[i].presentMinutes};
+    return result;
 }
 
 const DayBook::Day* DayBook::day(const QDate& date) const

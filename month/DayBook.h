@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class LogRows;
@@ -35,13 +36,16 @@ public:
 
     // The account opens with openingMinutes and takes the records from openingDate on (all of them
     // when it is invalid).
-    explicit DayBook(const LogRows& rows, qint64 openingMinutes = 0, const QDate& openingDate = {});
+    explicit DayBook(LogRows rows, qint64 openingMinutes = 0, const QDate& openingDate = {});
+    ~DayBook();
 
-    const std::vector<Entry>& entries() const { return allEntries; }
     // The recorded day, or nullptr.
     const Day* day(const QDate& date) const;
+    QList<Entry> entries(const Day& day) const;
     qint64 balanceBefore(const QDate& date) const { return account.upTo(date.addDays(-1)); }
     qint64 balanceThrough(const QDate& date) const { return account.upTo(date); }
+    // The balance at the end of each of the days, given in ascending order.
+    QList<qint64> balancesThrough(const QList<QDate>& days) const { return account.upTo(days); }
     // Records whose date field is no date: they belong to no day, but to the account.
     int undatedCount() const { return undated; }
 
@@ -49,11 +53,19 @@ public:
     static int secondsOfDay(QStringView time);
 
 private:
-    void addEntry(const QStringList& fields);
+    // Only the month on show needs the fields as texts; the book keeps the rows they come from.
+    struct Filed {
+        QDate date;
+        int row = 0;
+        int presentMinutes = -1;
+    };
+
+    void addEntry(int row);
     void bookDays();
 
+    std::unique_ptr<LogRows> rows;
     FlexBalance account;
-    std::vector<Entry> allEntries;
+    std::vector<Filed> filed;
     std::vector<Day> days;
     int undated = 0;
 };

@@ -11,12 +11,12 @@ std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString&
     LogFile file;
     if (!file.load(fileName, separator, rows))
         return nullptr;
-    return std::make_unique<MonthLog>(rows, hoursPerDay, settings);
+    return std::make_unique<MonthLog>(std::move(rows), hoursPerDay, settings);
 }
 
-MonthLog::MonthLog(const LogRows& rows, const QString& hoursPerDay, const FlexSettings& settings)
+MonthLog::MonthLog(LogRows rows, const QString& hoursPerDay, const FlexSettings& settings)
     : targets(settings.targets(), hoursPerDay)
-    , dayBook(rows, settings.openingMinutes, settings.openingDate)
+    , dayBook(std::move(rows), settings.openingMinutes, settings.openingDate)
 {
 }
 

@@ -17,7 +17,7 @@ public:
     static std::unique_ptr<MonthLog> read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
                                           const FlexSettings& settings);
 
-    MonthLog(const LogRows& rows, const QString& hoursPerDay, const FlexSettings& settings);
+    MonthLog(LogRows rows, const QString& hoursPerDay, const FlexSettings& settings);
 
     const DayBook& book() const { return dayBook; }
     MonthSheet sheet(const QDate& month, const QDate& today) const;

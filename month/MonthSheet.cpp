@@ -35,8 +35,7 @@ MonthSheet::MonthSheet(const DayBook& book, const MonthTargets& targets, int yea
         row.kind = !row.holiday.isEmpty() ? Kind::Holiday : date.dayOfWeek() >= 6 ? Kind::Weekend : Kind::Workday;
         row.targetMinutes = targets.targetMinutes(date);
         if (const DayBook::Day* day = book.day(date)) {
-            const auto begin = book.entries().begin() + qsizetype(day->firstEntry);
-            row.entries = QList<DayBook::Entry>(begin, begin + qsizetype(day->entryCount));
+            row.entries = book.entries(*day);
             row.presentMinutes = day->presentMinutes;
             row.overtimeMinutes = day->overtimeMinutes;
             row.worked = day->worked;
