@@ -19,6 +19,8 @@ public:
 
     void addRecords(const LogRows& rows);
     void addRecord(QStringView dateField, QStringView overtimeField);
+    // A record whose date is already read; an invalid date counts as an undated record.
+    void addRecord(const QDate& date, qint64 minutes);
 
     qint64 total() const { return totalMinutes; }
     // The balance at the end of lastDay: records dated later are left out. Before the opening date

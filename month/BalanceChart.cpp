@@ -19,7 +19,6 @@ QChartView* newView(QWidget* parent)
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
     auto* view = new QChartView(chart, parent);
-    view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(260, 180);
     return view;
 }

@@ -14,6 +14,13 @@ public:
         qint64 minutes = 0;
     };
 
-    static QList<Point> days(const DayBook& book, const QDate& month);
-    static QList<Point> months(const DayBook& book, const QDate& lastMonth);
+    // Both in one pass over the account.
+    BalanceSeries(const DayBook& book, const QDate& month);
+
+    const QList<Point>& days() const { return dayPoints; }
+    const QList<Point>& months() const { return monthPoints; }
+
+private:
+    QList<Point> dayPoints;
+    QList<Point> monthPoints;
 };

@@ -19,6 +19,19 @@ int digits(QStringView text)
     }
     return text.isEmpty() ? -1 : value;
 }
+// The common "dd.MM.yyyy" without the account's general parse; anything else goes to it, so that
+// both always agree on a record's date.
+QDate dateOf(QStringView field)
+{
+    if (field.size() >= 10 && field.at(2) == u'.' && field.at(5) == u'.') {
+        const int day = digits(field.mid(0, 2));
+        const int month = digits(field.mid(3, 2));
+        const int year = digits(field.mid(6, 4));
+        if (day >= 0 && month >= 0 && year >= 0)
+            return QDate(year, month, day);
+    }
+    return FlexBalance::recordDate(field);
+}
 } // namespace
 
 DayBook::DayBook(LogRows logRows, qint64 openingMinutes, const QDate& openingDate)
@@ -28,7 +41,10 @@ DayBook::DayBook(LogRows logRows, qint64 openingMinutes, const QDate& openingDat
     filed.reserve(size_t(rows->rowCount()));
     for (int row = 0; row < rows->rowCount(); ++row)
         addEntry(row);
-    std::stable_sort(filed.begin(), filed.end(), [](const Filed& a, const Filed& b) { return a.date < b.date; });
+    const auto byDate = [](const Filed& a, const Filed& b) { return a.date < b.date; };
+    // A log written day by day is in order already.
+    if (!std::is_sorted(filed.begin(), filed.end(), byDate))
+        std::stable_sort(filed.begin(), filed.end(), byDate);
     bookDays();
 }
 
@@ -36,54 +52,40 @@ DayBook::~DayBook() = default;
 
 void DayBook::addEntry(int row)
 {
-    const QStringView dateField = rows->field(row, 0);
-    const QStringView overtime = rows->field(row, LogRows::overtimeColumn);
-    QDate date = FlexBalance::recordDate(dateField);
-    if (!date.isValid()) {
-        ++undated;
-        account.addRecord(dateField, overtime);
-        return;
-    }
+    QDate date = dateOf(rows->field(row, 0));
+    const qint64 overtime = timeTextMinutes(rows->field(row, LogRows::overtimeColumn));
     Filed entry;
     entry.row = row;
     const int come = secondsOfDay(rows->field(row, 1));
     const int go = secondsOfDay(rows->field(row, 2));
-    bool shifted = false;
-    if (come >= 0 && go >= 0) {
+    if (date.isValid() && come >= 0 && go >= 0) {
         int seconds = go - come;
         // The day writer dates a shift across midnight by the day it ended; it belongs to the day
         // it began, in the account too.
         if (seconds < 0) {
             seconds += secondsPerDay;
             date = date.addDays(-1);
-            shifted = true;
         }
         entry.presentMinutes = seconds / 60;
     }
-    if (shifted)
-        account.addRecord(date.toString(QStringLiteral("dd.MM.yyyy")), overtime);
-    else
-        account.addRecord(dateField, overtime);
+    account.addRecord(date, overtime);
+    if (!date.isValid()) {
+        ++undated;
+        return;
+    }
     entry.date = date;
     filed.push_back(entry);
 }
 
 void DayBook::bookDays()
 {
+    days.reserve(filed.size());
     for (size_t i = 0; i < filed.size();) {
         Day day;
         day.date = filed[i].date;
         day.firstEntry = i;
-        for (; i < filed.size() && filed[i].date == day.date; ++i) {
-            const Filed& entry = filed[i];
+        for (; i < filed.size() && filed[i].date == day.date; ++i)
             ++day.entryCount;
-            day.overtimeMinutes = FlexBalance::saturatedSum(
-                day.overtimeMinutes, timeTextMinutes(rows->field(entry.row, LogRows::overtimeColumn)));
-            if (entry.presentMinutes >= 0) {
-                day.worked = true;
-                day.presentMinutes += entry.presentMinutes;
-            }
-        }
         days.push_back(day);
     }
 }

@@ -10,9 +10,8 @@
 
 class LogRows;
 
-// The log's records filed under the day on which each began, with every day's time present and
-// the overtime its records book, and the flexitime account over all of them. Built once per load,
-// so that any month and its balance are a lookup.
+// The log's records filed under the day on which each began, and the flexitime account over all of
+// them. Built once per load, so that any month and its balance are a lookup.
 class DayBook {
 public:
     // One record as the month reads it.
@@ -29,9 +28,6 @@ public:
         QDate date;
         size_t firstEntry = 0;
         size_t entryCount = 0;
-        qint64 presentMinutes = 0;
-        qint64 overtimeMinutes = 0;
-        bool worked = false;
     };
 
     // The account opens with openingMinutes and takes the records from openingDate on (all of them
@@ -42,8 +38,6 @@ public:
     // The recorded day, or nullptr.
     const Day* day(const QDate& date) const;
     QList<Entry> entries(const Day& day) const;
-    qint64 balanceBefore(const QDate& date) const { return account.upTo(date.addDays(-1)); }
-    qint64 balanceThrough(const QDate& date) const { return account.upTo(date); }
     // The balance at the end of each of the days, given in ascending order.
     QList<qint64> balancesThrough(const QList<QDate>& days) const { return account.upTo(days); }
     // Records whose date field is no date: they belong to no day, but to the account.

@@ -27,7 +27,6 @@ MonthSheet::MonthSheet(const DayBook& book, const MonthTargets& targets, int yea
 {
     if (!first.isValid())
         return;
-    sums.broughtForward = book.balanceBefore(first);
     for (QDate date = first; date.month() == first.month(); date = date.addDays(1)) {
         Row row;
         row.date = date;
@@ -36,9 +35,14 @@ MonthSheet::MonthSheet(const DayBook& book, const MonthTargets& targets, int yea
         row.targetMinutes = targets.targetMinutes(date);
         if (const DayBook::Day* day = book.day(date)) {
             row.entries = book.entries(*day);
-            row.presentMinutes = day->presentMinutes;
-            row.overtimeMinutes = day->overtimeMinutes;
-            row.worked = day->worked;
+            for (const DayBook::Entry& entry : row.entries) {
+                row.overtimeMinutes = FlexBalance::saturatedSum(
+                    row.overtimeMinutes, timeTextMinutes(entry.fields.at(LogRows::overtimeColumn)));
+                if (!entry.isAbsence()) {
+                    row.worked = true;
+                    row.presentMinutes += entry.presentMinutes;
+                }
+            }
         } else {
             row.missing = targets.isWorkingDay(date) && date < today;
         }
@@ -47,7 +51,9 @@ MonthSheet::MonthSheet(const DayBook& book, const MonthTargets& targets, int yea
         sums.targetMinutes += row.targetMinutes;
         dayRows << row;
     }
-    sums.carriedForward = book.balanceThrough(dayRows.last().date);
+    const QList<qint64> balances = book.balancesThrough({first.addDays(-1), dayRows.last().date});
+    sums.broughtForward = balances.first();
+    sums.carriedForward = balances.last();
     sums.overtimeMinutes = sums.carriedForward - sums.broughtForward;
 }
 

@@ -81,8 +81,8 @@ void MonthWindow::showMonth(const QDate& month)
     }
     fillTable();
     fillTotals();
-    balanceChart->setSeries(BalanceSeries::days(log->book(), shownMonth),
-                            BalanceSeries::months(log->book(), shownMonth));
+    const BalanceSeries series(log->book(), shownMonth);
+    balanceChart->setSeries(series.days(), series.months());
 }
 
 void MonthWindow::previousMonth()

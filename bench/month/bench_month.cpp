@@ -16,11 +16,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
 const int records = 100000;
-const int runs = 5;
+const int runs = 9;
 
 void ignoreTraces(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -60,17 +61,19 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Each run builds a fresh window, as the first opening after the program's start does.
-double milliseconds(const std::function<void()>& open)
+// Each run builds a fresh window, as the first opening after the program's start does; closing it
+// afterwards is not part of the time.
+template <typename Window>
+double openOnce(const std::function<Window*()>& create, const std::function<void(Window&)>& open)
 {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        open();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    return median(times);
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<Window> window(create());
+    open(*window);
+    window->show();
+    QApplication::processEvents();
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    return elapsed;
 }
 } // namespace
 
@@ -88,20 +91,22 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(ignoreTraces);
     const SystemClock clock;
 
-    const double table = milliseconds([&] {
-        StatTable window;
-        window.setFileName(log);
-        window.setSeparator(QStringLiteral(";"));
-        window.loadFromFile();
-        window.show();
-        QApplication::processEvents();
-    });
-    const double month = milliseconds([&] {
-        MonthWindow window(clock);
-        window.open(log, QStringLiteral(";"), QStringLiteral("7.5"));
-        window.show();
-        QApplication::processEvents();
-    });
+    // Taking turns spreads the machine's other work evenly over both.
+    std::vector<double> tableTimes;
+    std::vector<double> monthTimes;
+    for (int run = 0; run < runs; ++run) {
+        tableTimes.push_back(openOnce<StatTable>([] { return new StatTable; },
+                                                 [&](StatTable& window) {
+                                                     window.setFileName(log);
+                                                     window.setSeparator(QStringLiteral(";"));
+                                                     window.loadFromFile();
+                                                 }));
+        monthTimes.push_back(openOnce<MonthWindow>(
+            [&] { return new MonthWindow(clock); },
+            [&](MonthWindow& window) { window.open(log, QStringLiteral(";"), QStringLiteral("7.5")); }));
+    }
+    const double table = median(tableTimes);
+    const double month = median(monthTimes);
 
     std::printf("%d records, median of %d runs, window built, loaded and shown\n", records, runs);
     std::printf("log table (StatTable::loadFromFile + show): %8.1f ms\n", table);

@@ -219,7 +219,8 @@ void TestMonthSheet::csvHoldsTheMonthsRecordsAsLogged()
 void TestMonthSheet::chartSeriesFollowTheBalance()
 {
     const October october;
-    const QList<BalanceSeries::Point> days = BalanceSeries::days(october.book, QDate(2005, 10, 1));
+    const BalanceSeries series(october.book, QDate(2005, 10, 1));
+    const QList<BalanceSeries::Point>& days = series.days();
     QCOMPARE(days.size(), 31);
     QCOMPARE(days.at(0).date, QDate(2005, 10, 1));
     QCOMPARE(days.at(0).minutes, 165);
@@ -227,7 +228,7 @@ void TestMonthSheet::chartSeriesFollowTheBalance()
     QCOMPARE(days.at(4).minutes, 255);
     QCOMPARE(days.at(30).minutes, 375);
 
-    const QList<BalanceSeries::Point> months = BalanceSeries::months(october.book, QDate(2005, 10, 1));
+    const QList<BalanceSeries::Point>& months = series.months();
     QCOMPARE(months.size(), 12);
     QCOMPARE(months.first().date, QDate(2004, 11, 1));
     QCOMPARE(months.at(9).minutes, 15);
