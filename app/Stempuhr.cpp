@@ -3,7 +3,6 @@
 #include "AbsenceDays.h"
 #include "AbsenceDialog.h"
 #include "AbsenceEntry.h"
-#include "BalanceLoader.h"
 #include "Clock.h"
 #include "DayLog.h"
 #include "FlexAccount.h"
@@ -363,47 +362,36 @@ bool Stempuhr::saveSettings()
 
 void Stempuhr::loadFlexAccount()
 {
-    flexAccount = std::make_unique<FlexAccount>();
+    flexAccount = new FlexAccount(SettingsStore::defaultPath(), this);
     if (flexAccount->loadSettings() == SettingsStore::Status::Broken) {
         MessageBox::information(this, tr("Einstellungen nicht lesbar"),
                                 tr("Die Datei %1 kann nicht gelesen werden.\n"
                                    "Es gelten: Wochenplan aus, Übertrag 0.")
                                     .arg(flexAccount->settingsPath()));
     }
+    // Filled at once, so that "OK" never saves the page's empty fields over the stored values.
+    settingsDialog->workTimePage->fill(flexAccount->settings());
     statTable->installEventFilter(this);
-    balanceLoader = new BalanceLoader(this);
-    connect(balanceLoader, &BalanceLoader::loaded, this, [this](const FlexBalance& balance) {
-        flexAccount->setBalance(balance);
-        balanceKnown = true;
-        showBalance();
-    });
+    connect(flexAccount, &FlexAccount::balanceChanged, this, &Stempuhr::showBalance);
     readBalance();
 }
 
 void Stempuhr::readBalance()
 {
-    balanceLoader->start(config.logFileName, config.separator, flexAccount->settings());
-}
-
-void Stempuhr::addToBalance(const QString& dateField, const QString& overtimeField)
-{
-    // A read still running may have missed the record: only a new one surely holds it.
-    if (balanceLoader->isPending()) {
-        readBalance();
-        return;
-    }
-    flexAccount->addRecord(dateField, overtimeField);
-    showBalance();
+    flexAccount->startReadingLog(config.logFileName, config.separator);
 }
 
 void Stempuhr::showBalance()
 {
-    if (!balanceKnown)
+    if (!flexAccount->isBalanceKnown())
         return;
     const qint64 balance = flexAccount->balance().total();
     const QString text = FlexBalance::signedText(balance);
-    if (balanceLabel->text() != text)
+    if (balanceLabel->text() != text) {
         balanceLabel->setText(text);
+        // The menu bar sizes its corner only when it is set; a longer text would be cut off.
+        menuBar->setCornerWidget(balanceLabel, Qt::TopRightCorner);
+    }
     const double autoStop = WorkClock::minutesFromHours(config.autoStopHours);
     const QString tip = FlexStatus::toolTip(balance, clockRunning ? workClock.get() : nullptr, autoStop);
     // Compared first: a tooltip that is set anew every second would flicker while it is shown.
@@ -424,7 +412,7 @@ void Stempuhr::enterAbsence()
             AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), flexAccount->settings().targets(),
                                  config.hoursPerDay, QLocale());
         for (const QStringList& record : AbsenceEntry::write(this, records, config.logFileName, config.separator))
-            addToBalance(record.at(0), record.at(LogRows::overtimeColumn));
+            flexAccount->addRecord(record.at(0), record.at(LogRows::overtimeColumn));
     });
     dialog->open();
 }
@@ -559,7 +547,7 @@ bool Stempuhr::writeDayToFile()
                            QLatin1Char('\n');
     qDebug().noquote() << QStringLiteral("-->") + record;
     if (DayLog::append(config.logFileName, record)) {
-        addToBalance(LogRecord::dateText(today, QLocale()), overtime);
+        flexAccount->addRecord(LogRecord::dateText(today, QLocale()), overtime);
         return true;
     }
     // The clock has stopped already: the user must get the day's text to recover it by hand.

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class BalanceLoader;
 class Clock;
 class FlexAccount;
 class MiniButton;
@@ -77,7 +76,6 @@ private:
     bool autoStopDue() const;
     void loadFlexAccount();
     void readBalance();
-    void addToBalance(const QString& dateField, const QString& overtimeField);
     void showBalance();
     void enterAbsence();
 
@@ -97,9 +95,7 @@ private:
     QAction* monthAction = nullptr;
     QAction* absenceAction = nullptr;
     QLabel* balanceLabel = nullptr;
-    std::unique_ptr<FlexAccount> flexAccount;
-    BalanceLoader* balanceLoader = nullptr;
-    bool balanceKnown = false;
+    FlexAccount* flexAccount = nullptr;
     QLineEdit* hoursEdit = nullptr;
     QLabel* hoursLabel = nullptr;
     QPushButton* comeGoButton = nullptr;

@@ -13,8 +13,10 @@ BalanceLoader::BalanceLoader(QObject* parent)
 
 BalanceLoader::~BalanceLoader()
 {
-    for (QThread* thread : threads)
+    for (QThread* thread : threads) {
         thread->wait();
+        delete thread;
+    }
 }
 
 void BalanceLoader::start(const QString& logFileName, const QString& separator, const FlexSettings& settings)
@@ -27,9 +29,11 @@ void BalanceLoader::start(const QString& logFileName, const QString& separator, 
             this, [this, generation, balance] { deliver(generation, balance); }, Qt::QueuedConnection);
     });
     threads.push_back(thread);
+    // Deleted here rather than later, so that no thread outlives the loader.
     connect(thread, &QThread::finished, this, [this, thread] {
         threads.erase(std::remove(threads.begin(), threads.end(), thread), threads.end());
-        thread->deleteLater();
+        thread->wait();
+        delete thread;
     });
     thread->start();
 }

@@ -1,10 +1,18 @@
 #include "FlexAccount.h"
 
+#include "BalanceLoader.h"
 #include "BalanceReader.h"
 
-FlexAccount::FlexAccount(const QString& settingsPath)
-    : store(settingsPath)
+FlexAccount::FlexAccount(const QString& settingsPath, QObject* parent)
+    : QObject(parent)
+    , store(settingsPath)
+    , loader(new BalanceLoader(this))
 {
+    connect(loader, &BalanceLoader::loaded, this, [this](const FlexBalance& balance) {
+        flexBalance = balance;
+        balanceKnown = true;
+        emit balanceChanged();
+    });
 }
 
 SettingsStore::Status FlexAccount::loadSettings()
@@ -28,10 +36,28 @@ bool FlexAccount::readLog(const QString& logFileName, const QString& separator)
 {
     bool read = false;
     flexBalance = BalanceReader::read(logFileName, separator, flexSettings, &read);
+    balanceKnown = true;
     return read;
+}
+
+void FlexAccount::startReadingLog(const QString& logFileName, const QString& separator)
+{
+    readLogFileName = logFileName;
+    readSeparator = separator;
+    loader->start(logFileName, separator, flexSettings);
+}
+
+bool FlexAccount::isReading() const
+{
+    return loader->isPending();
 }
 
 void FlexAccount::addRecord(QStringView dateField, QStringView overtimeField)
 {
+    if (loader->isPending()) {
+        startReadingLog(readLogFileName, readSeparator);
+        return;
+    }
     flexBalance.addRecord(dateField, overtimeField);
+    emit balanceChanged();
 }

@@ -4,14 +4,19 @@
 #include "FlexSettings.h"
 #include "SettingsStore.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringView>
 
+class BalanceLoader;
+
 // The flexitime account of the user: its settings from the settings store and the balance of the
 // log. The log is read whole once; the days recorded afterwards are added one by one.
-class FlexAccount {
+class FlexAccount : public QObject {
+    Q_OBJECT
+
 public:
-    explicit FlexAccount(const QString& settingsPath = SettingsStore::defaultPath());
+    explicit FlexAccount(const QString& settingsPath = SettingsStore::defaultPath(), QObject* parent = nullptr);
 
     // Missing or Broken leave the defaults: plan off, balance 0.
     SettingsStore::Status loadSettings();
@@ -20,15 +25,26 @@ public:
     bool saveSettings(const FlexSettings& settings, QString* errorText = nullptr);
     QString settingsPath() const { return store.path(); }
 
-    // Returns false when the log cannot be read; the balance is then the opening balance.
+    // Reads at once. Returns false when the log cannot be read; the balance is then the opening balance.
     bool readLog(const QString& logFileName, const QString& separator);
-    // A balance read elsewhere, by a BalanceLoader.
-    void setBalance(const FlexBalance& balance) { flexBalance = balance; }
+    // Reads beside the event loop and announces the result with balanceChanged().
+    void startReadingLog(const QString& logFileName, const QString& separator);
+    bool isBalanceKnown() const { return balanceKnown; }
+    bool isReading() const;
+    // A record just appended to the log. While a read is running, it may or may not have seen the
+    // record, so the log is read anew instead.
     void addRecord(QStringView dateField, QStringView overtimeField);
     const FlexBalance& balance() const { return flexBalance; }
+
+signals:
+    void balanceChanged();
 
 private:
     SettingsStore store;
     FlexSettings flexSettings;
     FlexBalance flexBalance;
+    bool balanceKnown = false;
+    BalanceLoader* loader;
+    QString readLogFileName;
+    QString readSeparator;
 };

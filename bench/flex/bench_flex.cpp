@@ -1,7 +1,6 @@
 // Reports what the flexitime account costs: the balance over a log of 100,000 days, and the main
 // window's start-up with that log against the start-up with none. Run it headless:
 // QT_QPA_PLATFORM=offscreen bench_flex
-#include "BalanceLoader.h"
 #include "FlexAccount.h"
 #include "MessageBox.h"
 #include "Stempuhr.h"
@@ -48,10 +47,10 @@ double balanceShownMs(const SystemClock& clock)
         QElapsedTimer timer;
         timer.start();
         Stempuhr window(clock);
-        auto* loader = window.findChild<BalanceLoader*>();
-        if (loader->isPending()) {
+        auto* account = window.findChild<FlexAccount*>();
+        if (account->isReading()) {
             QEventLoop loop;
-            QObject::connect(loader, &BalanceLoader::loaded, &loop, &QEventLoop::quit);
+            QObject::connect(account, &FlexAccount::balanceChanged, &loop, &QEventLoop::quit);
             loop.exec();
         }
         times.push_back(double(timer.nsecsElapsed()) / 1e6);

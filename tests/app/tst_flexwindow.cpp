@@ -1,5 +1,5 @@
 #include "AbsenceDialog.h"
-#include "BalanceLoader.h"
+#include "FlexAccount.h"
 #include "FlexSettings.h"
 #include "LogTableModel.h"
 #include "MiniButton.h"
@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -30,6 +31,7 @@ private slots:
     void cleanup();
     void balanceShownAtStartAndAfterGeht();
     void dayRecordedWhileTheLogIsReadCounts();
+    void balanceFitsBesideTheMenus();
     void runningDayInTheToolTips();
     void brokenSettingsFileMeansDefaults();
     void weeklyPlanChoosesTheTargetOnKommt_data();
@@ -53,11 +55,11 @@ private:
     // The log is read beside the event loop; its result arrives as a signal.
     void waitForBalance() const
     {
-        auto* loader = f.window->findChild<BalanceLoader*>();
-        QVERIFY(loader);
-        if (loader->isPending()) {
-            QSignalSpy loaded(loader, &BalanceLoader::loaded);
-            QVERIFY(loaded.wait(20000));
+        auto* account = f.window->findChild<FlexAccount*>();
+        QVERIFY(account);
+        if (account->isReading()) {
+            QSignalSpy changed(account, &FlexAccount::balanceChanged);
+            QVERIFY(changed.wait(20000));
         }
     }
     void startWith(const QByteArray& config)
@@ -106,6 +108,23 @@ void TestFlexWindow::dayRecordedWhileTheLogIsReadCounts()
     f.clickComeGo();
     waitForBalance();
     QCOMPARE(balanceText(), QStringLiteral("+2:30"));
+}
+
+void TestFlexWindow::balanceFitsBesideTheMenus()
+{
+    f.writeFile(QStringLiteral("times.csv"), "01.10.2004 (Fr);08:00:00;16:45:10;-123:45;Arbeit\n");
+    f.writeFile(QStringLiteral(".stempuhr.conf"), StempuhrFixture::defaultConfig);
+    f.start();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    waitForBalance();
+    auto* label = f.child<QLabel>("BalanceLabel");
+    QCOMPARE(label->text(), QStringLiteral("-123:45"));
+    QVERIFY2(label->width() >= label->sizeHint().width(), "the account is cut off");
+    // No menu is pushed into the menu bar's overflow button.
+    auto* extension = f.child<QMenuBar>("My menu bar")->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(extension);
+    QVERIFY(!extension->isVisible());
 }
 
 void TestFlexWindow::runningDayInTheToolTips()
@@ -229,6 +248,12 @@ void TestFlexWindow::settingsPageRoundTrip()
     f.start();
     waitForBalance();
     QCOMPARE(balanceText(), QStringLiteral("-1:00"));
+
+    // Saving the settings of a new window, its page never opened, keeps what is stored.
+    QVERIFY(QMetaObject::invokeMethod(f.window.get(), "saveSettings"));
+    QCOMPARE(store.load(), SettingsStore::Status::Read);
+    QCOMPARE(FlexSettings::fromStore(store).plan.hours(5), QStringLiteral("5.5"));
+    QCOMPARE(FlexSettings::fromStore(store).land, QStringLiteral("SN"));
 }
 
 AbsenceDialog* TestFlexWindow::enterAbsence(const QDate& from, const QDate& to, const QString& kind)
