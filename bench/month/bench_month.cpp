@@ -72,8 +72,7 @@ double openOnce(const std::function<Window*()>& create, const std::function<void
     open(*window);
     window->show();
     QApplication::processEvents();
-    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-    return elapsed;
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 } // namespace
 
