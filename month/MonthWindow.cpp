@@ -32,13 +32,6 @@ const QColor dayOffShade(225, 225, 225);
 const QColor missingShade(250, 215, 215);
 const QColor debitText(200, 40, 40);
 const QColor creditText(30, 130, 50);
-
-QString storedName()
-{
-    SettingsStore store;
-    store.load();
-    return TimesheetName::read(store);
-}
 } // namespace
 
 MonthWindow::MonthWindow(const Clock& clock, QWidget* parent)
@@ -119,7 +112,7 @@ void MonthWindow::build()
     splitter->setStretchFactor(1, 2);
 
     auto* totals = new QWidget(this);
-    totalsLayout = new QGridLayout(totals);
+    auto* totalsLayout = new QGridLayout(totals);
     totalsLayout->setContentsMargins(0, 0, 0, 0);
     const QStringList captions = {tr("Arbeitstage:"),
                                   tr("Anwesenheit:"),
@@ -261,7 +254,7 @@ void MonthWindow::printSheet()
     printer.setDocName(tr("Stundenzettel %1").arg(shownSheet->title()));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        TimesheetDocument::print(*shownSheet, storedName(), printer);
+        TimesheetDocument::print(*shownSheet, TimesheetName::load(), printer);
 }
 
 void MonthWindow::savePdf()
@@ -271,7 +264,7 @@ void MonthWindow::savePdf()
     const QString fileName = FileDialog::getSaveFileName(
         this, tr("Als PDF speichern"), suggestedName(QStringLiteral("pdf")), tr("PDF-Dateien (*.pdf)"));
     if (!fileName.isEmpty())
-        writeExport(fileName, TimesheetDocument::pdf(*shownSheet, storedName()));
+        writeExport(fileName, TimesheetDocument::pdf(*shownSheet, TimesheetName::load()));
 }
 
 void MonthWindow::saveCsv()

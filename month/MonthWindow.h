@@ -11,12 +11,9 @@
 class BalanceChart;
 class Clock;
 class QComboBox;
-class QGridLayout;
 class QLabel;
-class QPushButton;
 class QSpinBox;
 class QTableWidget;
-class QToolButton;
 
 // "Monatsübersicht": one month of the log at a glance, its totals and balance chart, and the
 // timesheet to print or save. It only reads the log. Its contents are built when it is first opened,
@@ -64,7 +61,6 @@ private:
     QComboBox* monthBox = nullptr;
     QSpinBox* yearBox = nullptr;
     QTableWidget* table = nullptr;
-    QGridLayout* totalsLayout = nullptr;
     QList<QLabel*> totalValues;
     BalanceChart* balanceChart = nullptr;
 };
