@@ -54,8 +54,9 @@ void BalanceChart::setSeries(const QList<BalanceSeries::Point>& days, const QLis
         dayLabels << QString::number(point.date.day());
     QStringList monthLabels;
     const QLocale german(QLocale::German);
+    // Three letters fit under a bar; the year is that of the chosen month or the one before.
     for (const BalanceSeries::Point& point : months)
-        monthLabels << german.toString(point.date, QStringLiteral("MMM yy"));
+        monthLabels << german.standaloneMonthName(point.date.month(), QLocale::ShortFormat).left(3);
     fill(monthChart(), days, dayLabels);
     fill(yearChart(), months, monthLabels);
 }
@@ -88,15 +89,25 @@ void BalanceChart::fill(QChart* chart, const QList<BalanceSeries::Point>& points
     series->append(below);
     chart->addSeries(series);
 
-    // Only some points carry a label, so that a month's 31 days keep readable numbers.
+    // A month's 31 days get a number at every fifth; twelve months each get their name, centred
+    // under the bar so that it has the bar's whole width.
     auto* categories = new QCategoryAxis;
-    categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     categories->setRange(-0.5, double(points.size()) - 0.5);
-    const int step = labels.size() > 12 ? 5 : 1;
-    for (int i = 0; i < labels.size(); ++i) {
-        if (i % step == 0 || i == labels.size() - 1)
-            categories->append(labels.at(i), i);
+    if (labels.size() > 12) {
+        categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        for (int i = 0; i < labels.size(); ++i) {
+            if (i % 5 == 0 || i == labels.size() - 1)
+                categories->append(labels.at(i), i);
+        }
+    } else {
+        categories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+        categories->setStartValue(-0.5);
+        for (int i = 0; i < labels.size(); ++i)
+            categories->append(labels.at(i), i + 0.5);
     }
+    QFont small = categories->labelsFont();
+    small.setPointSizeF(7);
+    categories->setLabelsFont(small);
     categories->setGridLineVisible(false);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
