@@ -9,6 +9,7 @@ std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString&
 {
     LogRows rows;
     LogFile file;
+    file.setReadOnly(true);
     if (!file.load(fileName, separator, rows))
         return nullptr;
     return std::make_unique<MonthLog>(std::move(rows), hoursPerDay, settings);

@@ -30,9 +30,14 @@ public:
     // Lines that hold more than white space.
     static int recordCount(const QByteArray& bytes);
 
+    // A reader that never writes the file back, such as the month view, need not remember what it
+    // loaded: that takes a hash of the whole file.
+    void setReadOnly(bool readOnly) { readsOnly = readOnly; }
+
 private:
     void remember(const QString& fileName, const QByteArray& content);
 
+    bool readsOnly = false;
     QString loadedFileName;
     qint64 loadedSize = 0;
     QByteArray loadedHash;
