@@ -57,6 +57,12 @@ int MonthCommand::run(const QString& month, const QString& pdfFile, const QStrin
         err << tr("stempuhr: Protokolldatei nicht lesbar: %1").arg(config.logFileName) << Qt::endl;
         return 1;
     }
+    for (const QString& target : {pdfFile, csvFile}) {
+        if (!target.isEmpty() && log->isLog(target)) {
+            err << tr("stempuhr: %1 ist die Protokolldatei und wird nicht überschrieben").arg(target) << Qt::endl;
+            return 1;
+        }
+    }
     const MonthSheet sheet = log->sheet(first, clock.currentDate());
     if (!pdfFile.isEmpty() && !writeFile(pdfFile, TimesheetDocument::pdf(sheet, TimesheetName::read(store)), err))
         return 1;

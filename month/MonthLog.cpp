@@ -4,6 +4,8 @@
 #include "LogFile.h"
 #include "LogRows.h"
 
+#include <QFileInfo>
+
 std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
                                          const FlexSettings& settings)
 {
@@ -12,13 +14,21 @@ std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString&
     file.setReadOnly(true);
     if (!file.load(fileName, separator, rows))
         return nullptr;
-    return std::make_unique<MonthLog>(std::move(rows), hoursPerDay, settings);
+    return std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings);
 }
 
-MonthLog::MonthLog(LogRows rows, const QString& hoursPerDay, const FlexSettings& settings)
-    : targets(settings.targets(), hoursPerDay)
+MonthLog::MonthLog(const QString& fileName, LogRows rows, const QString& hoursPerDay, const FlexSettings& settings)
+    : fileName(fileName)
+    , targets(settings.targets(), hoursPerDay)
     , dayBook(std::move(rows), settings.openingMinutes, settings.openingDate)
 {
+}
+
+bool MonthLog::isLog(const QString& path) const
+{
+    const QFileInfo target(path);
+    const QFileInfo log(fileName);
+    return target == log || target.absoluteFilePath() == log.absoluteFilePath();
 }
 
 MonthSheet MonthLog::sheet(const QDate& month, const QDate& today) const

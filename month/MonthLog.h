@@ -17,12 +17,15 @@ public:
     static std::unique_ptr<MonthLog> read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
                                           const FlexSettings& settings);
 
-    MonthLog(LogRows rows, const QString& hoursPerDay, const FlexSettings& settings);
+    MonthLog(const QString& fileName, LogRows rows, const QString& hoursPerDay, const FlexSettings& settings);
 
     const DayBook& book() const { return dayBook; }
+    // Whether path names the log itself, under whatever spelling: an export must never replace it.
+    bool isLog(const QString& path) const;
     MonthSheet sheet(const QDate& month, const QDate& today) const;
 
 private:
+    QString fileName;
     MonthTargets targets;
     DayBook dayBook;
 };

@@ -279,6 +279,11 @@ void MonthWindow::saveCsv()
 
 bool MonthWindow::writeExport(const QString& fileName, const QByteArray& content)
 {
+    if (log->isLog(fileName)) {
+        MessageBox::warning(this, tr("Dateisystem Fehler! ") + fileName,
+                            tr("Das ist die Protokolldatei. Sie wird nicht überschrieben."));
+        return false;
+    }
     QString error;
     if (AtomicFile::write(fileName, content, &error) == AtomicFile::Result::Written)
         return true;

@@ -116,6 +116,9 @@ void TestMonthCommand::refusals_data()
                                  "--monat 03.2025 --pdf maerz.pdf.\n";
     QTest::newRow("with saldo") << QStringList{"--monat", "10.2005", "--pdf", pdf, "--saldo"} << false << 2
                                 << "stempuhr: --monat lässt sich nicht mit --saldo oder --feiertage verbinden.\n";
+    QTest::newRow("csv onto the log") << QStringList{"--monat", "10.2005", "--csv", "LOG"} << false << 1
+                                      << "stempuhr: HOME/times.csv ist die Protokolldatei und wird nicht "
+                                         "überschrieben\n";
     QTest::newRow("missing log") << QStringList{"--monat", "10.2005", "--pdf", pdf} << true << 1
                                  << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
 }
@@ -130,10 +133,13 @@ void TestMonthCommand::refusals()
     if (removeLog)
         QVERIFY(QFile::remove(path("times.csv")));
     arguments.replaceInStrings(QStringLiteral("PDF"), path("out.pdf"));
+    arguments.replaceInStrings(QStringLiteral("LOG"), path("times.csv"));
     QString errText;
     QCOMPARE(run(arguments, &errText), status);
     QCOMPARE(errText, err.replace(QStringLiteral("HOME"), home->path()));
     QVERIFY(!QFile::exists(path("out.pdf")));
+    if (!removeLog)
+        QCOMPARE(readBytes(path("times.csv")), octoberLog);
 }
 
 void TestMonthCommand::programWritesWithoutDisplay_data()

@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QSpinBox>
 #include <QStackedBarSeries>
@@ -219,6 +220,16 @@ void TestMonthWindow::failedExportLeavesNoFileAndSaysSo()
     FileDialog::setHandler([](FileDialog::Kind) { return QString(); });
     window->saveCsv();
     QCOMPARE(boxes.requests.size(), 1);
+
+    // The log itself, under another spelling, is never the target of an export.
+    const QString sameLog = home.filePath(QStringLiteral("sub/../times.csv"));
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("sub")));
+    FileDialog::setHandler([&](FileDialog::Kind) { return sameLog; });
+    window->saveCsv();
+    window->savePdf();
+    QCOMPARE(boxes.requests.size(), 3);
+    QCOMPARE(boxes.requests.last().text, QStringLiteral("Das ist die Protokolldatei. Sie wird nicht überschrieben."));
+    QCOMPARE(readBytes(log), octoberLog);
 }
 
 QTEST_MAIN(TestMonthWindow)
