@@ -5,12 +5,14 @@
 #include "MonthFixture.h"
 #include "MonthWindow.h"
 #include "PdfText.h"
+#include "TimesheetDocument.h"
 
 #include <QBarSet>
 #include <QChart>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QTableWidget>
@@ -53,6 +55,7 @@ private slots:
     void chartSeriesCarryTheBalanceBySign();
     void savesThePdfAndTheCsv();
     void failedExportLeavesNoFileAndSaysSo();
+    void printerGetsTheSamePage();
 
 private:
     QTemporaryDir home;
@@ -230,6 +233,22 @@ void TestMonthWindow::failedExportLeavesNoFileAndSaysSo()
     QCOMPARE(boxes.requests.size(), 3);
     QCOMPARE(boxes.requests.last().text, QStringLiteral("Das ist die Protokolldatei. Sie wird nicht überschrieben."));
     QCOMPARE(readBytes(log), octoberLog);
+}
+
+void TestMonthWindow::printerGetsTheSamePage()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    // What "Drucken..." does once the print dialog is accepted, with a printer that writes a file.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = home.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(printed);
+    TimesheetDocument::print(*window->sheet(), QStringLiteral("Erika"), printer);
+    const QString text = pdfText(readBytes(printed));
+    QVERIFY2(text.contains(QStringLiteral("Stundenzettel Oktober 2005")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Name: Erika")));
+    QVERIFY(text.contains(QStringLiteral("Unterschrift Mitarbeiter")));
 }
 
 QTEST_MAIN(TestMonthWindow)
