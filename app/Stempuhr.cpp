@@ -13,12 +13,14 @@
 #include "MainWindowAccessible.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
+#include "MonthWindow.h"
 #include "RecoveryQuestion.h"
 #include "RunningDay.h"
 #include "Settings.h"
 #include "SettingsExchange.h"
 #include "ShortcutPassThrough.h"
 #include "StatTable.h"
+#include "TimesheetName.h"
 #include "WorkClock.h"
 #include "WorkTimePage.h"
 
@@ -97,6 +99,7 @@ void Stempuhr::createSecondaryWindows()
 {
     settingsDialog = new Settings(this, QStringLiteral("mySettings"), true);
     statTable = new StatTable(this, QStringLiteral("table"), false);
+    monthWindow = new MonthWindow(clock, this);
     miniButton =
         new MiniButton(this, QStringLiteral("mini"), true, 17, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, 0);
 }
@@ -112,10 +115,13 @@ void Stempuhr::createActions()
     // The come/go button's own action, shared with the tray icon; it needs no shortcut of its own.
     comeGoAction = new QAction(comeIcon, tr("Kommt"), this);
     connect(comeGoAction, &QAction::triggered, this, &Stempuhr::button_clicked);
+    monthAction = new QAction(tr("&Monatsübersicht..."), this);
+    monthAction->setIconText(tr("Monatsübersicht"));
     connect(exitAction, &QAction::triggered, this, &Stempuhr::exitProgram);
     connect(settingsAction, &QAction::triggered, this, &Stempuhr::openSettings);
     connect(miniAction, &QAction::triggered, this, &Stempuhr::minimizeMe);
     connect(tableAction, &QAction::triggered, this, &Stempuhr::showTable);
+    connect(monthAction, &QAction::triggered, this, &Stempuhr::showMonthView);
     connect(absenceAction, &QAction::triggered, this, &Stempuhr::enterAbsence);
     connect(aboutAction, &QAction::triggered, this, &Stempuhr::showAbout);
 }
@@ -154,6 +160,7 @@ void Stempuhr::createMenus()
     programMenu->addAction(exitAction);
     miniMenu->addAction(miniAction);
     logMenu->addAction(tableAction);
+    logMenu->addAction(monthAction);
     logMenu->addAction(absenceAction);
     helpMenu->addAction(aboutAction);
     programMenu->setTitle(tr("&Programm"));
@@ -451,6 +458,7 @@ void Stempuhr::fillSettingsDialog()
 {
     SettingsExchange::fill(*settingsDialog, config);
     settingsDialog->workTimePage->fill(flexAccount->settings());
+    settingsDialog->LineEditName->setText(TimesheetName::load());
 }
 
 bool Stempuhr::saveSettings()
@@ -467,14 +475,23 @@ bool Stempuhr::saveSettings()
     }
     hoursEdit->setText(config.hoursPerDay);
     workClock->restore(hoursEdit->text(), config.comeTime);
-    QString errorText;
-    if (!flexAccount->saveSettings(settingsDialog->workTimePage->values(), &errorText)) {
-        MessageBox::information(this, tr("Einstellungen"),
-                                tr("Die Arbeitszeit-Einstellungen konnten nicht gespeichert werden:\n%1\n%2")
-                                    .arg(flexAccount->settingsPath(), errorText));
-    }
+    saveStoredSettings();
     readBalance();
     return updateConfig(clockRunning ? 1 : 0);
+}
+
+// The page "Arbeitszeit" and the timesheet's name share the settings store; one box tells what failed.
+void Stempuhr::saveStoredSettings()
+{
+    QStringList failures;
+    QString errorText;
+    if (!flexAccount->saveSettings(settingsDialog->workTimePage->values(), &errorText))
+        failures << tr("Die Arbeitszeit-Einstellungen konnten nicht gespeichert werden:\n%1\n%2")
+                        .arg(flexAccount->settingsPath(), errorText);
+    if (!TimesheetName::save(settingsDialog->LineEditName->text(), &errorText))
+        failures << tr("Der Name für den Stundenzettel konnte nicht gespeichert werden:\n%1").arg(errorText);
+    if (!failures.isEmpty())
+        MessageBox::information(this, tr("Einstellungen"), failures.join(QLatin1Char('\n')));
 }
 
 void Stempuhr::loadFlexAccount()
@@ -543,6 +560,17 @@ void Stempuhr::showTable()
     }
     if (statTable->fileRefused())
         return;
+    MessageBox::information(this, tr("Protokolldatei nicht gefunden!"),
+                            tr("Du musst zuerst eine 'Kommt/Geht'-Sequenz aufzeichnen."), {tr("OK")});
+}
+
+void Stempuhr::showMonthView()
+{
+    if (monthWindow->open(config.logFileName, config.separator, config.hoursPerDay)) {
+        monthWindow->show();
+        monthWindow->raise();
+        return;
+    }
     MessageBox::information(this, tr("Protokolldatei nicht gefunden!"),
                             tr("Du musst zuerst eine 'Kommt/Geht'-Sequenz aufzeichnen."), {tr("OK")});
 }

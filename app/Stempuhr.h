@@ -15,6 +15,7 @@ class Clock;
 class FlexAccount;
 class DayRecord;
 class MiniButton;
+class MonthWindow;
 class QAction;
 class QFrame;
 class QGridLayout;
@@ -63,6 +64,7 @@ public slots:
     void minimizeMe();
     void showAbout();
     void showTable();
+    void showMonthView();
 
 private slots:
     void button_clicked();
@@ -97,6 +99,7 @@ private:
     void showStatusColour(const QColor& colour);
     bool autoStopDue() const;
     void fillSettingsDialog();
+    void saveStoredSettings();
     void loadFlexAccount();
     void readBalance();
     void showBalance();
@@ -122,6 +125,7 @@ private:
     QAction* miniAction = nullptr;
     QAction* tableAction = nullptr;
     QAction* aboutAction = nullptr;
+    QAction* monthAction = nullptr;
     QAction* absenceAction = nullptr;
     BalanceDisplay* balanceDisplay = nullptr;
     FlexAccount* flexAccount = nullptr;
@@ -148,6 +152,7 @@ private:
     Settings* settingsDialog = nullptr;
     MiniButton* miniButton = nullptr;
     StatTable* statTable = nullptr;
+    MonthWindow* monthWindow = nullptr;
     int timerInterval = 1000;
     QString configDir;
     QPixmap comeIcon;

@@ -18,6 +18,12 @@
 #include <cstdio>
 
 namespace {
+void keepSevereMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 int runCommandLine(const QStringList& arguments)
 {
     QCoreApplication::setApplicationName(QStringLiteral("stempuhr"));
@@ -32,6 +38,14 @@ int runCommandLine(const QStringList& arguments)
 int main(int argc, char* argv[])
 {
     // Queries answer from the files alone: no display, no single-instance lock.
+    if (CommandLine::writesPages(argc, argv)) {
+        // Pages need fonts, not a display; and Qt's notes about the session a job runs in
+        // (no runtime directory, for one) would break the one line of a failure.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(keepSevereMessages);
+        QGuiApplication app(argc, argv);
+        return runCommandLine(QCoreApplication::arguments());
+    }
     if (CommandLine::isQuery(argc, argv)) {
         QCoreApplication app(argc, argv);
         return runCommandLine(QCoreApplication::arguments());

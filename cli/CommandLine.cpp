@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "HolidaysCommand.h"
+#include "MonthCommand.h"
 #include "SaldoCommand.h"
 
 #include <QCommandLineParser>
@@ -9,7 +10,21 @@
 #include <cstring>
 
 namespace {
-const char* const queryOptions[] = {"--saldo", "--feiertage", "-h", "--help", "--help-all", "-v", "--version"};
+const char* const queryOptions[] = {"--saldo", "--feiertage", "--monat",    "--pdf", "--csv",
+                                    "-h",      "--help",      "--help-all", "-v",    "--version"};
+const char* const pageOptions[] = {"--monat", "--pdf"};
+
+template <size_t count> bool hasOption(int argc, char* argv[], const char* const (&options)[count])
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char* option : options) {
+            const size_t length = std::strlen(option);
+            if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
+                return true;
+        }
+    }
+    return false;
+}
 
 int usage(QTextStream& err, const QString& message)
 {
@@ -20,14 +35,12 @@ int usage(QTextStream& err, const QString& message)
 
 bool CommandLine::isQuery(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : queryOptions) {
-            const size_t length = std::strlen(option);
-            if (std::strncmp(argv[i], option, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
-                return true;
-        }
-    }
-    return false;
+    return hasOption(argc, argv, queryOptions);
+}
+
+bool CommandLine::writesPages(int argc, char* argv[])
+{
+    return hasOption(argc, argv, pageOptions);
 }
 
 int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStream& out, QTextStream& err)
@@ -42,8 +55,19 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
                                             tr("Gibt die Feiertage des Jahres aus (im eingestellten oder im "
                                                "angegebenen Bundesland)."),
                                             tr("JAHR"));
+    const QCommandLineOption monthOption(QStringLiteral("monat"),
+                                         tr("Schreibt den Stundenzettel des Monats (mit --pdf) oder seine "
+                                            "Einträge (mit --csv)."),
+                                         tr("MM.JJJJ"));
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"), tr("Zu --monat: der Stundenzettel als PDF."),
+                                       tr("DATEI"));
+    const QCommandLineOption csvOption(
+        QStringLiteral("csv"), tr("Zu --monat: die Einträge des Monats im Format des Protokolls."), tr("DATEI"));
     parser.addOption(saldoOption);
     parser.addOption(holidaysOption);
+    parser.addOption(monthOption);
+    parser.addOption(pdfOption);
+    parser.addOption(csvOption);
     parser.addPositionalArgument(tr("LAND"),
                                  tr("Bundesland zu --feiertage: BW BY BE BB HB HH HE MV NI NW RP SL SN "
                                     "ST SH TH."),
@@ -52,6 +76,11 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
             return usage(err, tr("Unbekannte Option: %1").arg(parser.unknownOptionNames().constFirst()));
+        const QString missing = parser.errorText();
+        if (missing.contains(QLatin1String("monat")) || missing.contains(QLatin1String("pdf")) ||
+            missing.contains(QLatin1String("csv")))
+            return usage(err, tr("--monat braucht einen Monat, --pdf und --csv eine Datei, zum Beispiel "
+                                 "--monat 03.2025 --pdf maerz.pdf."));
         return usage(err, tr("--feiertage braucht ein Jahr, zum Beispiel --feiertage 2025."));
     }
     if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
@@ -66,6 +95,18 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(saldoOption) && parser.isSet(holidaysOption))
         return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo oder --feiertage."));
+    const bool pageFile = parser.isSet(pdfOption) || parser.isSet(csvOption);
+    if (parser.isSet(monthOption) || pageFile) {
+        if (parser.isSet(saldoOption) || parser.isSet(holidaysOption))
+            return usage(err, tr("--monat lässt sich nicht mit --saldo oder --feiertage verbinden."));
+        if (!parser.isSet(monthOption) || !pageFile)
+            return usage(err, tr("--monat braucht --pdf DATEI oder --csv DATEI, zum Beispiel --monat 03.2025 --pdf "
+                                 "maerz.pdf."));
+        if (!positional.isEmpty())
+            return usage(err, tr("Unerwartetes Argument: %1").arg(positional.constFirst()));
+        return MonthCommand::run(parser.value(monthOption), parser.value(pdfOption), parser.value(csvOption), clock,
+                                 err);
+    }
     if (parser.isSet(holidaysOption)) {
         if (positional.size() > 1)
             return usage(err, tr("Unerwartetes Argument: %1").arg(positional.at(1)));

@@ -17,6 +17,8 @@ public:
 
     // Whether the raw arguments ask for a query, help or the version: then no display is needed.
     static bool isQuery(int argc, char* argv[]);
+    // Whether the query lays out pages: that needs fonts, and so the GUI application, but no display.
+    static bool writesPages(int argc, char* argv[]);
 
     // Runs what the arguments ask for and returns the exit status, or startWindow when they ask for
     // nothing but the window.

@@ -22,13 +22,17 @@ void FlexBalance::addRecords(const LogRows& rows)
 
 void FlexBalance::addRecord(QStringView dateField, QStringView overtimeField)
 {
-    const QDate date = recordDate(dateField);
+    addRecord(recordDate(dateField), timeTextMinutes(overtimeField));
+}
+
+void FlexBalance::addRecord(const QDate& date, qint64 minutes)
+{
     if (date.isValid() && from.isValid() && date < from)
         return;
-    const qint64 minutes = timeTextMinutes(overtimeField);
     totalMinutes = saturatedSum(totalMinutes, minutes);
     if (date.isValid()) {
-        qint64& day = minutesByDay[date.toJulianDay()];
+        // Logs run in date order, so the end is the right place to look first.
+        qint64& day = minutesByDay.try_emplace(minutesByDay.end(), date.toJulianDay(), 0)->second;
         day = saturatedSum(day, minutes);
     } else {
         undatedMinutes = saturatedSum(undatedMinutes, minutes);
@@ -44,6 +48,24 @@ qint64 FlexBalance::upTo(const QDate& lastDay) const
     for (auto it = minutesByDay.begin(); it != end; ++it)
         sum = saturatedSum(sum, it->second);
     return sum;
+}
+
+QList<qint64> FlexBalance::upTo(const QList<QDate>& lastDays) const
+{
+    QList<qint64> sums;
+    sums.reserve(lastDays.size());
+    qint64 sum = saturatedSum(opening, undatedMinutes);
+    auto it = minutesByDay.begin();
+    for (const QDate& lastDay : lastDays) {
+        if (from.isValid() && lastDay < from) {
+            sums << opening;
+            continue;
+        }
+        for (; it != minutesByDay.end() && it->first <= lastDay.toJulianDay(); ++it)
+            sum = saturatedSum(sum, it->second);
+        sums << sum;
+    }
+    return sums;
 }
 
 QDate FlexBalance::recordDate(QStringView dateField)

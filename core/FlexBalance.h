@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -18,11 +19,15 @@ public:
 
     void addRecords(const LogRows& rows);
     void addRecord(QStringView dateField, QStringView overtimeField);
+    // A record whose date is already read; an invalid date counts as an undated record.
+    void addRecord(const QDate& date, qint64 minutes);
 
     qint64 total() const { return totalMinutes; }
     // The balance at the end of lastDay: records dated later are left out. Before the opening date
     // it is the opening balance alone.
     qint64 upTo(const QDate& lastDay) const;
+    // upTo() for each of the days, which must be in ascending order, in one pass over the account.
+    QList<qint64> upTo(const QList<QDate>& lastDays) const;
 
     // The "dd.MM.yyyy" at the start of a record's date field.
     static QDate recordDate(QStringView dateField);

@@ -24,6 +24,14 @@ QString FileDialog::getSaveFileName()
     return QFileDialog::getSaveFileName();
 }
 
+QString FileDialog::getSaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
+                                    const QString& filter)
+{
+    if (handler())
+        return handler()(Kind::Save);
+    return QFileDialog::getSaveFileName(parent, caption, fileName, filter);
+}
+
 void FileDialog::setHandler(Handler newHandler)
 {
     handler() = std::move(newHandler);

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // The table's file dialogs go through here, so that tests can choose a file without a modal loop.
 // Both return a null text when the user cancels.
 class FileDialog {
@@ -13,6 +15,9 @@ public:
 
     static QString getOpenFileName();
     static QString getSaveFileName();
+    // An export: the dialog proposes fileName and shows only files matching filter ("PDF (*.pdf)").
+    static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
+                                   const QString& filter);
 
     // An empty handler restores the real dialogs.
     static void setHandler(Handler handler);

@@ -158,6 +158,21 @@ void Settings::buildLogFilePage()
     TextLabel2_2->setBuddy(LineEdit17);
     GroupBox25Layout->addWidget(LineEdit17, 1, 1, 1, 2);
     Frame7Layout->addWidget(GroupBox25, 0, 0);
+    buildTimesheetGroup();
+}
+
+void Settings::buildTimesheetGroup()
+{
+    GroupBoxTimesheet = newGroupBox(Frame7, "GroupBoxTimesheet", tr("Stundenzettel"), GroupBoxTimesheetLayout);
+    auto* label = newLabel(GroupBoxTimesheet, "TextLabelName", tr("Name"));
+    GroupBoxTimesheetLayout->addWidget(label, 0, 0);
+    // Not limited to Latin-1: the name lives in the settings store, not in the configuration file.
+    LineEditName = new QLineEdit(GroupBoxTimesheet);
+    LineEditName->setObjectName(QStringLiteral("LineEditName"));
+    LineEditName->setToolTip(tr("Steht auf dem gedruckten Stundenzettel"));
+    label->setBuddy(LineEditName);
+    GroupBoxTimesheetLayout->addWidget(LineEditName, 0, 1);
+    Frame7Layout->addWidget(GroupBoxTimesheet, 1, 0);
 }
 
 void Settings::buildProgramPage()

@@ -81,6 +81,9 @@ public:
     QPixmap image1;
     QPixmap image2;
     QPixmap image3;
+    QGroupBox* GroupBoxTimesheet;
+    QLineEdit* LineEditName;
+    QGridLayout* GroupBoxTimesheetLayout;
     WorkTimePage* workTimePage = nullptr;
 
     QWidget* mainWindow;
@@ -101,6 +104,7 @@ private:
     void buildWorkingDayPage();
     void buildPageList();
     void buildLogFilePage();
+    void buildTimesheetGroup();
     void buildProgramPage();
     void buildWorkTimePage();
     void buildButtons();

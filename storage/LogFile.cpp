@@ -67,7 +67,8 @@ bool LogFile::load(const QString& fileName, const QString& separator, LogRows& r
         if (pos < end && *pos == '\n')
             ++pos;
     }
-    remember(fileName, bytes);
+    if (!readsOnly)
+        remember(fileName, bytes);
     return true;
 }
 

@@ -47,12 +47,17 @@ public:
     // Lines that hold more than white space.
     static int recordCount(const QByteArray& bytes);
 
+    // A reader that never writes the file back, such as the month view, need not remember what it
+    // loaded: that takes a hash of the whole file.
+    void setReadOnly(bool readOnly) { readsOnly = readOnly; }
+
 private:
     void remember(const QString& fileName, const QByteArray& content);
     // Every field of the row is written as it stands.
     static bool joinsPlainly(const LogRows& rows, int row, QByteArrayView separator);
     static AtomicFile::Result replace(const QString& fileName, const QByteArray& content);
 
+    bool readsOnly = false;
     QString loadedFileName;
     qint64 loadedSize = 0;
     QByteArray loadedHash;

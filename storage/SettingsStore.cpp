@@ -73,13 +73,17 @@ bool SettingsStore::save(QString* errorText) const
             return false;
         }
     }
+    QByteArray content;
     QFile formatted(scratchPath);
-    if (!formatted.open(QIODevice::ReadOnly)) {
-        if (errorText)
-            *errorText = formatted.errorString();
-        return false;
+    // Without any value QSettings writes no file at all: the store is then empty.
+    if (formatted.exists()) {
+        if (!formatted.open(QIODevice::ReadOnly)) {
+            if (errorText)
+                *errorText = formatted.errorString();
+            return false;
+        }
+        content = formatted.readAll();
     }
-    const QByteArray content = formatted.readAll();
     if (!QDir().mkpath(QFileInfo(filePath).absolutePath())) {
         if (errorText)
             *errorText = QStringLiteral("Verzeichnis fehlt: ") + QFileInfo(filePath).absolutePath();

@@ -1,7 +1,9 @@
 #include "MiniButton.h"
+#include "MonthWindow.h"
 #include "Settings.h"
 #include "StatTable.h"
 #include "StempuhrFixture.h"
+#include "TimesheetName.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -33,6 +35,8 @@ private slots:
     void miniCornerFromConfig_data();
     void miniCornerFromConfig();
     void tableShowsLogOrTellsItIsMissing();
+    void monthViewShowsLogOrTellsItIsMissing();
+    void timesheetNameIsKeptInTheSettingsStore();
 
 private:
     Settings* settings() const { return f.window->findChild<Settings*>(QStringLiteral("mySettings")); }
@@ -285,6 +289,49 @@ void TestSecondaryWindows::tableShowsLogOrTellsItIsMissing()
     f.window->showTable();
     QCOMPARE(table()->TableMain->model()->rowCount(), 3);
     QCOMPARE(table()->LineEditOverTimes->text(), QStringLiteral("0:20"));
+}
+
+void TestSecondaryWindows::monthViewShowsLogOrTellsItIsMissing()
+{
+    f.startWith(StempuhrFixture::defaultConfig);
+    auto* month = f.window->findChild<MonthWindow*>(QStringLiteral("month"));
+    f.window->showMonthView();
+    QCOMPARE(f.boxes->captions(), QStringList({"Protokolldatei nicht gefunden!"}));
+    QVERIFY(!month->isVisible());
+
+    f.clickComeGo();
+    f.clock->setTime(QTime(16, 45, 10));
+    f.clickComeGo();
+    const QByteArray log = f.readFile(QStringLiteral("times.csv"));
+    f.window->showMonthView();
+    QVERIFY(month->isVisible());
+    QCOMPARE(month->month(), QDate(2004, 10, 1));
+    const MonthSheet::Row& day = month->sheet()->rows().at(13);
+    QCOMPARE(day.presentMinutes, 8 * 60 + 45);
+    QCOMPARE(day.overtimeMinutes, 75);
+    QCOMPARE(month->sheet()->totals().carriedForward, 75);
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
+}
+
+void TestSecondaryWindows::timesheetNameIsKeptInTheSettingsStore()
+{
+    qunsetenv("XDG_CONFIG_HOME");
+    f.startWith(StempuhrFixture::defaultConfig);
+    f.window->openSettings();
+    QCOMPARE(settings()->LineEditName->text(), QString());
+    settings()->PushButton1->click();
+    // An unchanged empty name writes nothing.
+    QVERIFY(!QFile::exists(f.homePath(QStringLiteral(".config/stempuhr/stempuhr.ini"))) ||
+            !f.readFile(QStringLiteral(".config/stempuhr/stempuhr.ini")).contains("timesheet"));
+
+    f.window->openSettings();
+    settings()->LineEditName->setText(QStringLiteral("Łukasz Müller"));
+    settings()->PushButton1->click();
+    QCOMPARE(f.readFile(QStringLiteral(".stempuhr.conf")), StempuhrFixture::defaultConfig);
+    f.window->openSettings();
+    QCOMPARE(settings()->LineEditName->text(), QStringLiteral("Łukasz Müller"));
+    QCOMPARE(TimesheetName::load(), QStringLiteral("Łukasz Müller"));
+    QVERIFY(f.boxes->requests.isEmpty());
 }
 
 QTEST_MAIN(TestSecondaryWindows)

@@ -105,6 +105,7 @@ void TestStempuhr::windowHasItsMenusAndWidgets()
     QCOMPARE(menus, QStringList({"&Programm", "&Mini-Mode", "P&rotokoll", "&?"}));
     QCOMPARE(entries, QStringList({"Ein&stellungen...|Einstellungen|Ctrl+S|icon", "B&eenden|Beenden|Ctrl+Q|icon",
                                    "A&n|Minimize|Ctrl+M|icon", "&Tabellarisch|ShowStats|Ctrl+T|icon",
+                                   "&Monatsübersicht...|Monatsübersicht||-",
                                    "&Abwesenheit eintragen...|Abwesenheit|Ctrl+B|-", "&Über...|About|Ctrl+A|-"}));
 
     auto* grid = qobject_cast<QGridLayout*>(f.window->layout());

@@ -29,6 +29,7 @@ private slots:
     void openingDateAndAbsences();
     void upToADay_data();
     void upToADay();
+    void upToManyDaysAtOnce();
     void recordDate_data();
     void recordDate();
     void saturatesInsteadOfWrapping();
@@ -85,6 +86,19 @@ void TestFlexBalance::upToADay()
     account.addRecords(sampleLog());
     QCOMPARE(FlexBalance::signedText(account.upTo(lastDay)), balance);
     QCOMPARE(account.upTo(QDate(2100, 1, 1)), account.total());
+}
+
+void TestFlexBalance::upToManyDaysAtOnce()
+{
+    FlexBalance account(600, QDate(2025, 3, 1));
+    account.addRecords(sampleLog());
+    QList<QDate> days;
+    QList<qint64> each;
+    for (QDate day(2025, 2, 20); day <= QDate(2025, 5, 10); day = day.addDays(1)) {
+        days << day;
+        each << account.upTo(day);
+    }
+    QCOMPARE(account.upTo(days), each);
 }
 
 void TestFlexBalance::recordDate_data()

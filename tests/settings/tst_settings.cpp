@@ -177,6 +177,10 @@ void tst_Settings::widgets_data()
     row("TextLabel2_2", "QLabel", "GroupBox25", "Dateiname", {}, QRect(0, 1, 1, 1));
     row("LineEdit17", "QLineEdit", "GroupBox25", {}, "Hier kannst Du relative und absolute Pfadangaben machen",
         QRect(1, 1, 2, 1));
+    row("GroupBoxTimesheet", "QGroupBox", "Frame7", "Stundenzettel", {}, QRect(0, 1, 1, 1));
+    row("TextLabelName", "QLabel", "GroupBoxTimesheet", "Name", {}, QRect(0, 0, 1, 1));
+    row("LineEditName", "QLineEdit", "GroupBoxTimesheet", {}, "Steht auf dem gedruckten Stundenzettel",
+        QRect(1, 0, 1, 1));
 
     row("GroupBox4", "QGroupBox", "Frame8", "Programm-Eigenschaften", {}, QRect(0, 0, 1, 1));
     row("CheckBox1", "QCheckBox", "GroupBox4", QStringLiteral("Zeitmessung automatisch starten beim Öffnen"), {},
@@ -245,10 +249,10 @@ void tst_Settings::layouts()
         QCOMPARE(qobject_cast<QFrame*>(page)->frameShadow(), QFrame::Raised);
     }
 
-    const QList<QGridLayout*> grids{dialog.SettingsLayout,     dialog.Frame6Layout,    dialog.GroupBox2Layout,
-                                    dialog.GroupBox1Layout,    dialog.GroupBox3Layout, dialog.Frame7Layout,
-                                    dialog.GroupBox25Layout,   dialog.Frame8Layout,    dialog.GroupBox4Layout,
-                                    dialog.ButtonGroup1Layout, dialog.GroupBox51Layout};
+    const QList<QGridLayout*> grids{dialog.SettingsLayout,     dialog.Frame6Layout,     dialog.GroupBox2Layout,
+                                    dialog.GroupBox1Layout,    dialog.GroupBox3Layout,  dialog.Frame7Layout,
+                                    dialog.GroupBox25Layout,   dialog.Frame8Layout,     dialog.GroupBox4Layout,
+                                    dialog.ButtonGroup1Layout, dialog.GroupBox51Layout, dialog.GroupBoxTimesheetLayout};
     // The working-time page adds its own grid and those of its three group boxes.
     QCOMPARE(dialog.workTimePage->findChildren<QGridLayout*>().size(), 4);
     QCOMPARE(dialog.findChildren<QGridLayout*>().size(), grids.size() + 4);

@@ -48,6 +48,7 @@ private slots:
     void newExportGetsNoLockFile();
     void directoryWithoutRoomForAFile_data();
     void directoryWithoutRoomForAFile();
+    void readOnlyLoadKeepsNoMemory();
     void failedSaveLeavesOldFile_data();
     void failedSaveLeavesOldFile();
 
@@ -219,6 +220,18 @@ void TestLogFile::saveRemembersWhatItWrote()
     QCOMPARE(file.save(path("other.csv"), "anders\n"), LogFile::WriteResult::Written);
     QCOMPARE(file.changeSinceLoad(added), LogFile::Change::Unchanged);
     QVERIFY(!file.isLoadedFrom(path("other.csv")));
+}
+
+void TestLogFile::readOnlyLoadKeepsNoMemory()
+{
+    QVERIFY(writeBytes(path("times.csv"), threeDays));
+    LogRows rows;
+    LogFile file;
+    file.setReadOnly(true);
+    QVERIFY(file.load(path("times.csv"), ";", rows));
+    QCOMPARE(rows.rowCount(), 3);
+    QCOMPARE(rows.field(2, 3), QStringLiteral("+2:30"));
+    QVERIFY(!file.isLoadedFrom(path("times.csv")));
 }
 
 void TestLogFile::isLoadedFromSamePathSpelledOtherwise()

@@ -13,6 +13,7 @@ private slots:
     void missingAndBrokenFilesGiveDefaults_data();
     void missingAndBrokenFilesGiveDefaults();
     void failedSaveKeepsTheOldFile();
+    void removingTheLastValueEmptiesTheFile();
 };
 
 void TestSettingsStore::roundTripCreatesTheDirectory()
@@ -30,6 +31,22 @@ void TestSettingsStore::roundTripCreatesTheDirectory()
     QCOMPARE(again.value(QStringLiteral("plan/fr")).toString(), QStringLiteral("5"));
     QCOMPARE(again.value(QStringLiteral("land")).toString(), QStringLiteral("BY"));
     QCOMPARE(again.value(QStringLiteral("absent"), 7).toInt(), 7);
+}
+
+void TestSettingsStore::removingTheLastValueEmptiesTheFile()
+{
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(QStringLiteral("stempuhr.ini"));
+    SettingsStore store(path);
+    store.setValue(QStringLiteral("timesheet/name"), QStringLiteral("Erika"));
+    QVERIFY(store.save());
+    store.remove(QStringLiteral("timesheet/name"));
+    QVERIFY(store.save());
+
+    SettingsStore again(path);
+    QCOMPARE(again.load(), SettingsStore::Status::Read);
+    QVERIFY(!again.value(QStringLiteral("timesheet/name")).isValid());
 }
 
 void TestSettingsStore::missingAndBrokenFilesGiveDefaults_data()

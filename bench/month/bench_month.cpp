@@ -1,0 +1,115 @@
+// Opens the month view and the log table over the same generated log of 100,000 records, in one
+// run, and prints both times and their ratio. The month view must be no slower.
+
+#include "LogRecord.h"
+#include "MonthWindow.h"
+#include "StatTable.h"
+#include "SystemClock.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+const int records = 100000;
+const int runs = 9;
+
+void ignoreTraces(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// One record a working day, now and then a second one, ending yesterday.
+bool writeLog(const QString& fileName)
+{
+    QRandomGenerator random(2004);
+    const QLocale german(QLocale::German);
+    const QString separator = QStringLiteral(";");
+    QByteArray content;
+    QDate date = QDate::currentDate().addDays(-records);
+    for (int written = 0; written < records; date = date.addDays(1)) {
+        if (date.dayOfWeek() > 5)
+            continue;
+        const int parts = random.bounded(10) == 0 ? 2 : 1;
+        for (int part = 0; part < parts && written < records; ++part, ++written) {
+            const int come = (7 + 5 * part) * 3600 + int(random.bounded(3600));
+            const int overtime = int(random.bounded(-120, 180));
+            const QStringList fields = {
+                LogRecord::dateText(date, german),
+                QTime::fromMSecsSinceStartOfDay(come * 1000).toString(QStringLiteral("hh:mm:ss")),
+                QTime::fromMSecsSinceStartOfDay((come + (parts == 1 ? 27000 : 13500) + overtime * 60) * 1000)
+                    .toString(QStringLiteral("hh:mm:ss")),
+                (overtime < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QString::number(qAbs(overtime) / 60) +
+                    QStringLiteral(":") + QStringLiteral("%1").arg(qAbs(overtime) % 60, 2, 10, QLatin1Char('0')),
+                QStringLiteral("Schwer gearbeitet...")};
+            content += (LogRecord::join(fields, separator) + QLatin1Char('\n')).toLatin1();
+        }
+    }
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Each run builds a fresh window, as the first opening after the program's start does; closing it
+// afterwards is not part of the time.
+template <typename Window>
+double openOnce(const std::function<Window*()>& create, const std::function<void(Window&)>& open)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<Window> window(create());
+    open(*window);
+    window->show();
+    QApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString log = home.filePath(QStringLiteral("times.csv"));
+    if (!writeLog(log))
+        return 1;
+    qInstallMessageHandler(ignoreTraces);
+    const SystemClock clock;
+
+    // Taking turns spreads the machine's other work evenly over both.
+    std::vector<double> tableTimes;
+    std::vector<double> monthTimes;
+    for (int run = 0; run < runs; ++run) {
+        tableTimes.push_back(openOnce<StatTable>([] { return new StatTable; },
+                                                 [&](StatTable& window) {
+                                                     window.setFileName(log);
+                                                     window.setSeparator(QStringLiteral(";"));
+                                                     window.loadFromFile();
+                                                 }));
+        monthTimes.push_back(openOnce<MonthWindow>(
+            [&] { return new MonthWindow(clock); },
+            [&](MonthWindow& window) { window.open(log, QStringLiteral(";"), QStringLiteral("7.5")); }));
+    }
+    const double table = median(tableTimes);
+    const double month = median(monthTimes);
+
+    std::printf("%d records, median of %d runs, window built, loaded and shown\n", records, runs);
+    std::printf("log table (StatTable::loadFromFile + show): %8.1f ms\n", table);
+    std::printf("month view (MonthWindow::open + show):      %8.1f ms\n", month);
+    std::printf("ratio month view / log table:               %8.2f\n", month / table);
+    return 0;
+}

@@ -1,0 +1,72 @@
+#include "MonthCommand.h"
+
+#include "AtomicFile.h"
+#include "Clock.h"
+#include "ConfigFile.h"
+#include "Configuration.h"
+#include "FlexSettings.h"
+#include "MonthCsv.h"
+#include "MonthLog.h"
+#include "SettingsStore.h"
+#include "TimesheetDocument.h"
+#include "TimesheetName.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+bool writeFile(const QString& fileName, const QByteArray& content, QTextStream& err)
+{
+    QString error;
+    if (AtomicFile::write(fileName, content, &error) == AtomicFile::Result::Written)
+        return true;
+    err << MonthCommand::tr("stempuhr: Kann %1 nicht schreiben: %2").arg(fileName, error) << Qt::endl;
+    return false;
+}
+} // namespace
+
+QDate MonthCommand::parseMonth(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d\\d)\\.(\\d\\d\\d\\d)$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return QDate();
+    return QDate(match.captured(2).toInt(), match.captured(1).toInt(), 1);
+}
+
+int MonthCommand::run(const QString& month, const QString& pdfFile, const QString& csvFile, const Clock& clock,
+                      QTextStream& err)
+{
+    const QDate first = parseMonth(month);
+    if (!first.isValid()) {
+        err << tr("stempuhr: Ungültiger Monat: %1 (erwartet MM.JJJJ, zum Beispiel 03.2025)").arg(month) << Qt::endl;
+        return 2;
+    }
+    Configuration config = Configuration::defaults();
+    const ConfigFile file(QDir::homePath() + QStringLiteral("/.stempuhr.conf"));
+    if (file.read(&config) == ConfigFile::ReadResult::Unreadable) {
+        err << tr("stempuhr: Konfigurationsdatei nicht lesbar: %1").arg(file.path()) << Qt::endl;
+        return 1;
+    }
+    SettingsStore store;
+    store.load();
+    const std::unique_ptr<MonthLog> log =
+        MonthLog::read(config.logFileName, config.separator, config.hoursPerDay, FlexSettings::fromStore(store));
+    if (!log) {
+        err << tr("stempuhr: Protokolldatei nicht lesbar: %1").arg(config.logFileName) << Qt::endl;
+        return 1;
+    }
+    for (const QString& target : {pdfFile, csvFile}) {
+        if (!target.isEmpty() && log->isLog(target)) {
+            err << tr("stempuhr: %1 ist die Protokolldatei und wird nicht überschrieben").arg(target) << Qt::endl;
+            return 1;
+        }
+    }
+    const MonthSheet sheet = log->sheet(first, clock.currentDate());
+    if (!pdfFile.isEmpty() && !writeFile(pdfFile, TimesheetDocument::pdf(sheet, TimesheetName::read(store)), err))
+        return 1;
+    if (!csvFile.isEmpty() && !writeFile(csvFile, MonthCsv::encode(sheet, config.separator), err))
+        return 1;
+    return 0;
+}

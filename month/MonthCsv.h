@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class MonthSheet;
+
+// The month's records as the log holds them, for a spreadsheet: five fields joined by the log's
+// separator, Latin-1, one line each, in the order of the days.
+class MonthCsv {
+public:
+    static QByteArray encode(const MonthSheet& sheet, const QString& separator);
+};

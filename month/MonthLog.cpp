@@ -1,0 +1,37 @@
+#include "MonthLog.h"
+
+#include "FlexSettings.h"
+#include "LogFile.h"
+#include "LogRows.h"
+
+#include <QFileInfo>
+
+std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
+                                         const FlexSettings& settings)
+{
+    LogRows rows;
+    LogFile file;
+    file.setReadOnly(true);
+    if (!file.load(fileName, separator, rows))
+        return nullptr;
+    return std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings);
+}
+
+MonthLog::MonthLog(const QString& fileName, LogRows rows, const QString& hoursPerDay, const FlexSettings& settings)
+    : fileName(fileName)
+    , targets(settings.targets(), hoursPerDay)
+    , dayBook(std::move(rows), settings.openingMinutes, settings.openingDate)
+{
+}
+
+bool MonthLog::isLog(const QString& path) const
+{
+    const QFileInfo target(path);
+    const QFileInfo log(fileName);
+    return target == log || target.absoluteFilePath() == log.absoluteFilePath();
+}
+
+MonthSheet MonthLog::sheet(const QDate& month, const QDate& today) const
+{
+    return MonthSheet(dayBook, targets, month.year(), month.month(), today);
+}

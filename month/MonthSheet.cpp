@@ -1,0 +1,106 @@
+#include "MonthSheet.h"
+
+#include "FlexBalance.h"
+#include "LogRows.h"
+#include "MonthTargets.h"
+#include "TimeStrings.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+const int comeColumn = 1;
+const int goColumn = 2;
+const int jobColumn = 4;
+
+QString joinedField(const MonthSheet::Row& row, int column)
+{
+    QStringList lines;
+    for (const DayBook::Entry& entry : row.entries)
+        lines << entry.fields.at(column);
+    return lines.join(QLatin1Char('\n'));
+}
+} // namespace
+
+MonthSheet::MonthSheet(const DayBook& book, const MonthTargets& targets, int year, int month, const QDate& today)
+    : first(year, month, 1)
+{
+    if (!first.isValid())
+        return;
+    for (QDate date = first; date.month() == first.month(); date = date.addDays(1)) {
+        Row row;
+        row.date = date;
+        row.holiday = targets.holidayName(date);
+        row.kind = !row.holiday.isEmpty() ? Kind::Holiday : date.dayOfWeek() >= 6 ? Kind::Weekend : Kind::Workday;
+        row.targetMinutes = targets.targetMinutes(date);
+        if (const DayBook::Day* day = book.day(date)) {
+            row.entries = book.entries(*day);
+            for (const DayBook::Entry& entry : row.entries) {
+                row.overtimeMinutes = FlexBalance::saturatedSum(
+                    row.overtimeMinutes, timeTextMinutes(entry.fields.at(LogRows::overtimeColumn)));
+                if (!entry.isAbsence()) {
+                    row.worked = true;
+                    row.presentMinutes += entry.presentMinutes;
+                }
+            }
+        } else {
+            row.missing = targets.isWorkingDay(date) && date < today;
+        }
+        sums.daysWorked += row.worked ? 1 : 0;
+        sums.presentMinutes += row.presentMinutes;
+        sums.targetMinutes += row.targetMinutes;
+        dayRows << row;
+    }
+    const QList<qint64> balances = book.balancesThrough({first.addDays(-1), dayRows.last().date});
+    sums.broughtForward = balances.first();
+    sums.carriedForward = balances.last();
+    sums.overtimeMinutes = sums.carriedForward - sums.broughtForward;
+}
+
+QString MonthSheet::title() const
+{
+    return QLocale(QLocale::German).standaloneMonthName(first.month()) + QLatin1Char(' ') +
+           QString::number(first.year());
+}
+
+QString MonthSheet::dateText(const QDate& date)
+{
+    QString weekday = QLocale(QLocale::German).standaloneDayName(date.dayOfWeek(), QLocale::ShortFormat);
+    if (weekday.endsWith(QLatin1Char('.')))
+        weekday.chop(1);
+    return weekday + QLatin1Char(' ') + date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString MonthSheet::comeText(const Row& row)
+{
+    return joinedField(row, comeColumn);
+}
+
+QString MonthSheet::goText(const Row& row)
+{
+    return joinedField(row, goColumn);
+}
+
+QString MonthSheet::noteText(const Row& row)
+{
+    QStringList notes;
+    if (!row.holiday.isEmpty())
+        notes << row.holiday;
+    if (row.missing)
+        notes << QCoreApplication::translate("MonthSheet", "fehlt");
+    for (const DayBook::Entry& entry : row.entries) {
+        if (!entry.fields.at(jobColumn).isEmpty())
+            notes << entry.fields.at(jobColumn);
+    }
+    return notes.join(QLatin1Char('\n'));
+}
+
+QString MonthSheet::durationText(qint64 minutes)
+{
+    return minutesToTimeText(minutes);
+}
+
+QString MonthSheet::signedText(qint64 minutes)
+{
+    return FlexBalance::signedText(minutes);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "DayBook.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class MonthTargets;
+
+// One calendar month as the timesheet shows it: a row per day and the month's totals, from the
+// day book and the targets. The month's overtime is what the flexitime account gained in it.
+class MonthSheet {
+public:
+    enum class Kind { Workday, Weekend, Holiday };
+
+    struct Row {
+        QDate date;
+        Kind kind = Kind::Workday;
+        QString holiday;
+        // The day's records in log order; several when the person left and came back.
+        QList<DayBook::Entry> entries;
+        qint64 presentMinutes = 0;
+        int targetMinutes = 0;
+        qint64 overtimeMinutes = 0;
+        bool worked = false;
+        // A working day in the past without any record.
+        bool missing = false;
+    };
+
+    struct Totals {
+        int daysWorked = 0;
+        qint64 presentMinutes = 0;
+        qint64 targetMinutes = 0;
+        qint64 overtimeMinutes = 0;
+        qint64 broughtForward = 0;
+        qint64 carriedForward = 0;
+    };
+
+    MonthSheet(const DayBook& book, const MonthTargets& targets, int year, int month, const QDate& today);
+
+    QDate firstDay() const { return first; }
+    const QList<Row>& rows() const { return dayRows; }
+    const Totals& totals() const { return sums; }
+
+    // "Oktober 2004".
+    QString title() const;
+    // "Do 14.10.2004", the weekday in German whatever the system speaks.
+    static QString dateText(const QDate& date);
+    // The columns of a row as the view and the page print them; several records one per line.
+    static QString comeText(const Row& row);
+    static QString goText(const Row& row);
+    static QString noteText(const Row& row);
+    // "8:45"; overtime and balances carry their sign: "+1:15", "-0:30", "+0:00".
+    static QString durationText(qint64 minutes);
+    static QString signedText(qint64 minutes);
+
+private:
+    QDate first;
+    QList<Row> dayRows;
+    Totals sums;
+};

@@ -1,0 +1,297 @@
+#include "MonthWindow.h"
+
+#include "AtomicFile.h"
+#include "BalanceChart.h"
+#include "Clock.h"
+#include "FileDialog.h"
+#include "FlexSettings.h"
+#include "MessageBox.h"
+#include "MonthCsv.h"
+#include "SettingsStore.h"
+#include "TimesheetDocument.h"
+#include "TimesheetName.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QColor dayOffShade(225, 225, 225);
+const QColor missingShade(250, 215, 215);
+const QColor debitText(200, 40, 40);
+const QColor creditText(30, 130, 50);
+} // namespace
+
+MonthWindow::MonthWindow(const Clock& clock, QWidget* parent)
+    : QDialog(parent)
+    , clock(clock)
+{
+    setObjectName(QStringLiteral("month"));
+    setWindowTitle(tr("Monatsübersicht"));
+}
+
+MonthWindow::~MonthWindow() = default;
+
+bool MonthWindow::open(const QString& logFileName, const QString& separator, const QString& hoursPerDay)
+{
+    SettingsStore store;
+    store.load();
+    std::unique_ptr<MonthLog> read =
+        MonthLog::read(logFileName, separator, hoursPerDay, FlexSettings::fromStore(store));
+    if (!read)
+        return false;
+    log = std::move(read);
+    this->separator = separator;
+    if (!table)
+        build();
+    showMonth(shownMonth.isValid() ? shownMonth : clock.currentDate());
+    return true;
+}
+
+void MonthWindow::showMonth(const QDate& month)
+{
+    if (!log || !month.isValid())
+        return;
+    shownMonth = QDate(month.year(), month.month(), 1);
+    shownSheet.emplace(log->sheet(shownMonth, clock.currentDate()));
+    {
+        const QSignalBlocker monthBlocker(monthBox);
+        const QSignalBlocker yearBlocker(yearBox);
+        monthBox->setCurrentIndex(shownMonth.month() - 1);
+        yearBox->setValue(shownMonth.year());
+    }
+    fillTable();
+    fillTotals();
+    const BalanceSeries series(log->book(), shownMonth);
+    balanceChart->setSeries(series.days(), series.months());
+}
+
+void MonthWindow::previousMonth()
+{
+    showMonth(shownMonth.addMonths(-1));
+}
+
+void MonthWindow::nextMonth()
+{
+    showMonth(shownMonth.addMonths(1));
+}
+
+void MonthWindow::monthChosen()
+{
+    showMonth(QDate(yearBox->value(), monthBox->currentIndex() + 1, 1));
+}
+
+void MonthWindow::build()
+{
+    resize(1140, 680);
+    table = new QTableWidget(0, 7, this);
+    table->setObjectName(QStringLiteral("days"));
+    table->setHorizontalHeaderLabels(
+        {tr("Datum"), tr("Kommt"), tr("Geht"), tr("Anwesend"), tr("Soll"), tr("Überstunden"), tr("Bemerkung")});
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    balanceChart = new BalanceChart(this);
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(table);
+    splitter->addWidget(balanceChart);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
+    auto* totals = new QWidget(this);
+    auto* totalsLayout = new QGridLayout(totals);
+    totalsLayout->setContentsMargins(0, 0, 0, 0);
+    const QStringList captions = {tr("Arbeitstage:"),
+                                  tr("Anwesenheit:"),
+                                  tr("Soll:"),
+                                  tr("Überstunden im Monat:"),
+                                  tr("Übertrag aus dem Vormonat:"),
+                                  tr("Übertrag in den Folgemonat:")};
+    for (int line = 0; line < captions.size(); ++line) {
+        auto* value = new QLabel(totals);
+        value->setObjectName(QStringLiteral("total%1").arg(line));
+        totalsLayout->addWidget(new QLabel(captions.at(line), totals), line % 2, (line / 2) * 2);
+        totalsLayout->addWidget(value, line % 2, (line / 2) * 2 + 1);
+        totalValues << value;
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildChooser());
+    layout->addWidget(splitter, 1);
+    layout->addWidget(totals);
+    layout->addWidget(buildButtons());
+}
+
+QWidget* MonthWindow::buildChooser()
+{
+    auto* chooser = new QWidget(this);
+    auto* previous = new QToolButton(chooser);
+    previous->setObjectName(QStringLiteral("previousMonth"));
+    previous->setArrowType(Qt::LeftArrow);
+    previous->setToolTip(tr("Voriger Monat"));
+    auto* next = new QToolButton(chooser);
+    next->setObjectName(QStringLiteral("nextMonth"));
+    next->setArrowType(Qt::RightArrow);
+    next->setToolTip(tr("Nächster Monat"));
+    monthBox = new QComboBox(chooser);
+    monthBox->setObjectName(QStringLiteral("monthBox"));
+    const QLocale german(QLocale::German);
+    for (int month = 1; month <= 12; ++month)
+        monthBox->addItem(german.standaloneMonthName(month));
+    yearBox = new QSpinBox(chooser);
+    yearBox->setObjectName(QStringLiteral("yearBox"));
+    yearBox->setRange(1900, 9999);
+    yearBox->setAccessibleName(tr("Jahr"));
+    monthBox->setAccessibleName(tr("Monat"));
+
+    connect(previous, &QToolButton::clicked, this, &MonthWindow::previousMonth);
+    connect(next, &QToolButton::clicked, this, &MonthWindow::nextMonth);
+    connect(monthBox, &QComboBox::currentIndexChanged, this, &MonthWindow::monthChosen);
+    connect(yearBox, &QSpinBox::valueChanged, this, &MonthWindow::monthChosen);
+
+    auto* layout = new QHBoxLayout(chooser);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(previous);
+    layout->addWidget(monthBox);
+    layout->addWidget(yearBox);
+    layout->addWidget(next);
+    layout->addStretch();
+    return chooser;
+}
+
+QWidget* MonthWindow::buildButtons()
+{
+    auto* buttons = new QWidget(this);
+    auto* print = new QPushButton(tr("&Drucken..."), buttons);
+    auto* pdf = new QPushButton(tr("Als &PDF speichern..."), buttons);
+    auto* csv = new QPushButton(tr("Als &CSV speichern..."), buttons);
+    auto* close = new QPushButton(tr("&Schließen"), buttons);
+    print->setObjectName(QStringLiteral("print"));
+    pdf->setObjectName(QStringLiteral("pdf"));
+    csv->setObjectName(QStringLiteral("csv"));
+    close->setObjectName(QStringLiteral("close"));
+    connect(print, &QPushButton::clicked, this, &MonthWindow::printSheet);
+    connect(pdf, &QPushButton::clicked, this, &MonthWindow::savePdf);
+    connect(csv, &QPushButton::clicked, this, &MonthWindow::saveCsv);
+    connect(close, &QPushButton::clicked, this, &MonthWindow::hide);
+
+    auto* layout = new QHBoxLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(print);
+    layout->addWidget(pdf);
+    layout->addWidget(csv);
+    layout->addStretch();
+    layout->addWidget(close);
+    return buttons;
+}
+
+void MonthWindow::fillTable()
+{
+    const QList<MonthSheet::Row>& rows = shownSheet->rows();
+    table->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const MonthSheet::Row& row = rows.at(r);
+        const QStringList texts = {MonthSheet::dateText(row.date),
+                                   MonthSheet::comeText(row),
+                                   MonthSheet::goText(row),
+                                   row.worked ? MonthSheet::durationText(row.presentMinutes) : QString(),
+                                   MonthSheet::durationText(row.targetMinutes),
+                                   row.entries.isEmpty() ? QString() : MonthSheet::signedText(row.overtimeMinutes),
+                                   MonthSheet::noteText(row)};
+        const QColor shade = row.kind != MonthSheet::Kind::Workday ? dayOffShade
+                             : row.missing                         ? missingShade
+                                                                   : QColor();
+        for (int column = 0; column < texts.size(); ++column) {
+            auto* item = new QTableWidgetItem(texts.at(column));
+            if (shade.isValid())
+                item->setBackground(shade);
+            if (column == 5 && !row.entries.isEmpty())
+                item->setForeground(row.overtimeMinutes < 0 ? debitText : creditText);
+            table->setItem(r, column, item);
+        }
+    }
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+}
+
+void MonthWindow::fillTotals()
+{
+    const MonthSheet::Totals& totals = shownSheet->totals();
+    const QStringList values = {QString::number(totals.daysWorked),
+                                MonthSheet::durationText(totals.presentMinutes),
+                                MonthSheet::durationText(totals.targetMinutes),
+                                MonthSheet::signedText(totals.overtimeMinutes),
+                                MonthSheet::signedText(totals.broughtForward),
+                                MonthSheet::signedText(totals.carriedForward)};
+    for (int line = 0; line < values.size(); ++line)
+        totalValues.at(line)->setText(values.at(line));
+}
+
+QLabel* MonthWindow::totalsLabel(int line) const
+{
+    return totalValues.value(line);
+}
+
+void MonthWindow::printSheet()
+{
+    if (!shownSheet)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(tr("Stundenzettel %1").arg(shownSheet->title()));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        TimesheetDocument::print(*shownSheet, TimesheetName::load(), printer);
+}
+
+void MonthWindow::savePdf()
+{
+    if (!shownSheet)
+        return;
+    const QString fileName = FileDialog::getSaveFileName(
+        this, tr("Als PDF speichern"), suggestedName(QStringLiteral("pdf")), tr("PDF-Dateien (*.pdf)"));
+    if (!fileName.isEmpty())
+        writeExport(fileName, TimesheetDocument::pdf(*shownSheet, TimesheetName::load()));
+}
+
+void MonthWindow::saveCsv()
+{
+    if (!shownSheet)
+        return;
+    const QString fileName = FileDialog::getSaveFileName(
+        this, tr("Als CSV speichern"), suggestedName(QStringLiteral("csv")), tr("CSV-Dateien (*.csv)"));
+    if (!fileName.isEmpty())
+        writeExport(fileName, MonthCsv::encode(*shownSheet, separator));
+}
+
+bool MonthWindow::writeExport(const QString& fileName, const QByteArray& content)
+{
+    if (log->isLog(fileName)) {
+        MessageBox::warning(this, tr("Dateisystem Fehler! ") + fileName,
+                            tr("Das ist die Protokolldatei. Sie wird nicht überschrieben."));
+        return false;
+    }
+    QString error;
+    if (AtomicFile::write(fileName, content, &error) == AtomicFile::Result::Written)
+        return true;
+    MessageBox::warning(this, tr("Dateisystem Fehler! ") + fileName, tr("Kann Datei nicht schreiben: %1").arg(error));
+    return false;
+}
+
+QString MonthWindow::suggestedName(const QString& suffix) const
+{
+    return tr("Stundenzettel-%1.%2").arg(shownMonth.toString(QStringLiteral("yyyy-MM")), suffix);
+}

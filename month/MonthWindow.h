@@ -1,0 +1,66 @@
+#pragma once
+
+#include "MonthLog.h"
+
+#include <QDate>
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class BalanceChart;
+class Clock;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QTableWidget;
+
+// "Monatsübersicht": one month of the log at a glance, its totals and balance chart, and the
+// timesheet to print or save. It only reads the log. Its contents are built when it is first opened,
+// so that creating it costs the main window nothing at start.
+class MonthWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit MonthWindow(const Clock& clock, QWidget* parent = nullptr);
+    ~MonthWindow() override;
+
+    // Reads the log and shows the month of today; false, changing nothing, when it cannot be read.
+    bool open(const QString& logFileName, const QString& separator, const QString& hoursPerDay);
+    void showMonth(const QDate& month);
+
+    QDate month() const { return shownMonth; }
+    const MonthSheet* sheet() const { return shownSheet ? &*shownSheet : nullptr; }
+    QTableWidget* dayTable() const { return table; }
+    QLabel* totalsLabel(int line) const;
+    BalanceChart* chart() const { return balanceChart; }
+
+public slots:
+    void previousMonth();
+    void nextMonth();
+    void printSheet();
+    void savePdf();
+    void saveCsv();
+
+private:
+    void build();
+    QWidget* buildChooser();
+    QWidget* buildButtons();
+    void fillTable();
+    void fillTotals();
+    void monthChosen();
+    bool writeExport(const QString& fileName, const QByteArray& content);
+    QString suggestedName(const QString& suffix) const;
+
+    const Clock& clock;
+    std::unique_ptr<MonthLog> log;
+    QString separator;
+    QDate shownMonth;
+    std::optional<MonthSheet> shownSheet;
+
+    QComboBox* monthBox = nullptr;
+    QSpinBox* yearBox = nullptr;
+    QTableWidget* table = nullptr;
+    QList<QLabel*> totalValues;
+    BalanceChart* balanceChart = nullptr;
+};

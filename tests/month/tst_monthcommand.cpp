@@ -1,0 +1,195 @@
+#include "CommandLine.h"
+#include "FakeClock.h"
+#include "MonthFixture.h"
+#include "PdfText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(content);
+}
+
+QByteArray readBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray octoberRecords =
+    octoberLog.mid(octoberLog.indexOf("04.10."), octoberLog.indexOf("kein") - octoberLog.indexOf("04.10."));
+} // namespace
+
+// "--monat MM.JJJJ --pdf DATEI" and "--csv DATEI", run in the test and as the real program.
+class TestMonthCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void writesTheMonth();
+    void refusals_data();
+    void refusals();
+    void programWritesWithoutDisplay_data();
+    void programWritesWithoutDisplay();
+
+private:
+    int run(const QStringList& arguments, QString* err = nullptr);
+    QString path(const char* name) const { return home->filePath(QString::fromLatin1(name)); }
+
+    std::unique_ptr<QTemporaryDir> home;
+};
+
+void TestMonthCommand::init()
+{
+    home = std::make_unique<QTemporaryDir>();
+    QVERIFY2(home->isValid(), qPrintable(home->errorString()));
+    qputenv("HOME", QFile::encodeName(home->path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    writeFile(path(".stempuhr.conf"),
+              "7.5\nclosed\n08:00:00\n10.0\nArbeit\n" + path("times.csv").toLocal8Bit() + "\n;\n01\n0\n");
+    writeFile(path("times.csv"), octoberLog);
+    QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".config/stempuhr")));
+    writeFile(path(".config/stempuhr/stempuhr.ini"), "[timesheet]\nname=Erika Mustermann\n");
+}
+
+int TestMonthCommand::run(const QStringList& arguments, QString* err)
+{
+    const FakeClock clock(QDateTime(QDate(2005, 11, 2), QTime(9, 0)));
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream errStream(&errText);
+    const int status = CommandLine::run(QStringList{"stempuhr"} + arguments, clock, out, errStream);
+    errStream.flush();
+    if (err)
+        *err = errText;
+    return status;
+}
+
+void TestMonthCommand::writesTheMonth()
+{
+    QString err;
+    QCOMPARE(run({"--monat", "10.2005", "--pdf", path("oktober.pdf"), "--csv", path("oktober.csv")}, &err), 0);
+    QCOMPARE(err, QString());
+    const QString text = pdfText(readBytes(path("oktober.pdf")));
+    for (const char* expected : {"Stundenzettel Oktober 2005", "Name: Erika Mustermann", "Mo 31.10.2005",
+                                 "Nachtschicht", "Übertrag in den Folgemonat", "+6:15", "Unterschrift Vorgesetzter"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+    QCOMPARE(readBytes(path("oktober.csv")), octoberRecords);
+    QCOMPARE(readBytes(path("times.csv")), octoberLog);
+
+    // A month without records still gives its page.
+    QCOMPARE(run({"--monat=02.2005", "--pdf", path("februar.pdf")}), 0);
+    QVERIFY(pdfText(readBytes(path("februar.pdf"))).contains(QStringLiteral("Mo 28.02.2005")));
+}
+
+void TestMonthCommand::refusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("removeLog");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+
+    const QString pdf = QStringLiteral("PDF");
+    QTest::newRow("month 13") << QStringList{"--monat", "13.2005", "--pdf", pdf} << false << 2
+                              << "stempuhr: Ungültiger Monat: 13.2005 (erwartet MM.JJJJ, zum Beispiel 03.2025)\n";
+    QTest::newRow("slash") << QStringList{"--monat", "10/2005", "--csv", pdf} << false << 2
+                           << "stempuhr: Ungültiger Monat: 10/2005 (erwartet MM.JJJJ, zum Beispiel 03.2025)\n";
+    QTest::newRow("one digit") << QStringList{"--monat", "1.2005", "--pdf", pdf} << false << 2
+                               << "stempuhr: Ungültiger Monat: 1.2005 (erwartet MM.JJJJ, zum Beispiel 03.2025)\n";
+    QTest::newRow("no file") << QStringList{"--monat", "10.2005"} << false << 2
+                             << "stempuhr: --monat braucht --pdf DATEI oder --csv DATEI, zum Beispiel --monat "
+                                "03.2025 --pdf maerz.pdf.\n";
+    QTest::newRow("no month") << QStringList{"--pdf", pdf} << false << 2
+                              << "stempuhr: --monat braucht --pdf DATEI oder --csv DATEI, zum Beispiel --monat "
+                                 "03.2025 --pdf maerz.pdf.\n";
+    QTest::newRow("no value") << QStringList{"--monat", "10.2005", "--pdf"} << false << 2
+                              << "stempuhr: --monat braucht einen Monat, --pdf und --csv eine Datei, zum Beispiel "
+                                 "--monat 03.2025 --pdf maerz.pdf.\n";
+    QTest::newRow("with saldo") << QStringList{"--monat", "10.2005", "--pdf", pdf, "--saldo"} << false << 2
+                                << "stempuhr: --monat lässt sich nicht mit --saldo oder --feiertage verbinden.\n";
+    QTest::newRow("csv onto the log") << QStringList{"--monat", "10.2005", "--csv", "LOG"} << false << 1
+                                      << "stempuhr: HOME/times.csv ist die Protokolldatei und wird nicht "
+                                         "überschrieben\n";
+    QTest::newRow("missing log") << QStringList{"--monat", "10.2005", "--pdf", pdf} << true << 1
+                                 << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
+}
+
+void TestMonthCommand::refusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, removeLog);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+
+    if (removeLog)
+        QVERIFY(QFile::remove(path("times.csv")));
+    arguments.replaceInStrings(QStringLiteral("PDF"), path("out.pdf"));
+    arguments.replaceInStrings(QStringLiteral("LOG"), path("times.csv"));
+    QString errText;
+    QCOMPARE(run(arguments, &errText), status);
+    QCOMPARE(errText, err.replace(QStringLiteral("HOME"), home->path()));
+    QVERIFY(!QFile::exists(path("out.pdf")));
+    if (!removeLog)
+        QCOMPARE(readBytes(path("times.csv")), octoberLog);
+}
+
+void TestMonthCommand::programWritesWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("pdf") << QStringList{"--monat", "10.2005", "--pdf", "OUT"} << 0 << QByteArray("%PDF");
+    QTest::newRow("csv") << QStringList{"--monat", "10.2005", "--csv", "OUT"} << 0 << octoberRecords;
+    QTest::newRow("bad month") << QStringList{"--monat", "00.2005", "--pdf", "OUT"} << 2 << QByteArray();
+    QTest::newRow("missing directory") << QStringList{"--monat", "10.2005", "--pdf", "nirgends/OUT"} << 1
+                                       << QByteArray();
+    QTest::newRow("target is a directory") << QStringList{"--monat", "10.2005", "--csv", "."} << 1 << QByteArray();
+}
+
+void TestMonthCommand::programWritesWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, written);
+
+    const QString out = path("ergebnis");
+    arguments.replaceInStrings(QStringLiteral("OUT"), QStringLiteral("ergebnis"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home->path());
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME"})
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home->path());
+    program.start(QStringLiteral(STEMPUHR_BINARY), arguments);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    const QByteArray err = program.readAllStandardError();
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    if (status == 0) {
+        QVERIFY2(err.isEmpty(), err.constData());
+        QVERIFY(readBytes(out).startsWith(written));
+    } else {
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(err.startsWith("stempuhr: "), err.constData());
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(!QFile::exists(path("nirgends")));
+    }
+    QVERIFY(!QFile::exists(path(".stempuhr.lock")));
+    QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+             status == 0 ? 3 : 2);
+}
+
+QTEST_MAIN(TestMonthCommand)
+#include "tst_monthcommand.moc"

@@ -1,0 +1,255 @@
+#include "BalanceChart.h"
+#include "FakeClock.h"
+#include "FileDialog.h"
+#include "MessageBoxRecorder.h"
+#include "MonthFixture.h"
+#include "MonthWindow.h"
+#include "PdfText.h"
+#include "TimesheetDocument.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QStackedBarSeries>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+QByteArray readBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QList<qreal> barValues(QChart* chart, int set)
+{
+    const auto series = chart->series();
+    if (series.size() != 1)
+        return {};
+    const QBarSet* bars = qobject_cast<QStackedBarSeries*>(series.first())->barSets().at(set);
+    QList<qreal> values;
+    for (int i = 0; i < bars->count(); ++i)
+        values << bars->at(i);
+    return values;
+}
+} // namespace
+
+class TestMonthWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void creatingTheWindowBuildsNothing();
+    void missingLogIsRefused();
+    void showsTheDaysOfTheCurrentMonth();
+    void chooserMovesBetweenMonths();
+    void totalsUnderTheRows();
+    void chartSeriesCarryTheBalanceBySign();
+    void savesThePdfAndTheCsv();
+    void failedExportLeavesNoFileAndSaysSo();
+    void printerGetsTheSamePage();
+
+private:
+    QTemporaryDir home;
+    QString log;
+    FakeClock clock{QDateTime(QDate(2005, 10, 20), QTime(12, 0))};
+    std::unique_ptr<MonthWindow> window;
+};
+
+void TestMonthWindow::initTestCase()
+{
+    QVERIFY2(home.isValid(), qPrintable(home.errorString()));
+    qputenv("HOME", home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+    log = home.filePath(QStringLiteral("times.csv"));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(octoberLog);
+}
+
+void TestMonthWindow::init()
+{
+    window = std::make_unique<MonthWindow>(clock);
+}
+
+void TestMonthWindow::cleanup()
+{
+    window.reset();
+    FileDialog::setHandler({});
+}
+
+void TestMonthWindow::creatingTheWindowBuildsNothing()
+{
+    QVERIFY(!window->dayTable());
+    QVERIFY(!window->chart());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Monatsübersicht"));
+}
+
+void TestMonthWindow::missingLogIsRefused()
+{
+    QVERIFY(!window->open(home.filePath(QStringLiteral("none.csv")), QStringLiteral(";"), QStringLiteral("7.5")));
+    QVERIFY(!window->sheet());
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    // A later failure keeps what was shown.
+    QVERIFY(!window->open(home.filePath(QStringLiteral("none.csv")), QStringLiteral(";"), QStringLiteral("7.5")));
+    QCOMPARE(window->sheet()->rows().size(), 31);
+}
+
+void TestMonthWindow::showsTheDaysOfTheCurrentMonth()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    QCOMPARE(window->month(), QDate(2005, 10, 1));
+    const QTableWidget* table = window->dayTable();
+    QCOMPARE(table->rowCount(), 31);
+    QCOMPARE(table->item(3, 0)->text(), QStringLiteral("Di 04.10.2005"));
+    QCOMPARE(table->item(3, 1)->text(), QStringLiteral("08:00:00\n13:00:00"));
+    QCOMPARE(table->item(3, 3)->text(), QStringLiteral("8:00"));
+    QCOMPARE(table->item(3, 5)->text(), QStringLiteral("+0:30"));
+    QCOMPARE(table->item(4, 3)->text(), QStringLiteral("8:30"));
+    QCOMPARE(table->item(6, 6)->text(), QStringLiteral("Urlaub"));
+    QCOMPARE(table->item(9, 6)->text(), QStringLiteral("fehlt"));
+    QCOMPARE(table->item(2, 6)->text(), QStringLiteral("Tag der Deutschen Einheit"));
+
+    const QBrush plain = table->item(3, 0)->background();
+    const QBrush holiday = table->item(2, 0)->background();
+    const QBrush weekend = table->item(7, 0)->background();
+    const QBrush missing = table->item(9, 0)->background();
+    QVERIFY(weekend != plain);
+    QCOMPARE(holiday, weekend);
+    QVERIFY(missing != plain);
+    QVERIFY(missing != weekend);
+    QCOMPARE(table->item(19, 0)->background(), plain);
+}
+
+void TestMonthWindow::chooserMovesBetweenMonths()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    window->findChild<QToolButton*>(QStringLiteral("previousMonth"))->click();
+    QCOMPARE(window->month(), QDate(2005, 9, 1));
+    QCOMPARE(window->dayTable()->rowCount(), 30);
+    QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("monthBox"))->currentText(), QStringLiteral("September"));
+
+    window->findChild<QSpinBox*>(QStringLiteral("yearBox"))->setValue(2003);
+    QCOMPARE(window->month(), QDate(2003, 9, 1));
+    window->findChild<QComboBox*>(QStringLiteral("monthBox"))->setCurrentIndex(1);
+    QCOMPARE(window->month(), QDate(2003, 2, 1));
+    QCOMPARE(window->dayTable()->rowCount(), 28);
+
+    window->showMonth(QDate(2004, 12, 5));
+    window->findChild<QToolButton*>(QStringLiteral("nextMonth"))->click();
+    QCOMPARE(window->month(), QDate(2005, 1, 1));
+    QCOMPARE(window->findChild<QSpinBox*>(QStringLiteral("yearBox"))->value(), 2005);
+    QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("monthBox"))->currentIndex(), 0);
+}
+
+void TestMonthWindow::totalsUnderTheRows()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    QStringList totals;
+    for (int line = 0; line < 6; ++line)
+        totals << window->totalsLabel(line)->text();
+    // 20 working days of 7.5 hours; the line without a date counts towards the account.
+    QCOMPARE(totals, QStringList({QStringLiteral("3"), QStringLiteral("18:30"), QStringLiteral("150:00"),
+                                  QStringLiteral("+3:30"), QStringLiteral("+2:45"), QStringLiteral("+6:15")}));
+}
+
+void TestMonthWindow::chartSeriesCarryTheBalanceBySign()
+{
+    const QString minus = home.filePath(QStringLiteral("minus.csv"));
+    QFile file(minus);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("30.09.2005 (Fr);08:00:00;15:00:00;-0:30;\n"
+               "04.10.2005 (Di);08:00:00;17:00:00;+1:30;\n");
+    file.close();
+    QVERIFY(window->open(minus, QStringLiteral(";"), QStringLiteral("7.5")));
+
+    const QList<qreal> above = barValues(window->chart()->monthChart(), 0);
+    const QList<qreal> below = barValues(window->chart()->monthChart(), 1);
+    QCOMPARE(above.size(), 31);
+    QCOMPARE(below.size(), 31);
+    QCOMPARE(above.at(2), 0.0);
+    QCOMPARE(below.at(2), -0.5);
+    QCOMPARE(above.at(3), 1.0);
+    QCOMPARE(below.at(3), 0.0);
+    QCOMPARE(above.at(30), 1.0);
+
+    const QList<qreal> yearAbove = barValues(window->chart()->yearChart(), 0);
+    const QList<qreal> yearBelow = barValues(window->chart()->yearChart(), 1);
+    QCOMPARE(yearAbove.size(), 12);
+    QCOMPARE(yearBelow.at(10), -0.5);
+    QCOMPARE(yearAbove.at(10), 0.0);
+    QCOMPARE(yearAbove.at(11), 1.0);
+    QCOMPARE(yearBelow.at(0), 0.0);
+}
+
+void TestMonthWindow::savesThePdfAndTheCsv()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    const QString pdf = home.filePath(QStringLiteral("oktober.pdf"));
+    FileDialog::setHandler([&](FileDialog::Kind) { return pdf; });
+    window->savePdf();
+    const QString text = pdfText(readBytes(pdf));
+    QVERIFY2(text.contains(QStringLiteral("Oktober 2005")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Übertrag in den Folgemonat")));
+    QVERIFY(text.contains(QStringLiteral("Vorgesetzter")));
+
+    const QString csv = home.filePath(QStringLiteral("oktober.csv"));
+    FileDialog::setHandler([&](FileDialog::Kind) { return csv; });
+    window->saveCsv();
+    QCOMPARE(readBytes(csv),
+             octoberLog.mid(octoberLog.indexOf("04.10."), octoberLog.indexOf("kein") - octoberLog.indexOf("04.10.")));
+    QCOMPARE(readBytes(log), octoberLog);
+}
+
+void TestMonthWindow::failedExportLeavesNoFileAndSaysSo()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    const QString missingDir = home.filePath(QStringLiteral("nowhere/oktober.pdf"));
+    FileDialog::setHandler([&](FileDialog::Kind) { return missingDir; });
+    MessageBoxRecorder boxes;
+    window->savePdf();
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().icon, MessageBox::Icon::Warning);
+    QVERIFY(!QFile::exists(missingDir));
+
+    FileDialog::setHandler([](FileDialog::Kind) { return QString(); });
+    window->saveCsv();
+    QCOMPARE(boxes.requests.size(), 1);
+
+    // The log itself, under another spelling, is never the target of an export.
+    const QString sameLog = home.filePath(QStringLiteral("sub/../times.csv"));
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("sub")));
+    FileDialog::setHandler([&](FileDialog::Kind) { return sameLog; });
+    window->saveCsv();
+    window->savePdf();
+    QCOMPARE(boxes.requests.size(), 3);
+    QCOMPARE(boxes.requests.last().text, QStringLiteral("Das ist die Protokolldatei. Sie wird nicht überschrieben."));
+    QCOMPARE(readBytes(log), octoberLog);
+}
+
+void TestMonthWindow::printerGetsTheSamePage()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    // What "Drucken..." does once the print dialog is accepted, with a printer that writes a file.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = home.filePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(printed);
+    TimesheetDocument::print(*window->sheet(), QStringLiteral("Erika"), printer);
+    const QString text = pdfText(readBytes(printed));
+    QVERIFY2(text.contains(QStringLiteral("Stundenzettel Oktober 2005")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Name: Erika")));
+    QVERIFY(text.contains(QStringLiteral("Unterschrift Mitarbeiter")));
+}
+
+QTEST_MAIN(TestMonthWindow)
+#include "tst_monthwindow.moc"
