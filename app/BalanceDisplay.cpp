@@ -20,6 +20,9 @@ BalanceDisplay::BalanceDisplay(QMenuBar* menuBar, const QList<QWidget*>& tipped,
     small.setPointSize(small.pointSize() - 2);
     label->setFont(small);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The menu bar places its corner at the top; as tall as a menu title, the text sits on their line.
+    if (!menuBar->actions().isEmpty())
+        label->setMinimumHeight(menuBar->actionGeometry(menuBar->actions().constFirst()).height());
     menuBar->setCornerWidget(label, Qt::TopRightCorner);
     this->tipped.prepend(label);
 }
