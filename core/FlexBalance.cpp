@@ -5,6 +5,7 @@
 
 #include <QtNumeric>
 
+#include <algorithm>
 #include <limits>
 
 FlexBalance::FlexBalance(qint64 openingMinutes, const QDate& openingDate)
@@ -16,8 +17,10 @@ FlexBalance::FlexBalance(qint64 openingMinutes, const QDate& openingDate)
 
 void FlexBalance::addRecords(const LogRows& rows)
 {
+    LogRows::FieldBuffer date;
+    LogRows::FieldBuffer overtime;
     for (int row = 0; row < rows.rowCount(); ++row)
-        addRecord(rows.field(row, 0), rows.field(row, LogRows::overtimeColumn));
+        addRecord(rows.fieldView(row, 0, date), rows.fieldView(row, LogRows::overtimeColumn, overtime));
 }
 
 void FlexBalance::addRecord(QStringView dateField, QStringView overtimeField)
@@ -31,9 +34,14 @@ void FlexBalance::addRecord(const QDate& date, qint64 minutes)
         return;
     totalMinutes = saturatedSum(totalMinutes, minutes);
     if (date.isValid()) {
-        // Logs run in date order, so the end is the right place to look first.
-        qint64& day = minutesByDay.try_emplace(minutesByDay.end(), date.toJulianDay(), 0)->second;
-        day = saturatedSum(day, minutes);
+        const qint64 day = date.toJulianDay();
+        if (!minutesByDay.empty() && minutesByDay.back().julianDay == day) {
+            minutesByDay.back().minutes = saturatedSum(minutesByDay.back().minutes, minutes);
+            return;
+        }
+        if (!minutesByDay.empty() && day < minutesByDay.back().julianDay)
+            daysInOrder = false;
+        minutesByDay.push_back({day, minutes});
     } else {
         undatedMinutes = saturatedSum(undatedMinutes, minutes);
     }
@@ -43,29 +51,48 @@ qint64 FlexBalance::upTo(const QDate& lastDay) const
 {
     if (from.isValid() && lastDay < from)
         return opening;
+    sortDays();
     qint64 sum = saturatedSum(opening, undatedMinutes);
-    const auto end = minutesByDay.upper_bound(lastDay.toJulianDay());
-    for (auto it = minutesByDay.begin(); it != end; ++it)
-        sum = saturatedSum(sum, it->second);
+    for (auto it = minutesByDay.cbegin(); it != minutesByDay.cend() && it->julianDay <= lastDay.toJulianDay(); ++it)
+        sum = saturatedSum(sum, it->minutes);
     return sum;
 }
 
 QList<qint64> FlexBalance::upTo(const QList<QDate>& lastDays) const
 {
+    sortDays();
     QList<qint64> sums;
     sums.reserve(lastDays.size());
     qint64 sum = saturatedSum(opening, undatedMinutes);
-    auto it = minutesByDay.begin();
+    auto it = minutesByDay.cbegin();
     for (const QDate& lastDay : lastDays) {
         if (from.isValid() && lastDay < from) {
             sums << opening;
             continue;
         }
-        for (; it != minutesByDay.end() && it->first <= lastDay.toJulianDay(); ++it)
-            sum = saturatedSum(sum, it->second);
+        for (; it != minutesByDay.cend() && it->julianDay <= lastDay.toJulianDay(); ++it)
+            sum = saturatedSum(sum, it->minutes);
         sums << sum;
     }
     return sums;
+}
+
+void FlexBalance::sortDays() const
+{
+    if (daysInOrder)
+        return;
+    std::stable_sort(minutesByDay.begin(), minutesByDay.end(),
+                     [](const DayMinutes& a, const DayMinutes& b) { return a.julianDay < b.julianDay; });
+    std::vector<DayMinutes> merged;
+    merged.reserve(minutesByDay.size());
+    for (const DayMinutes& day : minutesByDay) {
+        if (!merged.empty() && merged.back().julianDay == day.julianDay)
+            merged.back().minutes = saturatedSum(merged.back().minutes, day.minutes);
+        else
+            merged.push_back(day);
+    }
+    minutesByDay = std::move(merged);
+    daysInOrder = true;
 }
 
 QDate FlexBalance::recordDate(QStringView dateField)

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-#include <map>
+#include <vector>
 
 class LogRows;
 
@@ -38,7 +38,17 @@ public:
 private:
     qint64 opening = 0;
     QDate from;
+    struct DayMinutes {
+        qint64 julianDay;
+        qint64 minutes;
+    };
+
+    // Sorts the days once after records came out of date order; a log written day by day never needs it.
+    void sortDays() const;
+
     qint64 totalMinutes = 0;
     qint64 undatedMinutes = 0;
-    std::map<qint64, qint64> minutesByDay;
+    // A vector rather than a map: a log of many years costs one allocation instead of one per day.
+    mutable std::vector<DayMinutes> minutesByDay;
+    mutable bool daysInOrder = true;
 };

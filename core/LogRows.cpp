@@ -18,6 +18,15 @@ QString LogRows::field(int row, int column) const
     return QString::fromLatin1(fieldBytes(rows[size_t(row)], column));
 }
 
+QStringView LogRows::fieldView(int row, int column, FieldBuffer& buffer) const
+{
+    const QByteArrayView bytes = fieldBytes(rows[size_t(row)], column);
+    buffer.resize(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        buffer[i] = char16_t(uchar(bytes[i]));
+    return QStringView(buffer.constData(), buffer.size());
+}
+
 QStringList LogRows::fields(int row) const
 {
     QStringList result;
@@ -115,8 +124,9 @@ void LogRows::moveRow(int from, int to)
 qint64 LogRows::overtimeMinutes() const
 {
     qint64 sum = 0;
+    FieldBuffer buffer;
     for (int row = 0; row < rowCount(); ++row) {
-        const qint64 value = timeTextMinutes(field(row, overtimeColumn));
+        const qint64 value = timeTextMinutes(fieldView(row, overtimeColumn, buffer));
         qint64 next;
         if (qAddOverflow(sum, value, &next))
             next = value < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();

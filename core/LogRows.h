@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
 
 #include <array>
 #include <vector>
@@ -20,7 +22,11 @@ public:
     enum class Mark : quint8 { None, Negative, Positive };
 
     int rowCount() const { return int(rows.size()); }
+    // A cell as text for parsing without a heap allocation: short cells are widened into buffer.
+    using FieldBuffer = QVarLengthArray<char16_t, 64>;
+
     QString field(int row, int column) const;
+    QStringView fieldView(int row, int column, FieldBuffer& buffer) const;
     QByteArrayView latin1Field(int row, int column) const { return fieldBytes(rows[size_t(row)], column); }
     QStringList fields(int row) const;
     Mark mark(int row) const { return rows[size_t(row)].mark; }

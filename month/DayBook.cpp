@@ -52,12 +52,13 @@ DayBook::~DayBook() = default;
 
 void DayBook::addEntry(int row)
 {
-    QDate date = dateOf(rows->field(row, 0));
-    const qint64 overtime = timeTextMinutes(rows->field(row, LogRows::overtimeColumn));
+    LogRows::FieldBuffer buffer;
+    QDate date = dateOf(rows->fieldView(row, 0, buffer));
+    const qint64 overtime = timeTextMinutes(rows->fieldView(row, LogRows::overtimeColumn, buffer));
     Filed entry;
     entry.row = row;
-    const int come = secondsOfDay(rows->field(row, 1));
-    const int go = secondsOfDay(rows->field(row, 2));
+    const int come = secondsOfDay(rows->fieldView(row, 1, buffer));
+    const int go = secondsOfDay(rows->fieldView(row, 2, buffer));
     if (date.isValid() && come >= 0 && go >= 0) {
         int seconds = go - come;
         // The day writer dates a shift across midnight by the day it ended; it belongs to the day

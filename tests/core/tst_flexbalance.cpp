@@ -29,6 +29,7 @@ private slots:
     void openingDateAndAbsences();
     void upToADay_data();
     void upToADay();
+    void recordsOutOfDateOrder();
     void upToManyDaysAtOnce();
     void recordDate_data();
     void recordDate();
@@ -86,6 +87,24 @@ void TestFlexBalance::upToADay()
     account.addRecords(sampleLog());
     QCOMPARE(FlexBalance::signedText(account.upTo(lastDay)), balance);
     QCOMPARE(account.upTo(QDate(2100, 1, 1)), account.total());
+}
+
+void TestFlexBalance::recordsOutOfDateOrder()
+{
+    // Rows moved in the table: the same records in another order, one day split in two records.
+    LogRows rows;
+    rows.appendRecord({"01.04.2025 (Di)", "07:00:00", "17:00:00", "+2:00", "next month"});
+    rows.appendRecord({"03.03.2025 (Mo)", "08:00:00", "12:00:00", "+1:00", "Arbeit"});
+    rows.appendRecord({"06.03.2025 (Do)", "", "", "-7:30", "Gleittag"});
+    rows.appendRecord({"03.03.2025 (Mo)", "13:00:00", "13:15:10", "+0:15", "Arbeit"});
+    FlexBalance shuffled(600, QDate(2025, 3, 1));
+    shuffled.addRecords(rows);
+    FlexBalance inOrder(600, QDate(2025, 3, 1));
+    inOrder.addRecords(sampleLog());
+    for (const QDate& day : {QDate(2025, 3, 3), QDate(2025, 3, 5), QDate(2025, 3, 31), QDate(2025, 4, 1)})
+        QCOMPARE(shuffled.upTo(day) + 45, inOrder.upTo(day));
+    QCOMPARE(shuffled.upTo(QList<QDate>{QDate(2025, 3, 2), QDate(2025, 3, 3), QDate(2025, 4, 1)}),
+             (QList<qint64>{600, 675, 345}));
 }
 
 void TestFlexBalance::upToManyDaysAtOnce()
