@@ -45,8 +45,10 @@ AbsenceDialog::AbsenceDialog(const QDate& today, QWidget* parent)
     });
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("Eintragen"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
+    QPushButton* enter = buttons->addButton(tr("Eintragen"), QDialogButtonBox::AcceptRole);
+    enter->setObjectName(QStringLiteral("enter"));
+    enter->setDefault(true);
+    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);

@@ -13,13 +13,16 @@ namespace {
 const QColor credit(40, 160, 60);
 const QColor debit(200, 40, 40);
 
-QChartView* newView(QWidget* parent)
+QChartView* newView(const QString& name, QWidget* parent)
 {
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
     auto* view = new QChartView(chart, parent);
     view->setMinimumSize(260, 180);
+    view->setAccessibleName(name);
+    // A picture without keys of its own: Tab goes from the page's tab on to the buttons.
+    view->setFocusPolicy(Qt::NoFocus);
     return view;
 }
 } // namespace
@@ -27,9 +30,11 @@ QChartView* newView(QWidget* parent)
 BalanceChart::BalanceChart(QWidget* parent)
     : QWidget(parent)
     , tabs(new QTabWidget(this))
-    , monthView(newView(tabs))
-    , yearView(newView(tabs))
+    , monthView(newView(tr("Gleitzeitkonto im Monat"), tabs))
+    , yearView(newView(tr("Gleitzeitkonto über zwölf Monate"), tabs))
 {
+    tabs->setObjectName(QStringLiteral("balanceTabs"));
+    tabs->setAccessibleName(tr("Gleitzeitkonto"));
     tabs->addTab(monthView, tr("Monat"));
     tabs->addTab(yearView, tr("Zwölf Monate"));
     auto* layout = new QVBoxLayout(this);

@@ -96,8 +96,13 @@ void MonthWindow::monthChosen()
 void MonthWindow::build()
 {
     resize(1140, 680);
+    // Built in the order Tab visits them: the chooser, the days, the chart, the buttons.
+    QWidget* chooser = buildChooser();
     table = new QTableWidget(0, 7, this);
     table->setObjectName(QStringLiteral("days"));
+    table->setAccessibleName(tr("Tage des Monats"));
+    // Tab leaves the table for the chart and the buttons; the arrow keys move between the cells.
+    table->setTabKeyNavigation(false);
     table->setHorizontalHeaderLabels(
         {tr("Datum"), tr("Kommt"), tr("Geht"), tr("Anwesend"), tr("Soll"), tr("Überstunden"), tr("Bemerkung")});
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -129,7 +134,7 @@ void MonthWindow::build()
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildChooser());
+    layout->addWidget(chooser);
     layout->addWidget(splitter, 1);
     layout->addWidget(totals);
     layout->addWidget(buildButtons());
@@ -142,10 +147,7 @@ QWidget* MonthWindow::buildChooser()
     previous->setObjectName(QStringLiteral("previousMonth"));
     previous->setArrowType(Qt::LeftArrow);
     previous->setToolTip(tr("Voriger Monat"));
-    auto* next = new QToolButton(chooser);
-    next->setObjectName(QStringLiteral("nextMonth"));
-    next->setArrowType(Qt::RightArrow);
-    next->setToolTip(tr("Nächster Monat"));
+    previous->setAccessibleName(previous->toolTip());
     monthBox = new QComboBox(chooser);
     monthBox->setObjectName(QStringLiteral("monthBox"));
     const QLocale german(QLocale::German);
@@ -156,6 +158,11 @@ QWidget* MonthWindow::buildChooser()
     yearBox->setRange(1900, 9999);
     yearBox->setAccessibleName(tr("Jahr"));
     monthBox->setAccessibleName(tr("Monat"));
+    auto* next = new QToolButton(chooser);
+    next->setObjectName(QStringLiteral("nextMonth"));
+    next->setArrowType(Qt::RightArrow);
+    next->setToolTip(tr("Nächster Monat"));
+    next->setAccessibleName(next->toolTip());
 
     connect(previous, &QToolButton::clicked, this, &MonthWindow::previousMonth);
     connect(next, &QToolButton::clicked, this, &MonthWindow::nextMonth);

@@ -45,11 +45,14 @@ RecoveryDialog::RecoveryDialog(const RecoveryQuestion::Request& request)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* record = buttons->addButton(tr("&Eintragen"), QDialogButtonBox::ActionRole);
     QPushButton* discard = buttons->addButton(tr("&Verwerfen"), QDialogButtonBox::ActionRole);
+    record->setObjectName(QStringLiteral("record"));
+    discard->setObjectName(QStringLiteral("discard"));
     record->setDefault(true);
     connect(record, &QPushButton::clicked, this, [this] { choose(RecoveryQuestion::Choice::Record); });
     connect(discard, &QPushButton::clicked, this, [this] { choose(RecoveryQuestion::Choice::Discard); });
     if (request.offerKeepRunning) {
         QPushButton* keep = buttons->addButton(tr("&Weiterlaufen"), QDialogButtonBox::ActionRole);
+        keep->setObjectName(QStringLiteral("keepRunning"));
         connect(keep, &QPushButton::clicked, this, [this] { choose(RecoveryQuestion::Choice::KeepRunning); });
     }
     layout->addWidget(buttons);

@@ -1,10 +1,15 @@
+#include "AbsenceDialog.h"
 #include "MiniButton.h"
+#include "RecoveryDialog.h"
+#include "RunningDay.h"
 #include "Settings.h"
 #include "StatTable.h"
 #include "StempuhrFixture.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -18,13 +23,25 @@ QString accessibleName(QObject* object)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
+// What a screen reader speaks as the control's label: on Linux Qt names a combo box after its
+// current entry and labels it through the buddy's relation instead.
+QString spokenLabel(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        return QString();
+    const auto labels = iface->relations(QAccessible::Label);
+    return labels.isEmpty() ? iface->text(QAccessible::Name) : labels.first().first->text(QAccessible::Name);
+}
+
 // The controls of a window that a user reaches with Tab (on any of its pages), and its progress bar;
-// Qt's own helpers, such as the menu bar's overflow button, name themselves when they show.
+// Qt's own helpers, such as the menu bar's overflow button, name themselves when they show. Tab
+// passes over a widget that hands its focus on, such as a chart's viewport.
 QList<QWidget*> controls(QWidget* window)
 {
     QList<QWidget*> found;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (widget->window() != window || widget->objectName().startsWith(QLatin1String("qt_")))
+        if (widget->window() != window || widget->objectName().startsWith(QLatin1String("qt_")) || widget->focusProxy())
             continue;
         if ((widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QProgressBar*>(widget))
             found << widget;
@@ -48,6 +65,8 @@ private slots:
     void everyControlHasItsOwnName();
     void mainWindowIsAWindow();
     void settingsPagesAreNamed();
+    void tabVisitsEveryControlInOrder_data();
+    void tabVisitsEveryControlInOrder();
 
 private:
     QWidget* window(const QString& name) const;
@@ -63,6 +82,17 @@ void TestAccessibility::init()
     f.window->openSettings();
     f.window->findChild<StatTable*>(QStringLiteral("table"))->show();
     f.window->findChild<MiniButton*>(QStringLiteral("mini"))->show();
+    f.writeFile(QStringLiteral("times.csv"), "13.10.2004 (Mi);08:00:00;16:45:10;+1:15;Schwer gearbeitet...\n");
+    f.window->showMonthView();
+    for (QAction* action : f.window->actions()) {
+        if (action->text() == QLatin1String("&Abwesenheit eintragen..."))
+            action->trigger();
+    }
+    // The forgotten-day question after a sleep, which offers all three buttons; shown, not run.
+    const RunningDay day(QDateTime(QDate(2004, 10, 13), QTime(8, 0)), QDateTime(QDate(2004, 10, 13), QTime(16, 0)));
+    auto* recovery = new RecoveryDialog(
+        RecoveryQuestion::requestFor(f.window.get(), day, day.lastSeen(), 600, f.clock->currentDateTime(), true));
+    recovery->show();
 }
 
 QWidget* TestAccessibility::window(const QString& name) const
@@ -131,6 +161,34 @@ void TestAccessibility::namesOfControls_data()
     QTest::newRow("mini window") << "Stempuhr"
                                  << "mini"
                                  << "Stempuhr Mini";
+    QTest::newRow("previous month") << "month"
+                                    << "previousMonth"
+                                    << "Voriger Monat";
+    QTest::newRow("next month") << "month"
+                                << "nextMonth"
+                                << "Nächster Monat";
+    QTest::newRow("days of the month") << "month"
+                                       << "days"
+                                       << "Tage des Monats";
+    QTest::newRow("absence from") << "AbsenceDialog"
+                                  << "fromEdit"
+                                  << "Von:";
+    QTest::newRow("absence kind") << "AbsenceDialog"
+                                  << "kindBox"
+                                  << "Art:";
+    QTest::newRow("chart") << "month"
+                           << "balanceTabs"
+                           << "Gleitzeitkonto";
+    QTest::newRow("go time") << "recovery"
+                             << "goTimeEdit"
+                             << "Der Tag vom Mittwoch, 13.10.2004 läuft seit 08:00:00 und wurde nicht beendet.\n"
+                                "Wann bist du gegangen?";
+    QTest::newRow("timesheet name") << "mySettings"
+                                    << "LineEditName"
+                                    << "Name";
+    QTest::newRow("opening balance") << "mySettings"
+                                     << "openingBalance"
+                                     << "Übertrag";
 }
 
 void TestAccessibility::namesOfControls()
@@ -140,7 +198,7 @@ void TestAccessibility::namesOfControls()
     QFETCH(QString, name);
     QWidget* widget = this->window(window)->findChild<QWidget*>(control);
     QVERIFY(widget);
-    QCOMPARE(accessibleName(widget), name);
+    QCOMPARE(spokenLabel(widget), name);
 }
 
 void TestAccessibility::everyControlHasItsOwnName_data()
@@ -150,6 +208,9 @@ void TestAccessibility::everyControlHasItsOwnName_data()
     QTest::newRow("settings") << "mySettings";
     QTest::newRow("log table") << "table";
     QTest::newRow("mini window") << "mini";
+    QTest::newRow("month view") << "month";
+    QTest::newRow("absence") << "AbsenceDialog";
+    QTest::newRow("forgotten day") << "recovery";
 }
 
 void TestAccessibility::everyControlHasItsOwnName()
@@ -158,7 +219,8 @@ void TestAccessibility::everyControlHasItsOwnName()
     QMap<QString, QString> owners;
     for (QWidget* control : controls(this->window(window))) {
         const QString name = accessibleName(control);
-        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!name.isEmpty(),
+                 qPrintable(QStringLiteral("%1 %2").arg(control->metaObject()->className(), control->objectName())));
         QVERIFY2(!owners.contains(name), qPrintable(QStringLiteral("%1 and %2 are both called \"%3\"")
                                                         .arg(owners.value(name), control->objectName(), name)));
         owners.insert(name, control->objectName());
@@ -187,6 +249,41 @@ void TestAccessibility::settingsPagesAreNamed()
     // What the user sees stays as it was: pictures only.
     for (int row = 0; row < list->count(); ++row)
         QVERIFY(list->item(row)->text().isEmpty());
+}
+
+void TestAccessibility::tabVisitsEveryControlInOrder_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("path");
+    // From the first control on; one more Tab comes back to it.
+    QTest::newRow("month view") << "month"
+                                << QStringList{"previousMonth",       "monthBox", "yearBox", "nextMonth", "days",
+                                               "qt_tabwidget_tabbar", "print",    "pdf",     "csv",       "close"};
+    QTest::newRow("absence") << "AbsenceDialog" << QStringList{"fromEdit", "toEdit", "kindBox", "enter", "cancel"};
+    QTest::newRow("forgotten day") << "recovery" << QStringList{"goTimeEdit", "record", "discard", "keepRunning"};
+}
+
+void TestAccessibility::tabVisitsEveryControlInOrder()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, path);
+    QWidget* shown = this->window(window);
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QWidget* first = shown->findChild<QWidget*>(path.first());
+    QVERIFY(first);
+    first->setFocus();
+    // A date or time field takes a Tab for each of its parts before it lets the focus go.
+    QStringList visited = {first->objectName()};
+    for (int i = 0; i < 3 * path.size() && visited.size() <= path.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QString name = QApplication::focusWidget()->objectName();
+        if (name != visited.last())
+            visited << name;
+    }
+    QCOMPARE(visited, path + QStringList{path.first()});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), path.last());
 }
 
 QTEST_MAIN(TestAccessibility)
