@@ -29,6 +29,8 @@ private slots:
     void init();
     void queries_data();
     void queries();
+    void unreadableConfigurationIsSaid_data();
+    void unreadableConfigurationIsSaid();
     void onlyQueriesSkipTheWindow_data();
     void onlyQueriesSkipTheWindow();
     void programAnswersWithoutDisplay_data();
@@ -137,6 +139,34 @@ void TestCommandLine::queries()
     QCOMPARE(CommandLine::run(QStringList{"stempuhr"} + arguments, clock, outStream, errStream), status);
     QCOMPARE(outText, out);
     QCOMPARE(errText, err.replace(QStringLiteral("HOME"), home->path()));
+}
+
+void TestCommandLine::unreadableConfigurationIsSaid_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("saldo") << QStringList{"--saldo"};
+    QTest::newRow("month") << QStringList{"--monat", "03.2025", "--csv", "maerz.csv"};
+}
+
+// A configuration that is there but cannot be read must not pass for the defaults' empty account.
+void TestCommandLine::unreadableConfigurationIsSaid()
+{
+    QFETCH(QStringList, arguments);
+
+    QVERIFY(QDir(home->path()).mkdir(QStringLiteral(".stempuhr.conf")));
+    writeFile(logPath(), "03.03.2025 (Mo);08:00:00;16:45:10;+1:15;Arbeit\n");
+    QVERIFY(QDir::setCurrent(home->path()));
+    FakeClock clock(QDateTime(QDate(2025, 3, 5), QTime(16, 45, 10)));
+    QString outText;
+    QString errText;
+    QTextStream outStream(&outText);
+    QTextStream errStream(&errText);
+    QCOMPARE(CommandLine::run(QStringList{"stempuhr"} + arguments, clock, outStream, errStream), 1);
+    QCOMPARE(outText, QString());
+    QCOMPARE(errText,
+             QStringLiteral("stempuhr: Konfigurationsdatei nicht lesbar: %1/.stempuhr.conf\n").arg(home->path()));
+    QVERIFY(!QFile::exists(home->filePath(QStringLiteral("maerz.csv"))));
 }
 
 void TestCommandLine::onlyQueriesSkipTheWindow_data()
