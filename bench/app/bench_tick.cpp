@@ -4,16 +4,12 @@
 #include "Bench.h"
 #include "BenchHome.h"
 #include "DayStateFile.h"
-#include "MessageBox.h"
-#include "Stempuhr.h"
-#include "SteppingClock.h"
+#include "TickingWindow.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMetaMethod>
-#include <QPushButton>
 
 #include <cstdio>
 
@@ -31,23 +27,22 @@ long residentKiB()
     return -1;
 }
 
-void runTicks(Stempuhr& window, SteppingClock& clock, const QMetaMethod& tick, int count, bool paint)
+void runTicks(TickingWindow& day, int count, bool paint)
 {
     for (int i = 0; i < count; ++i) {
-        clock.advanceSecond();
-        tick.invoke(&window);
+        day.tick();
         if (paint)
             QApplication::processEvents();
     }
 }
 
-void measure(Stempuhr& window, SteppingClock& clock, const QMetaMethod& tick, bool paint)
+void measure(TickingWindow& day, bool paint)
 {
     constexpr int dayOfTicks = 86400;
-    runTicks(window, clock, tick, 1000, paint);
+    runTicks(day, 1000, paint);
     const long rssBefore = residentKiB();
     const double start = cpuSeconds();
-    runTicks(window, clock, tick, dayOfTicks, paint);
+    runTicks(day, dayOfTicks, paint);
     const double perTick = (cpuSeconds() - start) / dayOfTicks * 1e6;
     std::printf("%-28s %8.2f us CPU per tick; RSS %ld KiB after 1000 ticks, %ld KiB after a day more\n",
                 paint ? "tick with repaint:" : "tick without repaint:", perTick, rssBefore, residentKiB());
@@ -79,18 +74,11 @@ int main(int argc, char* argv[])
     // An auto-stop limit of two days keeps the clock running through every tick of both runs.
     if (!home.isValid() || !home.writeConfiguration("48", "01"))
         return 1;
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    MessageBox::setHandler([](const MessageBox::Request&) { return 0; });
 
-    SteppingClock clock;
-    Stempuhr window(clock);
-    window.show();
-    window.findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
-    const QMetaObject* meta = window.metaObject();
-    const QMetaMethod tick = meta->method(meta->indexOfSlot("timer_signal()"));
-
-    measure(window, clock, tick, false);
-    measure(window, clock, tick, true);
+    TickingWindow day;
+    day.startDay();
+    measure(day, false);
+    measure(day, true);
     measureLastSeenRefresh(DayStateFile::defaultPath());
     return 0;
 }

@@ -4,26 +4,20 @@
 #include "Bench.h"
 #include "BenchHome.h"
 #include "DesktopIntegration.h"
-#include "MessageBox.h"
-#include "Stempuhr.h"
-#include "SteppingClock.h"
+#include "TickingWindow.h"
 
 #include <QApplication>
-#include <QMetaMethod>
-#include <QPushButton>
 
 #include <cstdio>
 
 using Bench::cpuSeconds;
 
 namespace {
-double microsecondsPerTick(Stempuhr& window, SteppingClock& clock, const QMetaMethod& tick, int count)
+double microsecondsPerTick(TickingWindow& day, int count)
 {
     const double start = cpuSeconds();
-    for (int i = 0; i < count; ++i) {
-        clock.advanceSecond();
-        tick.invoke(&window);
-    }
+    for (int i = 0; i < count; ++i)
+        day.tick();
     return (cpuSeconds() - start) / count * 1e6;
 }
 } // namespace
@@ -36,19 +30,11 @@ int main(int argc, char* argv[])
     // An auto-stop limit of a whole day keeps the clock running through every tick.
     if (!home.isValid() || !home.writeConfiguration("24", "01"))
         return 1;
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    MessageBox::setHandler([](const MessageBox::Request&) { return 0; });
 
-    SteppingClock clock;
-    Stempuhr window(clock);
-    DesktopIntegration desktop(window, clock);
-    window.show();
-    window.findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
-    const QMetaObject* meta = window.metaObject();
-    const QMetaMethod tick = meta->method(meta->indexOfSlot("timer_signal()"));
-
-    microsecondsPerTick(window, clock, tick, 1000);
-    std::printf("tick with the desktop's part: %8.2f us CPU per tick over a day\n",
-                microsecondsPerTick(window, clock, tick, 86400));
+    TickingWindow day;
+    DesktopIntegration desktop(day.window(), day.clock());
+    day.startDay();
+    microsecondsPerTick(day, 1000);
+    std::printf("tick with the desktop's part: %8.2f us CPU per tick over a day\n", microsecondsPerTick(day, 86400));
     return 0;
 }
