@@ -526,8 +526,8 @@ void Stempuhr::enterAbsence()
     auto* dialog = new AbsenceDialog(clock.currentDate(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const QList<DayRecord> records = AbsenceDays::records(
-            dialog->from(), dialog->to(), dialog->kind(), flexAccount->settings().targets(), config.hoursPerDay);
+        const QList<DayRecord> records = AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(),
+                                                              flexAccount->settings().targets(), config.hoursPerDay);
         for (const DayRecord& record : AbsenceEntry::write(this, records, config.logFileName, config.separator))
             flexAccount->addRecord(record.dateText(), record.overtime);
     });
