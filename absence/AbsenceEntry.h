@@ -1,8 +1,9 @@
 #pragma once
 
+#include "DayRecord.h"
+
 #include <QCoreApplication>
 #include <QList>
-#include <QStringList>
 
 class QWidget;
 
@@ -13,10 +14,6 @@ class AbsenceEntry {
 
 public:
     // Returns the records that reached the log.
-    static QList<QStringList> write(QWidget* parent, QList<QStringList> records, const QString& logFileName,
-                                    const QString& separator);
-
-private:
-    static QList<QStringList> alreadyRecorded(const QList<QStringList>& records, const QString& logFileName,
-                                              const QString& separator);
+    static QList<DayRecord> write(QWidget* parent, QList<DayRecord> records, const QString& logFileName,
+                                  const QString& separator);
 };

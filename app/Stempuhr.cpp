@@ -9,7 +9,6 @@
 #include "DayStateFile.h"
 #include "FlexAccount.h"
 #include "LogRecord.h"
-#include "LogRows.h"
 #include "MainWindowAccessible.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
@@ -527,11 +526,10 @@ void Stempuhr::enterAbsence()
     auto* dialog = new AbsenceDialog(clock.currentDate(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const QList<QStringList> records =
-            AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), flexAccount->settings().targets(),
-                                 config.hoursPerDay, QLocale());
-        for (const QStringList& record : AbsenceEntry::write(this, records, config.logFileName, config.separator))
-            flexAccount->addRecord(record.at(0), record.at(LogRows::overtimeColumn));
+        const QList<DayRecord> records = AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(),
+                                                              flexAccount->settings().targets(), config.hoursPerDay);
+        for (const DayRecord& record : AbsenceEntry::write(this, records, config.logFileName, config.separator))
+            flexAccount->addRecord(record.dateText(), record.overtime);
     });
     dialog->open();
 }

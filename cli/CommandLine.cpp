@@ -1,10 +1,13 @@
 #include "CommandLine.h"
 
+#include "ConfigFile.h"
+#include "Configuration.h"
 #include "HolidaysCommand.h"
 #include "MonthCommand.h"
 #include "SaldoCommand.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QTextStream>
 
 #include <cstring>
@@ -117,4 +120,14 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
     if (parser.isSet(saldoOption))
         return SaldoCommand::run(clock, out, err);
     return startWindow;
+}
+
+bool CommandLine::readConfiguration(Configuration& config, QTextStream& err)
+{
+    config = Configuration::defaults();
+    const ConfigFile file(QDir::homePath() + QStringLiteral("/.stempuhr.conf"));
+    if (file.read(&config) != ConfigFile::ReadResult::Unreadable)
+        return true;
+    err << tr("stempuhr: Konfigurationsdatei nicht lesbar: %1").arg(file.path()) << Qt::endl;
+    return false;
 }

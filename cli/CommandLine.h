@@ -5,6 +5,7 @@
 
 class Clock;
 class QTextStream;
+struct Configuration;
 
 // The program's options. The queries read the files only and answer before any window exists, so
 // that scripts and status bars can run them beside the running program and without a display.
@@ -23,4 +24,8 @@ public:
     // Runs what the arguments ask for and returns the exit status, or startWindow when they ask for
     // nothing but the window.
     static int run(const QStringList& arguments, const Clock& clock, QTextStream& out, QTextStream& err);
+
+    // The nine-line configuration for a query, the defaults where there is none yet; false, said on
+    // err, when the file is there but cannot be read.
+    static bool readConfiguration(Configuration& config, QTextStream& err);
 };

@@ -2,7 +2,7 @@
 
 #include "AtomicFile.h"
 #include "Clock.h"
-#include "ConfigFile.h"
+#include "CommandLine.h"
 #include "Configuration.h"
 #include "FlexSettings.h"
 #include "MonthCsv.h"
@@ -11,7 +11,6 @@
 #include "TimesheetDocument.h"
 #include "TimesheetName.h"
 
-#include <QDir>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -43,12 +42,9 @@ int MonthCommand::run(const QString& month, const QString& pdfFile, const QStrin
         err << tr("stempuhr: Ungültiger Monat: %1 (erwartet MM.JJJJ, zum Beispiel 03.2025)").arg(month) << Qt::endl;
         return 2;
     }
-    Configuration config = Configuration::defaults();
-    const ConfigFile file(QDir::homePath() + QStringLiteral("/.stempuhr.conf"));
-    if (file.read(&config) == ConfigFile::ReadResult::Unreadable) {
-        err << tr("stempuhr: Konfigurationsdatei nicht lesbar: %1").arg(file.path()) << Qt::endl;
+    Configuration config;
+    if (!CommandLine::readConfiguration(config, err))
         return 1;
-    }
     SettingsStore store;
     store.load();
     const std::unique_ptr<MonthLog> log =

@@ -1,22 +1,18 @@
 #include "SaldoCommand.h"
 
-#include "ConfigFile.h"
+#include "CommandLine.h"
 #include "Configuration.h"
 #include "FlexAccount.h"
 #include "FlexStatus.h"
 #include "WorkClock.h"
 
-#include <QDir>
 #include <QTextStream>
 
 int SaldoCommand::run(const Clock& clock, QTextStream& out, QTextStream& err)
 {
-    Configuration config = Configuration::defaults();
-    const ConfigFile file(QDir::homePath() + QStringLiteral("/.stempuhr.conf"));
-    if (file.read(&config) == ConfigFile::ReadResult::Unreadable) {
-        err << tr("stempuhr: Konfigurationsdatei nicht lesbar: %1").arg(file.path()) << Qt::endl;
+    Configuration config;
+    if (!CommandLine::readConfiguration(config, err))
         return 1;
-    }
     FlexAccount account;
     if (account.loadSettings() == SettingsStore::Status::Broken) {
         err << tr("stempuhr: Einstellungen nicht lesbar (%1): Wochenplan aus, Übertrag 0.").arg(account.settingsPath())

@@ -1,7 +1,6 @@
 #include "AbsenceDays.h"
 
 #include "DayTargets.h"
-#include "LogRecord.h"
 #include "WorkClock.h"
 
 QStringList AbsenceDays::kinds()
@@ -14,16 +13,16 @@ QString AbsenceDays::flexDayKind()
     return tr("Gleittag");
 }
 
-QList<QStringList> AbsenceDays::records(const QDate& from, const QDate& to, const QString& kind,
-                                        const DayTargets& targets, const QString& dayHours, const QLocale& locale)
+QList<DayRecord> AbsenceDays::records(const QDate& from, const QDate& to, const QString& kind,
+                                      const DayTargets& targets, const QString& dayHours)
 {
-    QList<QStringList> days;
+    QList<DayRecord> days;
     for (QDate date = from; date.isValid() && date <= to; date = date.addDays(1)) {
         if (!targets.isWorkingDay(date, dayHours))
             continue;
         const QString overtime = kind == flexDayKind() ? WorkClock::formatMinutes(-targets.minutes(date, dayHours))
                                                        : QStringLiteral("+0:00");
-        days.append({LogRecord::dateText(date, locale), QString(), QString(), overtime, kind});
+        days.append({date, QString(), QString(), overtime, kind});
     }
     return days;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "DayRecord.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QStringList>
 
 class DayTargets;
-class QLocale;
 
 // The records of an absence: one per working day of a date range, come and go empty, the kind as
 // the job. Leave, sickness and the other kinds count as the day's target ("+0:00"); a Gleittag
@@ -19,6 +20,6 @@ public:
     static QStringList kinds();
     static QString flexDayKind();
 
-    static QList<QStringList> records(const QDate& from, const QDate& to, const QString& kind,
-                                      const DayTargets& targets, const QString& dayHours, const QLocale& locale);
+    static QList<DayRecord> records(const QDate& from, const QDate& to, const QString& kind, const DayTargets& targets,
+                                    const QString& dayHours);
 };

@@ -14,10 +14,14 @@ constexpr qint64 tailBytes = 4096;
 constexpr int shortestRecord = 11;
 } // namespace
 
+QString DayRecord::dateText() const
+{
+    return LogRecord::dateText(date, QLocale());
+}
+
 QString DayRecord::line(const QString& separator) const
 {
-    return LogRecord::join({LogRecord::dateText(date, QLocale()), comeTime, goTime, overtime, job}, separator) +
-           QLatin1Char('\n');
+    return LogRecord::join({dateText(), comeTime, goTime, overtime, job}, separator) + QLatin1Char('\n');
 }
 
 bool DayRecord::appendTo(const QString& fileName, const QString& separator) const

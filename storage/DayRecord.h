@@ -13,7 +13,9 @@ public:
     QString overtime;
     QString job;
 
-    // The line with its line end; the date in the system locale's weekday names.
+    // The date field as the log holds it, in the system locale's weekday names.
+    QString dateText() const;
+    // The line with its line end.
     QString line(const QString& separator) const;
     bool appendTo(const QString& fileName, const QString& separator) const;
 

@@ -1,47 +1,21 @@
 // Reports the CPU cost of one tick of a running clock and the resident memory over a whole
 // simulated day of ticks, and the cost of refreshing the running day's last-seen moment.
 // Run it headless: QT_QPA_PLATFORM=offscreen bench_tick
-#include "Clock.h"
+#include "Bench.h"
+#include "BenchHome.h"
 #include "DayStateFile.h"
-#include "MessageBox.h"
-#include "Stempuhr.h"
+#include "TickingWindow.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMetaMethod>
-#include <QPushButton>
-#include <QTemporaryDir>
 
 #include <cstdio>
-#include <ctime>
+
+using Bench::cpuSeconds;
 
 namespace {
-// Like the system clock, it gives the epoch milliseconds without a zone lookup.
-class SteppingClock : public Clock {
-public:
-    QDateTime currentDateTime() const override { return now; }
-    qint64 currentMSecsSinceEpoch() const override { return msecs; }
-    void advanceSecond()
-    {
-        now = now.addSecs(1);
-        msecs += 1000;
-    }
-
-private:
-    QDateTime now{QDate(2004, 10, 14), QTime(0, 0)};
-    qint64 msecs = now.toMSecsSinceEpoch();
-};
-
-double cpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
 long residentKiB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -53,23 +27,22 @@ long residentKiB()
     return -1;
 }
 
-void runTicks(Stempuhr& window, SteppingClock& clock, const QMetaMethod& tick, int count, bool paint)
+void runTicks(TickingWindow& day, int count, bool paint)
 {
     for (int i = 0; i < count; ++i) {
-        clock.advanceSecond();
-        tick.invoke(&window);
+        day.tick();
         if (paint)
             QApplication::processEvents();
     }
 }
 
-void measure(Stempuhr& window, SteppingClock& clock, const QMetaMethod& tick, bool paint)
+void measure(TickingWindow& day, bool paint)
 {
     constexpr int dayOfTicks = 86400;
-    runTicks(window, clock, tick, 1000, paint);
+    runTicks(day, 1000, paint);
     const long rssBefore = residentKiB();
     const double start = cpuSeconds();
-    runTicks(window, clock, tick, dayOfTicks, paint);
+    runTicks(day, dayOfTicks, paint);
     const double perTick = (cpuSeconds() - start) / dayOfTicks * 1e6;
     std::printf("%-28s %8.2f us CPU per tick; RSS %ld KiB after 1000 ticks, %ld KiB after a day more\n",
                 paint ? "tick with repaint:" : "tick without repaint:", perTick, rssBefore, residentKiB());
@@ -95,30 +68,17 @@ void measureLastSeenRefresh(const QString& path)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::defaultToOffscreen();
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("XDG_STATE_HOME");
-    QDir::setCurrent(home.path());
-    QFile config(home.filePath(QStringLiteral(".stempuhr.conf")));
-    config.open(QIODevice::WriteOnly);
+    const BenchHome home;
     // An auto-stop limit of two days keeps the clock running through every tick of both runs.
-    config.write("7.5\nclosed\n08:00:00\n48\nBench\ntimes.csv\n;\n01\n0\n");
-    config.close();
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    MessageBox::setHandler([](const MessageBox::Request&) { return 0; });
+    if (!home.isValid() || !home.writeConfiguration("48", "01"))
+        return 1;
 
-    SteppingClock clock;
-    Stempuhr window(clock);
-    window.show();
-    window.findChild<QPushButton*>(QStringLiteral("PushButton1"))->click();
-    const QMetaObject* meta = window.metaObject();
-    const QMetaMethod tick = meta->method(meta->indexOfSlot("timer_signal()"));
-
-    measure(window, clock, tick, false);
-    measure(window, clock, tick, true);
+    TickingWindow day;
+    day.startDay();
+    measure(day, false);
+    measure(day, true);
     measureLastSeenRefresh(DayStateFile::defaultPath());
     return 0;
 }

@@ -1,19 +1,18 @@
 // Reports what the flexitime account costs: the balance over a log of 100,000 days, and the main
 // window's start-up with that log against the start-up with none. Run it headless:
 // QT_QPA_PLATFORM=offscreen bench_flex
+#include "Bench.h"
+#include "BenchHome.h"
 #include "FlexAccount.h"
 #include "MessageBox.h"
 #include "Stempuhr.h"
 #include "SystemClock.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -33,12 +32,6 @@ QByteArray logOfDays(int count)
     return log;
 }
 
-double medianMs(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // From the start of the window until the account read beside the event loop is shown.
 double balanceShownMs(const SystemClock& clock)
 {
@@ -55,7 +48,7 @@ double balanceShownMs(const SystemClock& clock)
         }
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    return medianMs(times);
+    return Bench::median(times);
 }
 
 double startUpMs(const SystemClock& clock)
@@ -69,24 +62,18 @@ double startUpMs(const SystemClock& clock)
             times.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
     }
-    return medianMs(times);
+    return Bench::median(times);
 }
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::defaultToOffscreen();
     QApplication app(argc, argv);
     MessageBox::setHandler([](const MessageBox::Request& request) { return request.defaultButton; });
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("XDG_CONFIG_HOME");
-    QDir::setCurrent(home.path());
-    QFile config(home.filePath(QStringLiteral(".stempuhr.conf")));
-    config.open(QIODevice::WriteOnly);
-    config.write("7.5\nclosed\n08:00:00\n10.0\nBench\ntimes.csv\n;\n00\n0\n");
-    config.close();
+    const BenchHome home;
+    if (!home.isValid() || !home.writeConfiguration("10.0", "00"))
+        return 1;
 
     const SystemClock clock;
     const double emptyStart = startUpMs(clock);
@@ -111,7 +98,7 @@ int main(int argc, char* argv[])
     const double shown = balanceShownMs(clock);
 
     std::printf("balance over %d records (read once): %8.2f ms (balance %lld minutes)\n", recordCount,
-                medianMs(balanceTimes), static_cast<long long>(balance));
+                Bench::median(balanceTimes), static_cast<long long>(balance));
     std::printf("main window start-up, empty log:     %8.2f ms\n", emptyStart);
     std::printf("main window start-up, %d records: %8.2f ms (%+.2f ms)\n", recordCount, fullStart,
                 fullStart - emptyStart);

@@ -1,6 +1,8 @@
 // Opens the month view and the log table over the same generated log of 100,000 records, in one
 // run, and prints both times and their ratio. The month view must be no slower.
 
+#include "Bench.h"
+#include "BenchHome.h"
 #include "LogRecord.h"
 #include "MonthWindow.h"
 #include "StatTable.h"
@@ -11,9 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -55,12 +55,6 @@ bool writeLog(const QString& fileName)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Each run builds a fresh window, as the first opening after the program's start does; closing it
 // afterwards is not part of the time.
 template <typename Window>
@@ -78,12 +72,11 @@ double openOnce(const std::function<Window*()>& create, const std::function<void
 
 int main(int argc, char* argv[])
 {
+    Bench::defaultToOffscreen();
     QApplication app(argc, argv);
-    QTemporaryDir home;
+    const BenchHome home;
     if (!home.isValid())
         return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("XDG_CONFIG_HOME");
     const QString log = home.filePath(QStringLiteral("times.csv"));
     if (!writeLog(log))
         return 1;
@@ -104,8 +97,8 @@ int main(int argc, char* argv[])
             [&] { return new MonthWindow(clock); },
             [&](MonthWindow& window) { window.open(log, QStringLiteral(";"), QStringLiteral("7.5")); }));
     }
-    const double table = median(tableTimes);
-    const double month = median(monthTimes);
+    const double table = Bench::median(tableTimes);
+    const double month = Bench::median(monthTimes);
 
     std::printf("%d records, median of %d runs, window built, loaded and shown\n", records, runs);
     std::printf("log table (StatTable::loadFromFile + show): %8.1f ms\n", table);

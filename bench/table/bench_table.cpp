@@ -1,6 +1,8 @@
 // Loads, sums, shows and saves a generated log of many years in the log table, and compares the load
 // with just reading and splitting the file's lines. Prints the times and the resident memory.
 
+#include "Bench.h"
+#include "BenchHome.h"
 #include "LogRecord.h"
 #include "StatTable.h"
 
@@ -10,10 +12,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
@@ -66,12 +66,6 @@ qsizetype readAndSplit(const QString& fileName)
     return fields;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double milliseconds(const std::function<void()>& work)
 {
     std::vector<double> times;
@@ -81,7 +75,7 @@ double milliseconds(const std::function<void()>& work)
         work();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    return median(times);
+    return Bench::median(times);
 }
 
 // Resident set size and its peak in MiB, from the kernel's status of this process, after the heap
@@ -146,17 +140,16 @@ void measure(QApplication& app, const QString& fileName, int records)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::defaultToOffscreen();
     QApplication app(argc, argv);
     qInstallMessageHandler(countTraces);
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
+    const BenchHome home;
+    if (!home.isValid()) {
         std::printf("no temporary directory\n");
         return 1;
     }
     std::printf("median of %d runs each\n", runs);
-    measure(app, dir.filePath(QStringLiteral("times.csv")), 100000);
-    measure(app, dir.filePath(QStringLiteral("export.csv")), 1000000);
+    measure(app, home.filePath(QStringLiteral("times.csv")), 100000);
+    measure(app, home.filePath(QStringLiteral("export.csv")), 1000000);
     return 0;
 }

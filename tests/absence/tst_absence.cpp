@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,8 +48,10 @@ void TestAbsence::unwritableLogIsReported()
     MessageBoxRecorder boxes;
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("missing/times.csv"));
-    const QList<QStringList> records{{"03.03.2025 (Mo)", "", "", "+0:00", "Urlaub"},
-                                     {"04.03.2025 (Di)", "", "", "+0:00", "Urlaub"}};
+    // The weekday comes from the system locale, as in every record.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QList<DayRecord> records{{QDate(2025, 3, 3), "", "", "+0:00", "Urlaub"},
+                                   {QDate(2025, 3, 4), "", "", "+0:00", "Urlaub"}};
     QVERIFY(AbsenceEntry::write(nullptr, records, log, QStringLiteral(";")).isEmpty());
     QCOMPARE(boxes.captions(), QStringList({"Protokolldatei nicht beschreibbar!"}));
     // The user gets every record that is missing, to enter it by hand.

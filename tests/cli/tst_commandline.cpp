@@ -20,6 +20,23 @@ QByteArray configuration(const char* state, const QString& logFile)
 {
     return QByteArray("7.5\n") + state + "\n08:00:00\n10.0\nArbeit\n" + logFile.toLatin1() + "\n;\n01\n0\n";
 }
+
+struct Answer {
+    int status;
+    QString out;
+    QString err;
+};
+
+// The options run on Wednesday 5 March 2025 at 16:45:10.
+Answer query(const QStringList& arguments)
+{
+    const FakeClock clock(QDateTime(QDate(2025, 3, 5), QTime(16, 45, 10)));
+    Answer answer;
+    QTextStream outStream(&answer.out);
+    QTextStream errStream(&answer.err);
+    answer.status = CommandLine::run(QStringList{"stempuhr"} + arguments, clock, outStream, errStream);
+    return answer;
+}
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -29,6 +46,8 @@ private slots:
     void init();
     void queries_data();
     void queries();
+    void unreadableConfigurationIsSaid_data();
+    void unreadableConfigurationIsSaid();
     void onlyQueriesSkipTheWindow_data();
     void onlyQueriesSkipTheWindow();
     void programAnswersWithoutDisplay_data();
@@ -129,14 +148,34 @@ void TestCommandLine::queries()
     if (!ini.isEmpty())
         writeFile(home->filePath(QStringLiteral(".config/stempuhr/stempuhr.ini")), ini);
 
-    FakeClock clock(QDateTime(QDate(2025, 3, 5), QTime(16, 45, 10)));
-    QString outText;
-    QString errText;
-    QTextStream outStream(&outText);
-    QTextStream errStream(&errText);
-    QCOMPARE(CommandLine::run(QStringList{"stempuhr"} + arguments, clock, outStream, errStream), status);
-    QCOMPARE(outText, out);
-    QCOMPARE(errText, err.replace(QStringLiteral("HOME"), home->path()));
+    const Answer answer = query(arguments);
+    QCOMPARE(answer.status, status);
+    QCOMPARE(answer.out, out);
+    QCOMPARE(answer.err, err.replace(QStringLiteral("HOME"), home->path()));
+}
+
+void TestCommandLine::unreadableConfigurationIsSaid_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("saldo") << QStringList{"--saldo"};
+    QTest::newRow("month") << QStringList{"--monat", "03.2025", "--csv", "maerz.csv"};
+}
+
+// A configuration that is there but cannot be read must not pass for the defaults' empty account.
+void TestCommandLine::unreadableConfigurationIsSaid()
+{
+    QFETCH(QStringList, arguments);
+
+    QVERIFY(QDir(home->path()).mkdir(QStringLiteral(".stempuhr.conf")));
+    writeFile(logPath(), "03.03.2025 (Mo);08:00:00;16:45:10;+1:15;Arbeit\n");
+    QVERIFY(QDir::setCurrent(home->path()));
+    const Answer answer = query(arguments);
+    QCOMPARE(answer.status, 1);
+    QCOMPARE(answer.out, QString());
+    QCOMPARE(answer.err,
+             QStringLiteral("stempuhr: Konfigurationsdatei nicht lesbar: %1/.stempuhr.conf\n").arg(home->path()));
+    QVERIFY(!QFile::exists(home->filePath(QStringLiteral("maerz.csv"))));
 }
 
 void TestCommandLine::onlyQueriesSkipTheWindow_data()

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+namespace Bench {
+// Headless unless the caller chose a platform; call it before the application object exists.
+void defaultToOffscreen();
+// CPU time this process has used, user and system, in seconds.
+double cpuSeconds();
+// The middle value, steadier than the mean against the machine's other work.
+double median(std::vector<double> values);
+} // namespace Bench
