@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "AutostartEntry.h"
+#include "UserDirectories.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,10 +10,7 @@
 
 QString Autostart::entryPath()
 {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/autostart/io.github.stempuhr.stempuhr.desktop");
+    return UserDirectories::config() + QStringLiteral("/autostart/io.github.stempuhr.stempuhr.desktop");
 }
 
 bool Autostart::isEnabled()

@@ -1,6 +1,7 @@
 #include "DayStateFile.h"
 
 #include "AtomicFile.h"
+#include "UserDirectories.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,10 +25,7 @@ DayStateFile::DayStateFile(const QString& path)
 
 QString DayStateFile::defaultPath()
 {
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/state");
-    return base + QStringLiteral("/stempuhr/day.state");
+    return UserDirectories::state() + QStringLiteral("/stempuhr/day.state");
 }
 
 RunningDay DayStateFile::read() const

@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include "AtomicFile.h"
+#include "UserDirectories.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,10 +16,7 @@ SettingsStore::SettingsStore(const QString& path)
 
 QString SettingsStore::defaultPath()
 {
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/stempuhr/stempuhr.ini");
+    return UserDirectories::config() + QStringLiteral("/stempuhr/stempuhr.ini");
 }
 
 SettingsStore::Status SettingsStore::load()

@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 #include "FakeClock.h"
+#include "HeadlessRun.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -231,19 +231,12 @@ void TestCommandLine::programAnswersWithoutDisplay()
     QFETCH(int, status);
     QFETCH(QByteArray, firstLine);
 
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home->path());
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME"})
-        environment.remove(QString::fromLatin1(name));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(home->path());
-    program.start(QStringLiteral(STEMPUHR_BINARY), arguments);
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), status);
-    const QByteArray out = program.readAllStandardOutput();
-    const QByteArray err = program.readAllStandardError();
+    const HeadlessRun run = HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(), arguments);
+    QVERIFY(run.finished);
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.status, status);
+    const QByteArray& out = run.out;
+    const QByteArray& err = run.err;
     QCOMPARE(out.split('\n').constFirst(), firstLine);
     if (status == 0) {
         QVERIFY2(err.isEmpty(), err.constData());

@@ -1,4 +1,5 @@
 #include "DayTargets.h"
+#include "SamplePlan.h"
 
 #include <QTest>
 
@@ -38,14 +39,7 @@ void TestDayTargets::targetOfADate()
     QFETCH(QString, hours);
     QFETCH(bool, workingDay);
 
-    WeeklyPlan plan;
-    plan.enabled = planOn;
-    for (int day = 1; day <= 4; ++day)
-        plan.setHours(day, QStringLiteral("8"));
-    plan.setHours(5, QStringLiteral("5"));
-    plan.setHours(6, QStringLiteral("4"));
-    plan.setHours(7, QStringLiteral("0"));
-    const DayTargets targets(plan, QStringLiteral("BY"), PublicHolidays::Options());
+    const DayTargets targets(samplePlan(planOn), QStringLiteral("BY"), PublicHolidays::Options());
 
     QCOMPARE(targets.hours(date, QStringLiteral("7.5")), hours);
     QCOMPARE(targets.minutes(date, QStringLiteral("7.5")), hours.toDouble() * 60);

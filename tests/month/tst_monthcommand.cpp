@@ -1,11 +1,11 @@
 #include "CommandLine.h"
 #include "FakeClock.h"
+#include "HeadlessRun.h"
 #include "MonthFixture.h"
 #include "PdfText.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -164,19 +164,12 @@ void TestMonthCommand::programWritesWithoutDisplay()
 
     const QString out = path("ergebnis");
     arguments.replaceInStrings(QStringLiteral("OUT"), QStringLiteral("ergebnis"));
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home->path());
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME"})
-        environment.remove(QString::fromLatin1(name));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(home->path());
-    program.start(QStringLiteral(STEMPUHR_BINARY), arguments);
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), status);
-    const QByteArray err = program.readAllStandardError();
-    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    const HeadlessRun run = HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(), arguments);
+    QVERIFY(run.finished);
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.status, status);
+    const QByteArray& err = run.err;
+    QCOMPARE(run.out, QByteArray());
     if (status == 0) {
         QVERIFY2(err.isEmpty(), err.constData());
         QVERIFY(readBytes(out).startsWith(written));

@@ -1,5 +1,6 @@
 #include "AbsenceDays.h"
 #include "DayTargets.h"
+#include "SamplePlan.h"
 
 #include <QTest>
 
@@ -44,14 +45,7 @@ void TestAbsenceDays::recordsOfARange()
     QFETCH(QString, kind);
     QFETCH(QStringList, records);
 
-    WeeklyPlan plan;
-    plan.enabled = planOn;
-    for (int day = 1; day <= 4; ++day)
-        plan.setHours(day, QStringLiteral("8"));
-    plan.setHours(5, QStringLiteral("5"));
-    plan.setHours(6, QStringLiteral("4"));
-    plan.setHours(7, QStringLiteral("0"));
-    const DayTargets targets(plan, QStringLiteral("NW"), PublicHolidays::Options());
+    const DayTargets targets(samplePlan(planOn), QStringLiteral("NW"), PublicHolidays::Options());
     QStringList found;
     for (const DayRecord& record : AbsenceDays::records(from, to, kind, targets, QStringLiteral("7.5")))
         found << QStringList{record.date.toString(Qt::ISODate), record.comeTime, record.goTime, record.overtime,
