@@ -48,6 +48,7 @@ private slots:
     void sleepQuestionAsksOnce();
     void clockSetBackWhileRunning();
     void stateFollowsTheDay();
+    void gehtRecordsBeforeMarkingClosed();
 
 private:
     QString statusText() const { return f.child<QLabel>("TextLabel1")->text(); }
@@ -396,6 +397,25 @@ void TestDayRecovery::stateFollowsTheDay()
 
     f.clickComeGo();
     QVERIFY(!QFile::exists(f.homePath(stateName)));
+    QCOMPARE(f.configLines().at(1), QByteArray("closed"));
+}
+
+void TestDayRecovery::gehtRecordsBeforeMarkingClosed()
+{
+    // A directory in the log's place makes the append fail; while its box is up, the day's record has
+    // been tried and the configuration must still say "running", so that a kill there loses nothing.
+    f.clock->set(berlin(2004, 10, 14, 8, 0));
+    f.startWith(config());
+    f.clickComeGo();
+    QVERIFY(QDir(f.home->path()).mkdir(QStringLiteral("times.csv")));
+    QByteArray stateDuringBox;
+    f.boxes->onShow = [&](const MessageBox::Request& request) {
+        if (request.caption == QLatin1String("Protokolldatei nicht beschreibbar!"))
+            stateDuringBox = f.configLines().at(1);
+    };
+    f.clock->set(berlin(2004, 10, 14, 16, 45, 10));
+    f.clickComeGo();
+    QCOMPARE(stateDuringBox, QByteArray("running"));
     QCOMPARE(f.configLines().at(1), QByteArray("closed"));
 }
 
