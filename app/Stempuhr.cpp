@@ -8,7 +8,6 @@
 #include "DayRecord.h"
 #include "DayStateFile.h"
 #include "FlexAccount.h"
-#include "LogRecord.h"
 #include "MainWindowAccessible.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
@@ -558,8 +557,7 @@ void Stempuhr::showTable()
     }
     if (statTable->fileRefused())
         return;
-    MessageBox::information(this, tr("Protokolldatei nicht gefunden!"),
-                            tr("Du musst zuerst eine 'Kommt/Geht'-Sequenz aufzeichnen."), {tr("OK")});
+    reportMissingLog();
 }
 
 void Stempuhr::showMonthView()
@@ -569,6 +567,11 @@ void Stempuhr::showMonthView()
         monthWindow->raise();
         return;
     }
+    reportMissingLog();
+}
+
+void Stempuhr::reportMissingLog()
+{
     MessageBox::information(this, tr("Protokolldatei nicht gefunden!"),
                             tr("Du musst zuerst eine 'Kommt/Geht'-Sequenz aufzeichnen."), {tr("OK")});
 }
@@ -694,7 +697,7 @@ bool Stempuhr::appendRecord(const DayRecord& record)
     const QString line = record.line(config.separator);
     qDebug().noquote() << QStringLiteral("-->") + line;
     if (record.appendTo(config.logFileName, config.separator)) {
-        flexAccount->addRecord(LogRecord::dateText(record.date, QLocale()), record.overtime);
+        flexAccount->addRecord(record.dateText(), record.overtime);
         return true;
     }
     // The clock has stopped already: the user must get the day's text to recover it by hand.

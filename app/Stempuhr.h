@@ -99,6 +99,7 @@ private:
     void showStatusColour(const QColor& colour);
     bool autoStopDue() const;
     void fillSettingsDialog();
+    void reportMissingLog();
     void saveStoredSettings();
     void loadFlexAccount();
     void readBalance();
