@@ -12,7 +12,8 @@
 #include "MainWindowAccessible.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
-#include "MonthWindow.h"
+#include "MonthView.h"
+#include "MonthViewLoader.h"
 #include "RecoveryQuestion.h"
 #include "RunningDay.h"
 #include "Settings.h"
@@ -98,7 +99,6 @@ void Stempuhr::createSecondaryWindows()
 {
     settingsDialog = new Settings(this, QStringLiteral("mySettings"), true);
     statTable = new StatTable(this, QStringLiteral("table"), false);
-    monthWindow = new MonthWindow(clock, this);
     miniButton =
         new MiniButton(this, QStringLiteral("mini"), true, 17, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, 0);
 }
@@ -564,6 +564,14 @@ void Stempuhr::showTable()
 
 void Stempuhr::showMonthView()
 {
+    if (!monthWindow) {
+        QString error;
+        monthWindow = MonthViewLoader::create(clock, this, &error);
+        if (!monthWindow) {
+            MessageBox::warning(this, tr("Monatsübersicht"), tr("Die Monatsübersicht ist nicht verfügbar: %1").arg(error));
+            return;
+        }
+    }
     if (monthWindow->open(config.logFileName, config.separator, config.hoursPerDay)) {
         monthWindow->show();
         monthWindow->raise();

@@ -15,7 +15,7 @@ class Clock;
 class FlexAccount;
 class DayRecord;
 class MiniButton;
-class MonthWindow;
+class MonthView;
 class QAction;
 class QFrame;
 class QGridLayout;
@@ -152,7 +152,8 @@ private:
     Settings* settingsDialog = nullptr;
     MiniButton* miniButton = nullptr;
     StatTable* statTable = nullptr;
-    MonthWindow* monthWindow = nullptr;
+    // Loaded with its libraries on the first "Monatsübersicht".
+    MonthView* monthWindow = nullptr;
     int timerInterval = 1000;
     QString configDir;
     QPixmap comeIcon;
