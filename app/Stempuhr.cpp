@@ -568,7 +568,8 @@ void Stempuhr::showMonthView()
         QString error;
         monthWindow = MonthViewLoader::create(clock, this, &error);
         if (!monthWindow) {
-            MessageBox::warning(this, tr("Monatsübersicht"), tr("Die Monatsübersicht ist nicht verfügbar: %1").arg(error));
+            MessageBox::warning(this, tr("Monatsübersicht nicht verfügbar"),
+                                tr("Die Monatsübersicht kann nicht geladen werden: %1").arg(error));
             return;
         }
     }
