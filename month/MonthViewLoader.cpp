@@ -20,8 +20,9 @@ MonthViewPlugin* modulePlugin(QString* error)
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString fileName = QStringLiteral(STEMPUHR_MONTH_MODULE);
-    const QStringList candidates = {programDir.filePath(fileName),
-                                    programDir.filePath(QStringLiteral(STEMPUHR_MODULE_DIR "/") + fileName)};
+    const QStringList candidates = {
+        programDir.filePath(fileName),
+        programDir.filePath(QLatin1String(STEMPUHR_MODULE_DIR) + QLatin1Char('/') + fileName)};
     for (const QString& path : candidates) {
         if (!QFile::exists(path))
             continue;
