@@ -5,7 +5,7 @@
 #include "DayStatus.h"
 
 #include <QDateTime>
-#include <QPixmap>
+#include <QIcon>
 #include <QWidget>
 
 #include <memory>
@@ -82,7 +82,7 @@ private:
     void createActions();
     void createMenus();
     void createWidgets();
-    QAction* createAction(const QPixmap& icon, const QString& menuText, const QString& text, const QString& accel);
+    QAction* createAction(const QIcon& icon, const QString& menuText, const QString& text, const QString& accel);
     void decideAtStartUp();
     void startNormally();
     void resumeDay(const RunningDay& day);
@@ -156,11 +156,11 @@ private:
     MonthView* monthWindow = nullptr;
     int timerInterval = 1000;
     QString configDir;
-    QPixmap comeIcon;
-    QPixmap goIcon;
-    QPixmap settingsIcon;
-    QPixmap exitIcon;
-    QPixmap miniIcon;
-    QPixmap tableIcon;
+    QIcon comeIcon;
+    QIcon goIcon;
+    QIcon settingsIcon;
+    QIcon exitIcon;
+    QIcon miniIcon;
+    QIcon tableIcon;
     QGridLayout* gridLayout = nullptr;
 };
