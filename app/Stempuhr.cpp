@@ -11,7 +11,8 @@
 #include "MainWindowAccessible.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
-#include "MonthWindow.h"
+#include "MonthView.h"
+#include "MonthViewLoader.h"
 #include "RecoveryQuestion.h"
 #include "RunningDay.h"
 #include "Settings.h"
@@ -21,6 +22,7 @@
 #include "TimesheetName.h"
 #include "WorkClock.h"
 #include "WorkTimePage.h"
+#include "XpmIconEngine.h"
 
 #include "comeIcon.xpm"
 #include "exitIcon.xpm"
@@ -55,12 +57,12 @@ constexpr qint64 lastSeenRefreshSeconds = 5 * 60;
 Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt::WindowFlags f)
     : QWidget(parent, f)
     , clock(clock)
-    , comeIcon(comeIcon_xpm)
-    , goIcon(goIcon_xpm)
-    , settingsIcon(settingsIcon_xpm)
-    , exitIcon(exitIcon_xpm)
-    , miniIcon(miniIcon_xpm)
-    , tableIcon(tableIcon_xpm)
+    , comeIcon(XpmIconEngine::icon(comeIcon_xpm))
+    , goIcon(XpmIconEngine::icon(goIcon_xpm))
+    , settingsIcon(XpmIconEngine::icon(settingsIcon_xpm))
+    , exitIcon(XpmIconEngine::icon(exitIcon_xpm))
+    , miniIcon(XpmIconEngine::icon(miniIcon_xpm))
+    , tableIcon(XpmIconEngine::icon(tableIcon_xpm))
 {
     MainWindowAccessible::install();
     setObjectName(name.isEmpty() ? QStringLiteral("Stempuhr") : name);
@@ -96,7 +98,6 @@ void Stempuhr::createSecondaryWindows()
 {
     settingsDialog = new Settings(this, QStringLiteral("mySettings"), true);
     statTable = new StatTable(this, QStringLiteral("table"), false);
-    monthWindow = new MonthWindow(clock, this);
     miniButton =
         new MiniButton(this, QStringLiteral("mini"), true, 17, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, 0);
 }
@@ -107,8 +108,8 @@ void Stempuhr::createActions()
     settingsAction = createAction(settingsIcon, tr("Ein&stellungen..."), tr("Einstellungen"), tr("Ctrl+S"));
     miniAction = createAction(miniIcon, tr("A&n"), tr("Minimize"), tr("Ctrl+M"));
     tableAction = createAction(tableIcon, tr("&Tabellarisch"), tr("ShowStats"), tr("Ctrl+T"));
-    absenceAction = createAction(QPixmap(), tr("&Abwesenheit eintragen..."), tr("Abwesenheit"), tr("Ctrl+B"));
-    aboutAction = createAction(QPixmap(), tr("&Über..."), tr("About"), tr("Ctrl+A"));
+    absenceAction = createAction(QIcon(), tr("&Abwesenheit eintragen..."), tr("Abwesenheit"), tr("Ctrl+B"));
+    aboutAction = createAction(QIcon(), tr("&Über..."), tr("About"), tr("Ctrl+A"));
     // The come/go button's own action, shared with the tray icon; it needs no shortcut of its own.
     comeGoAction = new QAction(comeIcon, tr("Kommt"), this);
     connect(comeGoAction, &QAction::triggered, this, &Stempuhr::button_clicked);
@@ -123,7 +124,7 @@ void Stempuhr::createActions()
     connect(aboutAction, &QAction::triggered, this, &Stempuhr::showAbout);
 }
 
-QAction* Stempuhr::createAction(const QPixmap& icon, const QString& menuText, const QString& text, const QString& accel)
+QAction* Stempuhr::createAction(const QIcon& icon, const QString& menuText, const QString& text, const QString& accel)
 {
     auto* action = new QAction(icon, menuText, this);
     action->setIconText(text);
@@ -561,6 +562,15 @@ void Stempuhr::showTable()
 
 void Stempuhr::showMonthView()
 {
+    if (!monthWindow) {
+        QString error;
+        monthWindow = MonthViewLoader::create(clock, this, &error);
+        if (!monthWindow) {
+            MessageBox::warning(this, tr("Monatsübersicht nicht verfügbar"),
+                                tr("Die Monatsübersicht kann nicht geladen werden: %1").arg(error));
+            return;
+        }
+    }
     if (monthWindow->open(config.logFileName, config.separator, config.hoursPerDay)) {
         monthWindow->show();
         monthWindow->raise();

@@ -5,7 +5,7 @@
 #include "DayStatus.h"
 
 #include <QDateTime>
-#include <QPixmap>
+#include <QIcon>
 #include <QWidget>
 
 #include <memory>
@@ -15,7 +15,7 @@ class Clock;
 class FlexAccount;
 class DayRecord;
 class MiniButton;
-class MonthWindow;
+class MonthView;
 class QAction;
 class QFrame;
 class QGridLayout;
@@ -82,7 +82,7 @@ private:
     void createActions();
     void createMenus();
     void createWidgets();
-    QAction* createAction(const QPixmap& icon, const QString& menuText, const QString& text, const QString& accel);
+    QAction* createAction(const QIcon& icon, const QString& menuText, const QString& text, const QString& accel);
     void decideAtStartUp();
     void startNormally();
     void resumeDay(const RunningDay& day);
@@ -153,14 +153,15 @@ private:
     Settings* settingsDialog = nullptr;
     MiniButton* miniButton = nullptr;
     StatTable* statTable = nullptr;
-    MonthWindow* monthWindow = nullptr;
+    // Loaded with its libraries on the first "Monatsübersicht".
+    MonthView* monthWindow = nullptr;
     int timerInterval = 1000;
     QString configDir;
-    QPixmap comeIcon;
-    QPixmap goIcon;
-    QPixmap settingsIcon;
-    QPixmap exitIcon;
-    QPixmap miniIcon;
-    QPixmap tableIcon;
+    QIcon comeIcon;
+    QIcon goIcon;
+    QIcon settingsIcon;
+    QIcon exitIcon;
+    QIcon miniIcon;
+    QIcon tableIcon;
     QGridLayout* gridLayout = nullptr;
 };

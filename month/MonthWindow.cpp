@@ -35,7 +35,7 @@ const QColor creditText(30, 130, 50);
 } // namespace
 
 MonthWindow::MonthWindow(const Clock& clock, QWidget* parent)
-    : QDialog(parent)
+    : MonthView(parent)
     , clock(clock)
 {
     setObjectName(QStringLiteral("month"));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "MonthLog.h"
+#include "MonthView.h"
 
 #include <QDate>
-#include <QDialog>
 
 #include <memory>
 #include <optional>
@@ -18,15 +18,14 @@ class QTableWidget;
 // "Monatsübersicht": one month of the log at a glance, its totals and balance chart, and the
 // timesheet to print or save. It only reads the log. Its contents are built when it is first opened,
 // so that creating it costs the main window nothing at start.
-class MonthWindow : public QDialog {
+class MonthWindow : public MonthView {
     Q_OBJECT
 
 public:
     explicit MonthWindow(const Clock& clock, QWidget* parent = nullptr);
     ~MonthWindow() override;
 
-    // Reads the log and shows the month of today; false, changing nothing, when it cannot be read.
-    bool open(const QString& logFileName, const QString& separator, const QString& hoursPerDay);
+    bool open(const QString& logFileName, const QString& separator, const QString& hoursPerDay) override;
     void showMonth(const QDate& month);
 
     QDate month() const { return shownMonth; }

@@ -1,5 +1,5 @@
 // The yardstick for the start-up benchmark: a bare Qt window with the main window's widgets and
-// menus, and nothing else (no secondary windows, no pictures, no files).
+// menus and the balance in the menu bar, and nothing else (no secondary windows, no pictures, no files).
 #include <QAction>
 #include <QApplication>
 #include <QFont>
@@ -31,24 +31,36 @@ int main(int argc, char* argv[])
     auto* frameLayout = new QVBoxLayout(menuFrame);
     frameLayout->setContentsMargins(0, 0, 0, 0);
     frameLayout->addWidget(menuBar);
-    const QList<QPair<QString, QStringList>> menus = {
-        {QStringLiteral("&Programm"), {QStringLiteral("Ein&stellungen..."), QStringLiteral("B&eenden")}},
-        {QStringLiteral("&Mini-Mode"), {QStringLiteral("A&n")}},
-        {QStringLiteral("P&rotokoll"), {QStringLiteral("&Tabellarisch")}},
-        {QStringLiteral("&?"), {QStringLiteral("&Über...")}}};
-    const QStringList keys = {QStringLiteral("Ctrl+S"), QStringLiteral("Ctrl+Q"), QStringLiteral("Ctrl+M"),
-                              QStringLiteral("Ctrl+T"), QStringLiteral("Ctrl+A")};
-    int key = 0;
+    // Each menu's entries with their shortcuts.
+    using Entries = QList<QPair<QString, QString>>;
+    const QList<QPair<QString, Entries>> menus = {
+        {QStringLiteral("&Programm"),
+         {{QStringLiteral("Ein&stellungen..."), QStringLiteral("Ctrl+S")},
+          {QStringLiteral("B&eenden"), QStringLiteral("Ctrl+Q")}}},
+        {QStringLiteral("&Mini-Mode"), {{QStringLiteral("A&n"), QStringLiteral("Ctrl+M")}}},
+        {QStringLiteral("P&rotokoll"),
+         {{QStringLiteral("&Tabellarisch"), QStringLiteral("Ctrl+T")},
+          {QStringLiteral("&Monatsübersicht..."), QString()},
+          {QStringLiteral("&Abwesenheit eintragen..."), QStringLiteral("Ctrl+B")}}},
+        {QStringLiteral("&?"), {{QStringLiteral("&Über..."), QStringLiteral("Ctrl+A")}}}};
     for (const auto& [title, entries] : menus) {
         auto* menu = new QMenu(title, &window);
-        for (const QString& entry : entries) {
+        for (const auto& [entry, key] : entries) {
             auto* action = new QAction(entry, &window);
-            action->setShortcut(QKeySequence(keys.at(key++)));
+            action->setShortcut(QKeySequence(key));
             window.addAction(action);
             menu->addAction(action);
         }
         menuBar->addMenu(menu);
     }
+    // The flexitime balance in the menu bar's corner, in a smaller font.
+    auto* balance = new QLabel(QStringLiteral("+0:00"), menuBar);
+    QFont small = balance->font();
+    small.setPointSize(small.pointSize() - 2);
+    balance->setFont(small);
+    balance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    balance->setMinimumHeight(menuBar->actionGeometry(menuBar->actions().constFirst()).height());
+    menuBar->setCornerWidget(balance, Qt::TopRightCorner);
     grid->addWidget(menuFrame, 0, 0, 1, 4);
 
     auto* hoursEdit = new QLineEdit(QStringLiteral("7.5"), &window);
@@ -72,6 +84,7 @@ int main(int argc, char* argv[])
     auto* progress = new QProgressBar(&window);
     progress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     progress->setRange(0, 100);
+    progress->setValue(0);
     progress->setAlignment(Qt::AlignCenter);
     grid->addWidget(progress, 2, 0, 1, 4);
 

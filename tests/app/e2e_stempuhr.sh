@@ -3,7 +3,8 @@
 # refused, presses "Kommt", quits with Ctrl+Q and checks that the configuration file says the day
 # is running since the press. Then an empty lock, as a kill between creating and writing it leaves,
 # must not keep the next start from resuming the day. Last, under libfaketime in Berlin, a day left
-# running on Wednesday is recorded on its own date when the program starts again on Thursday.
+# running on Wednesday is recorded on its own date when the program starts again on Thursday, and
+# the month view opens.
 set -euo pipefail
 exe=$1
 
@@ -128,4 +129,17 @@ xdotool windowfocus --sync "$window" key ctrl+q
 waitForQuit
 expect "Thursday" "$(sed -n 2,3p "$HOME/.stempuhr.conf" | tr '\n' ' ')" "running 08:30:00 "
 expect "log after Thursday's start" "$(wc -l <"$work/times.csv")" "1"
+
+# Later on Thursday the month view opens from the menu: the program loads it from its module.
+runAt "2004-10-14 12:00:00"
+resumed=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr wurde unterbrochen$")
+xdotool windowfocus --sync "$resumed" key Return
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr 0.7$")
+xdotool windowfocus --sync "$window" key alt+r key m
+month=$(timeout 20 xdotool search --sync --onlyvisible --name "^Monats.*bersicht$") || {
+    echo "FAIL: the month view did not open"; cat "$work/faked.log"; exit 1
+}
+xdotool windowfocus --sync "$month" key Escape
+xdotool windowfocus --sync "$window" key ctrl+q
+waitForQuit
 echo "PASS: the forgotten Wednesday is recorded on its date"

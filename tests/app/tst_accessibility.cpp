@@ -14,6 +14,10 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QTableView>
+#include <QtPlugin>
+
+// The month view linked in, so that its boxes reach the recorder.
+Q_IMPORT_PLUGIN(MonthViewModule)
 
 namespace {
 

@@ -12,6 +12,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
+#include <QtPlugin>
+
+// The month view linked in, so that its boxes reach the recorder and its class is the one seen here.
+Q_IMPORT_PLUGIN(MonthViewModule)
 
 // How the main window works with the settings dialog, the mini window and the log table.
 class TestSecondaryWindows : public QObject {
@@ -294,9 +298,11 @@ void TestSecondaryWindows::tableShowsLogOrTellsItIsMissing()
 void TestSecondaryWindows::monthViewShowsLogOrTellsItIsMissing()
 {
     f.startWith(StempuhrFixture::defaultConfig);
-    auto* month = f.window->findChild<MonthWindow*>(QStringLiteral("month"));
+    QVERIFY(!f.window->findChild<MonthWindow*>(QStringLiteral("month")));
     f.window->showMonthView();
     QCOMPARE(f.boxes->captions(), QStringList({"Protokolldatei nicht gefunden!"}));
+    auto* month = f.window->findChild<MonthWindow*>(QStringLiteral("month"));
+    QVERIFY(month);
     QVERIFY(!month->isVisible());
 
     f.clickComeGo();

@@ -46,6 +46,14 @@ svg=usr/share/icons/hicolor/scalable/apps/$id.svg
 copyright=usr/share/doc/stempuhr/copyright
 
 [ -x "$root/usr/bin/stempuhr" ] || fail "usr/bin/stempuhr is missing or not executable"
+# The month view's module, where the program looks for it: a directory relative to its own.
+module=$(cd "$root" && find usr/lib -path '*/stempuhr/stempuhr-month.so' | head -n 1)
+if [ -z "$module" ]; then
+    fail "no usr/lib/.../stempuhr/stempuhr-month.so"
+else
+    moduleDir=$(realpath --relative-to="$root/usr/bin" "$root/$(dirname "$module")")
+    grep -qaF "$moduleDir" "$root/usr/bin/stempuhr" || fail "usr/bin/stempuhr does not look for its module in $moduleDir"
+fi
 for f in "$desktop" "$metainfo" "$manpage" "$svg" "$copyright"; do
     [ -s "$root/$f" ] || fail "$f is missing or empty"
 done
@@ -104,7 +112,7 @@ if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
 else
     deb=${debs[0]}
     dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
-    for f in usr/bin/stempuhr "$desktop" "$metainfo" "$manpage" "$svg" "$copyright" \
+    for f in usr/bin/stempuhr ${module:+"$module"} "$desktop" "$metainfo" "$manpage" "$svg" "$copyright" \
         "usr/share/icons/hicolor/48x48/apps/$id.png"; do
         grep -qxF "./$f" "$work/contents" || fail "the package lacks /$f"
     done
@@ -113,6 +121,11 @@ else
     case "$depends" in
     *libqt6*) ;;
     *) fail "the package's Depends ('$depends') names no Qt 6 library" ;;
+    esac
+    # The month view's module brings the chart library.
+    case "$depends" in
+    *libqt6charts6*) ;;
+    *) fail "the package's Depends ('$depends') lacks the month view's libqt6charts6" ;;
     esac
     # Qt's German texts for the standard dialogs are loaded at run time, not linked.
     case "$depends" in

@@ -16,7 +16,10 @@
 #include "settingsIcon.xpm"
 #include "tableIcon.xpm"
 
+#include "XpmIconEngine.h"
+
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QSet>
 #include <QtTest>
@@ -44,6 +47,8 @@ class tst_Images : public QObject {
 private slots:
     void image_data();
     void image();
+    void deferredIconDrawsAsPixmapIcon_data();
+    void deferredIconDrawsAsPixmapIcon();
 };
 
 void tst_Images::image_data()
@@ -135,6 +140,48 @@ void tst_Images::image()
         }
     }
     QCOMPARE(drawnColours.size(), colours);
+}
+
+void tst_Images::deferredIconDrawsAsPixmapIcon_data()
+{
+    QTest::addColumn<Xpm>("image");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QIcon::Mode>("mode");
+
+    QTest::newRow("exit, own size") << xpm(exitIcon_xpm) << QSize(16, 16) << QIcon::Normal;
+    QTest::newRow("exit, larger: not scaled up") << xpm(exitIcon_xpm) << QSize(32, 32) << QIcon::Normal;
+    QTest::newRow("exit, smaller: scaled down") << xpm(exitIcon_xpm) << QSize(10, 10) << QIcon::Normal;
+    QTest::newRow("exit, disabled") << xpm(exitIcon_xpm) << QSize(16, 16) << QIcon::Disabled;
+    QTest::newRow("exit, selected") << xpm(exitIcon_xpm) << QSize(16, 16) << QIcon::Selected;
+    QTest::newRow("mini, not square") << xpm(miniIcon_xpm) << QSize(16, 16) << QIcon::Normal;
+    QTest::newRow("come, disabled, smaller") << xpm(comeIcon_xpm) << QSize(12, 12) << QIcon::Disabled;
+}
+
+// The deferred icon must look exactly like the icon made from the decoded pixmap, wherever it is used.
+void tst_Images::deferredIconDrawsAsPixmapIcon()
+{
+    QFETCH(Xpm, image);
+    QFETCH(QSize, size);
+    QFETCH(QIcon::Mode, mode);
+
+    const QIcon deferred = XpmIconEngine::icon(image.data);
+    QVERIFY(!deferred.isNull());
+    const QIcon decoded{QPixmap(image.data)};
+    QCOMPARE(deferred.actualSize(size, mode), decoded.actualSize(size, mode));
+    QCOMPARE(deferred.availableSizes(mode), decoded.availableSizes(mode));
+    QCOMPARE(deferred.pixmap(size, mode).toImage(), decoded.pixmap(size, mode).toImage());
+    // A copy that is first used after the original was keeps the picture.
+    const QIcon copy = deferred;
+    QCOMPARE(copy.pixmap(size, mode).toImage(), decoded.pixmap(size, mode).toImage());
+
+    const auto painted = [&](const QIcon& icon) {
+        QImage canvas(40, 40, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        icon.paint(&painter, QRect(QPoint(3, 5), size), Qt::AlignCenter, mode);
+        return canvas;
+    };
+    QCOMPARE(painted(deferred), painted(decoded));
 }
 
 QTEST_MAIN(tst_Images)
