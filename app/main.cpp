@@ -13,9 +13,11 @@
 #include <QDir>
 #include <QFont>
 #include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 namespace {
 void keepSevereMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -71,7 +73,10 @@ int main(int argc, char* argv[])
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
     SystemClock clock;
     Stempuhr window(clock);
-    DesktopIntegration desktop(window, clock, &signalWatcher);
     window.show();
+    // The tray asks the desktop's services first; the window need not wait for that.
+    std::unique_ptr<DesktopIntegration> desktop;
+    QTimer::singleShot(0, &window,
+                       [&] { desktop = std::make_unique<DesktopIntegration>(window, clock, &signalWatcher); });
     return app.exec();
 }
