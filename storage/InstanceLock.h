@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 // Keeps a second Stempuhr of the same user from resuming and recording the same day twice, but
 // never locks the user out: a lock that is empty, unreadable, garbled or left by a process that is
-// not a running Stempuhr is taken over.
+// not a running Stempuhr is taken over. The lock file names its owner in three lines: process id,
+// program and machine. It is not synced to disk: the program starts at every login, and a lock lost
+// in a power cut is only a lock less, which the next start would take over anyway.
 class InstanceLock {
 public:
     enum class Status {
@@ -19,18 +20,23 @@ public:
     };
 
     explicit InstanceLock(const QString& path);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
 
     Status acquire();
     // Takes the lock whoever holds it, once the user has decided so.
     Status takeOver();
-    QString path() const { return lock.fileName(); }
+    QString path() const { return filePath; }
     // The machine named in a lock held elsewhere.
     QString ownerHost() const { return host; }
 
 private:
     static bool isRunningStempuhr(qint64 pid);
-    Status tryAgain();
+    // Creates the file only where none is; EEXIST means someone holds it.
+    Status create();
 
-    QLockFile lock;
+    QString filePath;
+    int fd = -1;
     QString host;
 };

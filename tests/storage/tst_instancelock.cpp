@@ -1,6 +1,7 @@
 #include "InstanceLock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -26,7 +27,9 @@ private slots:
     void leftOverLocksAreTakenOver_data();
     void leftOverLocksAreTakenOver();
     void lockOfAnotherMachineNeedsADecision();
+    void noLockPossible_data();
     void noLockPossible();
+    void lockIsGoneAfterTheRun();
 
 private:
     QString path() const { return dir->filePath(QStringLiteral(".stempuhr.lock")); }
@@ -109,10 +112,33 @@ void TestInstanceLock::lockOfAnotherMachineNeedsADecision()
     QCOMPARE(second.acquire(), InstanceLock::Status::HeldHere);
 }
 
+void TestInstanceLock::noLockPossible_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing directory") << "missing/.stempuhr.lock";
+    QTest::newRow("a directory in its place") << "directory";
+}
+
 void TestInstanceLock::noLockPossible()
 {
-    InstanceLock lock(dir->filePath(QStringLiteral("missing/.stempuhr.lock")));
+    QFETCH(QString, name);
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("directory")));
+    InstanceLock lock(dir->filePath(name));
     QCOMPARE(lock.acquire(), InstanceLock::Status::Unavailable);
+}
+
+void TestInstanceLock::lockIsGoneAfterTheRun()
+{
+    {
+        InstanceLock lock(path());
+        QCOMPARE(lock.acquire(), InstanceLock::Status::Acquired);
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.value(0).toLongLong(), QCoreApplication::applicationPid());
+        QCOMPARE(QString::fromUtf8(lines.value(2)), QSysInfo::machineHostName());
+    }
+    QVERIFY(!QFile::exists(path()));
 }
 
 QTEST_GUILESS_MAIN(TestInstanceLock)
