@@ -9,14 +9,6 @@ set -euo pipefail
 exe=$1
 
 source "$(dirname "$0")/../common/xvfb.sh"
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 start_xvfb 91 160
 
 export HOME=$work/home

@@ -1,7 +1,15 @@
-# Sourced by the end-to-end tests: start_xvfb FIRST LAST starts Xvfb on the first free display of
-# that range, exports DISPLAY and registers the server for the caller's cleanup in the array pids.
-# Only a machine without an X server to start skips (exit 77); everything else is installed by
-# scripts/bootstrap.sh.
+# Sourced by the end-to-end tests. It makes a scratch directory $work and the array pids of the
+# processes to end when the test exits; start_xvfb FIRST LAST starts Xvfb on the first free display
+# of that range and exports DISPLAY. Only a machine without an X server to start skips (exit 77);
+# everything else is installed by scripts/bootstrap.sh.
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
 start_xvfb() {
     command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
     for tool in xdotool xdpyinfo; do

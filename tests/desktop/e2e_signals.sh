@@ -7,14 +7,6 @@ set -euo pipefail
 exe=$(realpath "$1")
 
 source "$(dirname "$0")/../common/xvfb.sh"
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 start_xvfb 161 230
 unset XDG_CONFIG_HOME XDG_STATE_HOME XDG_DATA_HOME
 
