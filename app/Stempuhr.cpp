@@ -1,13 +1,9 @@
 #include "Stempuhr.h"
 
-#include "AbsenceDays.h"
-#include "AbsenceDialog.h"
-#include "AbsenceEntry.h"
-#include "BalanceDisplay.h"
+#include "AccountKeeper.h"
 #include "Clock.h"
 #include "DayRecord.h"
 #include "DayStateFile.h"
-#include "FlexAccount.h"
 #include "MainWindowAccessible.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
@@ -19,9 +15,7 @@
 #include "SettingsExchange.h"
 #include "ShortcutPassThrough.h"
 #include "StatTable.h"
-#include "TimesheetName.h"
 #include "WorkClock.h"
-#include "WorkTimePage.h"
 #include "XpmIconEngine.h"
 
 #include "comeIcon.xpm"
@@ -72,6 +66,7 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     configDir = QDir::homePath() + QDir::separator();
     dayStatePath = DayStateFile::defaultPath();
     createSecondaryWindows();
+    account = new AccountKeeper(clock, config, this);
 
     gridLayout = new QGridLayout(this);
     gridLayout->setSpacing(6);
@@ -82,7 +77,9 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     loadConfigFile();
     miniButton->setPosition(20, config.corner());
     createWidgets();
-    loadFlexAccount();
+    account->load(menuBar, {statusLabel, progressBar}, miniButton);
+    account->rereadWhenHidden(statTable);
+    connect(account, &AccountKeeper::balanceChanged, this, &Stempuhr::showBalance);
 
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("my Timer"));
@@ -120,7 +117,7 @@ void Stempuhr::createActions()
     connect(miniAction, &QAction::triggered, this, &Stempuhr::minimizeMe);
     connect(tableAction, &QAction::triggered, this, &Stempuhr::showTable);
     connect(monthAction, &QAction::triggered, this, &Stempuhr::showMonthView);
-    connect(absenceAction, &QAction::triggered, this, &Stempuhr::enterAbsence);
+    connect(absenceAction, &QAction::triggered, account, &AccountKeeper::enterAbsence);
     connect(aboutAction, &QAction::triggered, this, &Stempuhr::showAbout);
 }
 
@@ -328,8 +325,7 @@ void Stempuhr::button_clicked()
 
 void Stempuhr::startClock()
 {
-    if (flexAccount->settings().plan.enabled)
-        hoursEdit->setText(flexAccount->settings().targets().hours(clock.currentDate(), hoursEdit->text()));
+    hoursEdit->setText(account->hoursFor(clock.currentDate(), hoursEdit->text()));
     clockRunning = true;
     workClock->restart(hoursEdit->text());
     hoursEdit->setEnabled(false);
@@ -455,8 +451,7 @@ void Stempuhr::openSettings()
 void Stempuhr::fillSettingsDialog()
 {
     SettingsExchange::fill(*settingsDialog, config);
-    settingsDialog->workTimePage->fill(flexAccount->settings());
-    settingsDialog->LineEditName->setText(TimesheetName::load());
+    account->fillSettings(*settingsDialog);
 }
 
 bool Stempuhr::saveSettings()
@@ -473,71 +468,14 @@ bool Stempuhr::saveSettings()
     }
     hoursEdit->setText(config.hoursPerDay);
     workClock->restore(hoursEdit->text(), config.comeTime);
-    saveStoredSettings();
-    readBalance();
+    account->saveSettings(*settingsDialog);
+    account->readLog();
     return updateConfig(clockRunning ? 1 : 0);
-}
-
-// The page "Arbeitszeit" and the timesheet's name share the settings store; one box tells what failed.
-void Stempuhr::saveStoredSettings()
-{
-    QStringList failures;
-    QString errorText;
-    if (!flexAccount->saveSettings(settingsDialog->workTimePage->values(), &errorText))
-        failures << tr("Die Arbeitszeit-Einstellungen konnten nicht gespeichert werden:\n%1\n%2")
-                        .arg(flexAccount->settingsPath(), errorText);
-    if (!TimesheetName::save(settingsDialog->LineEditName->text(), &errorText))
-        failures << tr("Der Name für den Stundenzettel konnte nicht gespeichert werden:\n%1").arg(errorText);
-    if (!failures.isEmpty())
-        MessageBox::information(this, tr("Einstellungen"), failures.join(QLatin1Char('\n')));
-}
-
-void Stempuhr::loadFlexAccount()
-{
-    flexAccount = new FlexAccount(SettingsStore::defaultPath(), this);
-    if (flexAccount->loadSettings() == SettingsStore::Status::Broken) {
-        MessageBox::information(this, tr("Einstellungen nicht lesbar"),
-                                tr("Die Datei %1 kann nicht gelesen werden.\n"
-                                   "Es gelten: Wochenplan aus, Übertrag 0.")
-                                    .arg(flexAccount->settingsPath()));
-    }
-    // The free end of the menu bar shows the account without taking room from the day's widgets.
-    balanceDisplay = new BalanceDisplay(menuBar, {statusLabel, progressBar}, miniButton);
-    statTable->installEventFilter(this);
-    connect(flexAccount, &FlexAccount::balanceChanged, this, &Stempuhr::showBalance);
-    readBalance();
-}
-
-void Stempuhr::readBalance()
-{
-    flexAccount->startReadingLog(config.logFileName, config.separator);
 }
 
 void Stempuhr::showBalance()
 {
-    if (flexAccount->isBalanceKnown())
-        balanceDisplay->show(flexAccount->balance().total(), clockRunning ? workClock.get() : nullptr,
-                             WorkClock::minutesFromHours(config.autoStopHours));
-}
-
-void Stempuhr::enterAbsence()
-{
-    auto* dialog = new AbsenceDialog(clock.currentDate(), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const QList<DayRecord> records = AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(),
-                                                              flexAccount->settings().targets(), config.hoursPerDay);
-        for (const DayRecord& record : AbsenceEntry::write(this, records, config.logFileName, config.separator))
-            flexAccount->addRecord(record.dateText(), record.overtime);
-    });
-    dialog->open();
-}
-
-bool Stempuhr::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == statTable && event->type() == QEvent::Hide)
-        readBalance();
-    return QWidget::eventFilter(watched, event);
+    account->show(clockRunning ? workClock.get() : nullptr);
 }
 
 void Stempuhr::minimizeMe()
@@ -706,7 +644,7 @@ bool Stempuhr::appendRecord(const DayRecord& record)
     const QString line = record.line(config.separator);
     qDebug().noquote() << QStringLiteral("-->") + line;
     if (record.appendTo(config.logFileName, config.separator)) {
-        flexAccount->addRecord(record.dateText(), record.overtime);
+        account->recorded(record);
         return true;
     }
     // The clock has stopped already: the user must get the day's text to recover it by hand.

@@ -10,9 +10,8 @@
 
 #include <memory>
 
-class BalanceDisplay;
+class AccountKeeper;
 class Clock;
-class FlexAccount;
 class DayRecord;
 class MiniButton;
 class MonthView;
@@ -72,8 +71,6 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Reads the log again when the log table closes, since saving the table may have changed it.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Leaves the event loop; tests replace it to see that the program would end.
     virtual void quitApplication();
 
@@ -100,11 +97,7 @@ private:
     bool autoStopDue() const;
     void fillSettingsDialog();
     void reportMissingLog();
-    void saveStoredSettings();
-    void loadFlexAccount();
-    void readBalance();
     void showBalance();
-    void enterAbsence();
     int autoStopLimit() const;
     bool appendRecord(const DayRecord& record);
     void saveDayState();
@@ -128,8 +121,7 @@ private:
     QAction* aboutAction = nullptr;
     QAction* monthAction = nullptr;
     QAction* absenceAction = nullptr;
-    BalanceDisplay* balanceDisplay = nullptr;
-    FlexAccount* flexAccount = nullptr;
+    AccountKeeper* account = nullptr;
     QLineEdit* hoursEdit = nullptr;
     QLabel* hoursLabel = nullptr;
     QPushButton* comeGoButton = nullptr;

@@ -1,0 +1,106 @@
+#include "AccountKeeper.h"
+
+#include "AbsenceDays.h"
+#include "AbsenceDialog.h"
+#include "AbsenceEntry.h"
+#include "BalanceDisplay.h"
+#include "Clock.h"
+#include "Configuration.h"
+#include "DayRecord.h"
+#include "FlexAccount.h"
+#include "MessageBox.h"
+#include "Settings.h"
+#include "TimesheetName.h"
+#include "WorkClock.h"
+#include "WorkTimePage.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+AccountKeeper::AccountKeeper(const Clock& clock, const Configuration& config, QWidget* window)
+    : QObject(window)
+    , clock(clock)
+    , config(config)
+    , window(window)
+    , account(new FlexAccount(SettingsStore::defaultPath(), this))
+{
+    connect(account, &FlexAccount::balanceChanged, this, &AccountKeeper::balanceChanged);
+}
+
+void AccountKeeper::load(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniButton* miniButton)
+{
+    if (account->loadSettings() == SettingsStore::Status::Broken) {
+        MessageBox::information(window, tr("Einstellungen nicht lesbar"),
+                                tr("Die Datei %1 kann nicht gelesen werden.\n"
+                                   "Es gelten: Wochenplan aus, Übertrag 0.")
+                                    .arg(account->settingsPath()));
+    }
+    // The free end of the menu bar shows the account without taking room from the day's widgets.
+    display = new BalanceDisplay(menuBar, tipped, miniButton);
+    readLog();
+}
+
+void AccountKeeper::rereadWhenHidden(QWidget* watched)
+{
+    watched->installEventFilter(this);
+}
+
+bool AccountKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide)
+        readLog();
+    return QObject::eventFilter(watched, event);
+}
+
+void AccountKeeper::readLog()
+{
+    account->startReadingLog(config.logFileName, config.separator);
+}
+
+void AccountKeeper::show(const WorkClock* runningDay)
+{
+    if (account->isBalanceKnown())
+        display->show(account->balance().total(), runningDay, WorkClock::minutesFromHours(config.autoStopHours));
+}
+
+void AccountKeeper::recorded(const DayRecord& record)
+{
+    account->addRecord(record.dateText(), record.overtime);
+}
+
+QString AccountKeeper::hoursFor(const QDate& date, const QString& hours) const
+{
+    return account->settings().plan.enabled ? account->settings().targets().hours(date, hours) : hours;
+}
+
+void AccountKeeper::fillSettings(Settings& dialog) const
+{
+    dialog.workTimePage->fill(account->settings());
+    dialog.LineEditName->setText(TimesheetName::load());
+}
+
+void AccountKeeper::saveSettings(const Settings& dialog)
+{
+    QStringList failures;
+    QString errorText;
+    if (!account->saveSettings(dialog.workTimePage->values(), &errorText))
+        failures << tr("Die Arbeitszeit-Einstellungen konnten nicht gespeichert werden:\n%1\n%2")
+                        .arg(account->settingsPath(), errorText);
+    if (!TimesheetName::save(dialog.LineEditName->text(), &errorText))
+        failures << tr("Der Name für den Stundenzettel konnte nicht gespeichert werden:\n%1").arg(errorText);
+    if (!failures.isEmpty())
+        MessageBox::information(window, tr("Einstellungen"), failures.join(QLatin1Char('\n')));
+}
+
+void AccountKeeper::enterAbsence()
+{
+    auto* dialog = new AbsenceDialog(clock.currentDate(), window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const QList<DayRecord> records = AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(),
+                                                              account->settings().targets(), config.hoursPerDay);
+        for (const DayRecord& record : AbsenceEntry::write(window, records, config.logFileName, config.separator))
+            recorded(record);
+    });
+    dialog->open();
+}

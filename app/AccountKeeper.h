@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class BalanceDisplay;
+class Clock;
+class DayRecord;
+class FlexAccount;
+class MiniButton;
+class QDate;
+class QMenuBar;
+class QString;
+class QWidget;
+class Settings;
+class WorkClock;
+struct Configuration;
+
+// The main window's side of the flexitime account: its settings on the page "Arbeitszeit", the
+// balance shown at the end of the menu bar and in the tooltips, kept current as days are recorded
+// and the log table saves, and the absences entered from the Protokoll menu.
+class AccountKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    // The configuration names the log; it belongs to the window and changes with its settings.
+    AccountKeeper(const Clock& clock, const Configuration& config, QWidget* window);
+
+    // Reads the settings (a broken file is reported and the defaults hold), sets up the display and
+    // starts reading the log.
+    void load(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniButton* miniButton);
+    // The log is read anew whenever this window hides: it may have saved the log.
+    void rereadWhenHidden(QWidget* window);
+    void readLog();
+    void show(const WorkClock* runningDay);
+    void recorded(const DayRecord& record);
+    // The weekday's target while the weekly plan is on, else the hours as they are.
+    QString hoursFor(const QDate& date, const QString& hours) const;
+
+    void fillSettings(Settings& dialog) const;
+    // The page "Arbeitszeit" and the timesheet's name share one store; one box tells what failed.
+    void saveSettings(const Settings& dialog);
+    void enterAbsence();
+
+signals:
+    void balanceChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const Clock& clock;
+    const Configuration& config;
+    QWidget* window;
+    FlexAccount* account;
+    BalanceDisplay* display = nullptr;
+};
