@@ -80,6 +80,7 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     account->load(menuBar, {statusLabel, progressBar}, miniButton);
     account->rereadWhenHidden(statTable);
     connect(account, &AccountKeeper::balanceChanged, this, &Stempuhr::showBalance);
+    connect(account, &AccountKeeper::balanceChanged, this, &Stempuhr::refreshMonthView);
 
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("my Timer"));
@@ -515,6 +516,14 @@ void Stempuhr::showMonthView()
         return;
     }
     reportMissingLog();
+}
+
+// The balance follows every change of the log (a day recorded, an absence, the table saved), so an
+// open month view follows it too.
+void Stempuhr::refreshMonthView()
+{
+    if (monthWindow && monthWindow->isVisible())
+        monthWindow->open(config.logFileName, config.separator, config.hoursPerDay);
 }
 
 void Stempuhr::reportMissingLog()

@@ -98,6 +98,7 @@ private:
     void fillSettingsDialog();
     void reportMissingLog();
     void showBalance();
+    void refreshMonthView();
     int autoStopLimit() const;
     bool appendRecord(const DayRecord& record);
     void saveDayState();

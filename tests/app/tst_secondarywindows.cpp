@@ -317,6 +317,14 @@ void TestSecondaryWindows::monthViewShowsLogOrTellsItIsMissing()
     QCOMPARE(day.overtimeMinutes, 75);
     QCOMPARE(month->sheet()->totals().carriedForward, 75);
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
+
+    // Back after a break: the open view takes the second record in without being asked.
+    f.clock->setTime(QTime(17, 0));
+    f.clickComeGo();
+    f.clock->setTime(QTime(17, 30, 5));
+    f.clickComeGo();
+    QTRY_COMPARE(month->sheet()->rows().at(13).presentMinutes, 8 * 60 + 45 + 30);
+    QCOMPARE(month->month(), QDate(2004, 10, 1));
 }
 
 void TestSecondaryWindows::timesheetNameIsKeptInTheSettingsStore()
