@@ -570,8 +570,13 @@ void Stempuhr::exitProgram()
 
 void Stempuhr::saveForSessionEnd()
 {
-    if (config.exitMode() == 0 && clockRunning)
+    if (!clockRunning)
+        return;
+    // A day whose start is stored nowhere could not be resumed: it is recorded, as at any exit.
+    if (config.exitMode() == 0 || !runningDayStored)
         go();
+    else
+        saveDayState();
 }
 
 void Stempuhr::endSession()

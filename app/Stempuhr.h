@@ -52,8 +52,9 @@ public slots:
     bool saveSettings();
     void exitProgram();
     // Logout, shutdown or a termination signal: nobody can answer a question, so only exit mode 0
-    // stops the clock; the other modes leave the day running. The session manager ends the program
-    // itself after asking it to save; a signal ends it through endSession().
+    // (or a day whose start could not be stored) stops the clock; the other modes leave the day
+    // running with its last-seen moment saved. The session manager ends the program itself after
+    // asking it to save; a signal ends it through endSession().
     void saveForSessionEnd();
     void endSession();
     void openSettings();

@@ -394,6 +394,10 @@ void TestDayRecovery::stateFollowsTheDay()
     f.clock->set(berlin(2004, 10, 14, 8, 7, 30));
     f.window->exitProgram();
     QCOMPARE(f.readFile(stateName), "arrival=2004-10-14T08:00:00+02:00\nseen=2004-10-14T08:07:30+02:00\n");
+    // A logout or a signal leaves the day running too, and is an exit as well.
+    f.clock->set(berlin(2004, 10, 14, 8, 9, 15));
+    f.window->endSession();
+    QCOMPARE(f.readFile(stateName), "arrival=2004-10-14T08:00:00+02:00\nseen=2004-10-14T08:09:15+02:00\n");
 
     f.clickComeGo();
     QVERIFY(!QFile::exists(f.homePath(stateName)));

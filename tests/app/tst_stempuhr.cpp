@@ -441,13 +441,17 @@ void TestStempuhr::unreadableConfigIsNeverOverwritten()
 void TestStempuhr::dayWhoseStartWasNotStoredIsRecordedAtExit_data()
 {
     QTest::addColumn<bool>("fullDisk");
-    QTest::newRow("unreadable configuration") << false;
-    QTest::newRow("configuration on a full disk") << true;
+    QTest::addColumn<bool>("atSessionEnd");
+    QTest::newRow("unreadable configuration") << false << false;
+    QTest::newRow("configuration on a full disk") << true << false;
+    // Logout or a signal: nobody can read a box, but the day must not vanish either.
+    QTest::newRow("unreadable configuration, session end") << false << true;
 }
 
 void TestStempuhr::dayWhoseStartWasNotStoredIsRecordedAtExit()
 {
     QFETCH(bool, fullDisk);
+    QFETCH(bool, atSessionEnd);
     const QString path = f.homePath(QStringLiteral(".stempuhr.conf"));
     SmallDisk disk;
     QByteArray before;
@@ -471,10 +475,13 @@ void TestStempuhr::dayWhoseStartWasNotStoredIsRecordedAtExit()
     QCOMPARE(f.boxes->requests.size(), fullDisk ? 1 : 0);
     f.clock->advanceSeconds(3600);
 
-    f.window->exitProgram();
+    if (atSessionEnd)
+        f.window->endSession();
+    else
+        f.window->exitProgram();
 
     QCOMPARE(f.window->quits, 1);
-    QVERIFY(f.boxes->captions().contains(QStringLiteral("Stempuhr beendet sich")));
+    QCOMPARE(f.boxes->captions().contains(QStringLiteral("Stempuhr beendet sich")), !atSessionEnd);
     const QList<QByteArray> record = f.readFile(QStringLiteral("times.csv")).split(';');
     QCOMPARE(record.mid(1, 2), QList<QByteArray>({"08:00:00", "09:00:00"}));
     if (fullDisk)
