@@ -82,7 +82,7 @@ void BalanceChart::fill(QChart* chart, const QList<BalanceSeries::Point>& points
     double low = 0;
     double high = 0;
     for (const BalanceSeries::Point& point : points) {
-        const double hours = double(point.minutes) / 60.0;
+        const double hours = point.future ? 0.0 : double(point.minutes) / 60.0;
         *above << (hours > 0 ? hours : 0.0);
         *below << (hours < 0 ? hours : 0.0);
         low = qMin(low, hours);

@@ -74,7 +74,7 @@ void MonthWindow::showMonth(const QDate& month)
     }
     fillTable();
     fillTotals();
-    const BalanceSeries series(log->book(), shownMonth);
+    const BalanceSeries series(log->book(), shownMonth, clock.currentDate());
     balanceChart->setSeries(series.days(), series.months());
 }
 

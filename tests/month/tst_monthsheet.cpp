@@ -219,7 +219,7 @@ void TestMonthSheet::csvHoldsTheMonthsRecordsAsLogged()
 void TestMonthSheet::chartSeriesFollowTheBalance()
 {
     const October october;
-    const BalanceSeries series(october.book, QDate(2005, 10, 1));
+    const BalanceSeries series(october.book, QDate(2005, 10, 1), today);
     const QList<BalanceSeries::Point>& days = series.days();
     QCOMPARE(days.size(), 31);
     QCOMPARE(days.at(0).date, QDate(2005, 10, 1));
@@ -227,6 +227,10 @@ void TestMonthSheet::chartSeriesFollowTheBalance()
     QCOMPARE(days.at(3).minutes, 195);
     QCOMPARE(days.at(4).minutes, 255);
     QCOMPARE(days.at(30).minutes, 375);
+    // Today is the 20th: the days after it have not begun.
+    QVERIFY(!days.at(19).future);
+    QVERIFY(days.at(20).future);
+    QVERIFY(days.at(30).future);
 
     const QList<BalanceSeries::Point>& months = series.months();
     QCOMPARE(months.size(), 12);
@@ -234,6 +238,12 @@ void TestMonthSheet::chartSeriesFollowTheBalance()
     QCOMPARE(months.at(9).minutes, 15);
     QCOMPARE(months.at(10).minutes, 165);
     QCOMPARE(months.last().minutes, 375);
+    QVERIFY(!months.last().future);
+
+    const BalanceSeries coming(october.book, QDate(2005, 11, 1), today);
+    QVERIFY(coming.days().first().future);
+    QVERIFY(!coming.months().at(10).future);
+    QVERIFY(coming.months().last().future);
 }
 
 void TestMonthSheet::timesheetName()

@@ -179,7 +179,11 @@ void TestMonthWindow::chartSeriesCarryTheBalanceBySign()
     QCOMPARE(below.at(2), -0.5);
     QCOMPARE(above.at(3), 1.0);
     QCOMPARE(below.at(3), 0.0);
-    QCOMPARE(above.at(30), 1.0);
+    QCOMPARE(above.at(19), 1.0);
+    // After today (the 20th) no bar: the balance of a day not yet lived is unknown.
+    QCOMPARE(above.at(20), 0.0);
+    QCOMPARE(below.at(30), 0.0);
+    QCOMPARE(above.at(30), 0.0);
 
     const QList<qreal> yearAbove = barValues(window->chart()->yearChart(), 0);
     const QList<qreal> yearBelow = barValues(window->chart()->yearChart(), 1);
