@@ -7,8 +7,7 @@
 #include "MainWindowAccessible.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
-#include "MonthView.h"
-#include "MonthViewLoader.h"
+#include "MonthViewHolder.h"
 #include "RecoveryQuestion.h"
 #include "RunningDay.h"
 #include "Settings.h"
@@ -67,6 +66,7 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     dayStatePath = DayStateFile::defaultPath();
     createSecondaryWindows();
     account = new AccountKeeper(clock, config, this);
+    monthView = new MonthViewHolder(clock, config, this);
 
     gridLayout = new QGridLayout(this);
     gridLayout->setSpacing(6);
@@ -80,7 +80,9 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     account->load(menuBar, {statusLabel, progressBar}, miniButton);
     account->rereadWhenHidden(statTable);
     connect(account, &AccountKeeper::balanceChanged, this, &Stempuhr::showBalance);
-    connect(account, &AccountKeeper::balanceChanged, this, &Stempuhr::refreshMonthView);
+    // The balance follows every change of the log (a day recorded, an absence, the table saved), so
+    // an open month view follows it too.
+    connect(account, &AccountKeeper::balanceChanged, monthView, &MonthViewHolder::refresh);
 
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("my Timer"));
@@ -501,29 +503,8 @@ void Stempuhr::showTable()
 
 void Stempuhr::showMonthView()
 {
-    if (!monthWindow) {
-        QString error;
-        monthWindow = MonthViewLoader::create(clock, this, &error);
-        if (!monthWindow) {
-            MessageBox::warning(this, tr("Monatsübersicht nicht verfügbar"),
-                                tr("Die Monatsübersicht kann nicht geladen werden: %1").arg(error));
-            return;
-        }
-    }
-    if (monthWindow->open(config.logFileName, config.separator, config.hoursPerDay)) {
-        monthWindow->show();
-        monthWindow->raise();
-        return;
-    }
-    reportMissingLog();
-}
-
-// The balance follows every change of the log (a day recorded, an absence, the table saved), so an
-// open month view follows it too.
-void Stempuhr::refreshMonthView()
-{
-    if (monthWindow && monthWindow->isVisible())
-        monthWindow->open(config.logFileName, config.separator, config.hoursPerDay);
+    if (!monthView->show())
+        reportMissingLog();
 }
 
 void Stempuhr::reportMissingLog()

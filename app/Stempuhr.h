@@ -14,7 +14,7 @@ class AccountKeeper;
 class Clock;
 class DayRecord;
 class MiniButton;
-class MonthView;
+class MonthViewHolder;
 class QAction;
 class QFrame;
 class QGridLayout;
@@ -99,7 +99,6 @@ private:
     void fillSettingsDialog();
     void reportMissingLog();
     void showBalance();
-    void refreshMonthView();
     int autoStopLimit() const;
     bool appendRecord(const DayRecord& record);
     void saveDayState();
@@ -147,8 +146,7 @@ private:
     Settings* settingsDialog = nullptr;
     MiniButton* miniButton = nullptr;
     StatTable* statTable = nullptr;
-    // Loaded with its libraries on the first "Monatsübersicht".
-    MonthView* monthWindow = nullptr;
+    MonthViewHolder* monthView = nullptr;
     int timerInterval = 1000;
     QString configDir;
     QIcon comeIcon;
