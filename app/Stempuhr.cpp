@@ -3,7 +3,6 @@
 #include "AccountKeeper.h"
 #include "Clock.h"
 #include "DayRecord.h"
-#include "DayStateFile.h"
 #include "MainWindowAccessible.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
@@ -43,13 +42,12 @@
 namespace {
 const QColor belowTarget(255, 0, 0);
 const QColor targetReached(0, 224, 56);
-// The last-seen moment is refreshed this often while a day runs: one small file write every few minutes.
-constexpr qint64 lastSeenRefreshSeconds = 5 * 60;
 } // namespace
 
 Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt::WindowFlags f)
     : QWidget(parent, f)
     , clock(clock)
+    , dayState(clock)
     , comeIcon(XpmIconEngine::icon(comeIcon_xpm))
     , goIcon(XpmIconEngine::icon(goIcon_xpm))
     , settingsIcon(XpmIconEngine::icon(settingsIcon_xpm))
@@ -63,7 +61,6 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     resize(310, 130);
     setWindowTitle(tr("Stempuhr 0.7"));
     configDir = QDir::homePath() + QDir::separator();
-    dayStatePath = DayStateFile::defaultPath();
     createSecondaryWindows();
     account = new AccountKeeper(clock, config, this);
     monthView = new MonthViewHolder(clock, config, this);
@@ -241,7 +238,7 @@ void Stempuhr::decideAtStartUp()
         startNormally();
         return;
     }
-    const RunningDay day = DayStateFile(dayStatePath).read();
+    const RunningDay day = dayState.read();
     const DayRecord last = DayRecord::lastIn(config.logFileName, config.separator);
     switch (day.atStart(config.comeTime, clock.currentDateTime(), autoStopLimit(), last.date, last.comeTime)) {
     case RunningDay::AtStart::ResumeOnWallClock:
@@ -275,7 +272,8 @@ void Stempuhr::resumeDay(const RunningDay& day)
         workClock->resume(hoursEdit->text(), day.arrival());
     else
         workClock->restoreTimeOfDay(hoursEdit->text(), config.comeTime);
-    lastTickMsecs = lastSeenSavedMsecs = clock.currentMSecsSinceEpoch();
+    lastTickMsecs = clock.currentMSecsSinceEpoch();
+    dayState.seenAt(lastTickMsecs);
     hoursEdit->setEnabled(false);
     tickTimer->start(timerInterval);
     showComeGoButton(true);
@@ -402,8 +400,7 @@ void Stempuhr::timer_signal()
         now = clock.currentMSecsSinceEpoch();
     }
     lastTickMsecs = now;
-    if (now - lastSeenSavedMsecs >= lastSeenRefreshSeconds * 1000)
-        saveDayState();
+    dayState.refresh(workClock->arrivalMoment(), now);
     showDayProgress();
     showBalance();
     announceStatus();
@@ -545,7 +542,7 @@ void Stempuhr::exitProgram()
         break;
     }
     if (clockRunning)
-        saveDayState();
+        dayState.save(workClock->arrivalMoment());
     quitApplication();
 }
 
@@ -557,7 +554,7 @@ void Stempuhr::saveForSessionEnd()
     if (config.exitMode() == 0 || !runningDayStored)
         go();
     else
-        saveDayState();
+        dayState.save(workClock->arrivalMoment());
 }
 
 void Stempuhr::endSession()
@@ -617,9 +614,9 @@ bool Stempuhr::updateConfig(int _type)
     }
     if (file.write(config, _type != 0)) {
         if (_type != 0)
-            saveDayState();
+            dayState.save(workClock->arrivalMoment());
         else
-            DayStateFile(dayStatePath).remove();
+            dayState.remove();
         return true;
     }
     MessageBox::information(this, tr("stempuhr.conf - nicht gefunden! ") + file.path(),
@@ -648,18 +645,4 @@ bool Stempuhr::appendRecord(const DayRecord& record)
                                "Bitte trage ihn von Hand nach:\n%2")
                                 .arg(config.logFileName, line.trimmed()));
     return false;
-}
-
-// Only a day with a known arrival moment has a state; the wall-clock day of an older file keeps none.
-void Stempuhr::saveDayState()
-{
-    const DayStateFile file(dayStatePath);
-    const QDateTime now = clock.currentDateTime();
-    lastSeenSavedMsecs = now.toMSecsSinceEpoch();
-    if (!workClock->arrivalMoment().isValid()) {
-        file.remove();
-        return;
-    }
-    if (!file.write(RunningDay(workClock->arrivalMoment(), now)))
-        qWarning("Cannot write the day's state: %s", qPrintable(file.path()));
 }

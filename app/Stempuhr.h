@@ -2,6 +2,7 @@
 
 #include "ConfigFile.h"
 #include "Configuration.h"
+#include "DayStateKeeper.h"
 #include "DayStatus.h"
 
 #include <QDateTime>
@@ -101,7 +102,6 @@ private:
     void showBalance();
     int autoStopLimit() const;
     bool appendRecord(const DayRecord& record);
-    void saveDayState();
 
     ConfigFile configFile() const;
 
@@ -134,9 +134,8 @@ private:
     bool clockRunning = false;
     QString goTime;
     // The arrival moment and the last moment seen, beside the configuration file.
-    QString dayStatePath;
+    DayStateKeeper dayState;
     qint64 lastTickMsecs = 0;
-    qint64 lastSeenSavedMsecs = 0;
     bool askingAboutGap = false;
     Configuration config;
     std::unique_ptr<QMenu> programMenu;
