@@ -70,7 +70,7 @@ void AccountKeeper::recorded(const DayRecord& record)
 
 QString AccountKeeper::hoursFor(const QDate& date, const QString& hours) const
 {
-    return account->settings().plan.enabled ? account->settings().targets().hours(date, hours) : hours;
+    return account->settings().plans.at(date).enabled ? account->settings().targets().hours(date, hours) : hours;
 }
 
 void AccountKeeper::fillSettings(Settings& dialog) const

@@ -2,8 +2,8 @@
 
 #include "WorkClock.h"
 
-DayTargets::DayTargets(const WeeklyPlan& plan, const QString& land, const PublicHolidays::Options& options)
-    : weeklyPlan(plan)
+DayTargets::DayTargets(const PlanPeriods& plans, const QString& land, const PublicHolidays::Options& options)
+    : planPeriods(plans)
     , holidayLand(land)
     , options(options)
 {
@@ -13,7 +13,8 @@ QString DayTargets::hours(const QDate& date, const QString& dayHours) const
 {
     if (isHoliday(date))
         return QStringLiteral("0");
-    return weeklyPlan.enabled ? weeklyPlan.hours(date.dayOfWeek()) : dayHours;
+    const WeeklyPlan& plan = planPeriods.at(date);
+    return plan.enabled ? plan.hours(date.dayOfWeek()) : dayHours;
 }
 
 double DayTargets::minutes(const QDate& date, const QString& dayHours) const
@@ -23,7 +24,7 @@ double DayTargets::minutes(const QDate& date, const QString& dayHours) const
 
 bool DayTargets::isWorkingDay(const QDate& date, const QString& dayHours) const
 {
-    if (!weeklyPlan.enabled && date.dayOfWeek() > 5)
+    if (!planPeriods.at(date).enabled && date.dayOfWeek() > 5)
         return false;
     return minutes(date, dayHours) > 0;
 }

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "PublicHolidays.h"
-#include "WeeklyPlan.h"
+#include "PlanPeriods.h"
 
 #include <QDate>
 #include <QString>
 
-// The target of a given date: a public holiday of the Land has none, the weekly plan (when on) gives
-// the weekday's target, and otherwise the hours field counts as it always has.
+// The target of a given date: a public holiday of the Land has none, the weekly plan valid on the date
+// (when on) gives the weekday's target, and otherwise the hours field counts as it always has.
 class DayTargets {
 public:
     DayTargets() = default;
-    DayTargets(const WeeklyPlan& plan, const QString& land, const PublicHolidays::Options& options);
+    DayTargets(const PlanPeriods& plans, const QString& land, const PublicHolidays::Options& options);
 
     // Decimal hours as the hours field takes them; dayHours is the hours field's own value.
     QString hours(const QDate& date, const QString& dayHours) const;
@@ -20,12 +20,12 @@ public:
     bool isWorkingDay(const QDate& date, const QString& dayHours) const;
     bool isHoliday(const QDate& date) const;
 
-    const WeeklyPlan& plan() const { return weeklyPlan; }
+    const PlanPeriods& plans() const { return planPeriods; }
     QString land() const { return holidayLand; }
     PublicHolidays::Options holidayOptions() const { return options; }
 
 private:
-    WeeklyPlan weeklyPlan;
+    PlanPeriods planPeriods;
     QString holidayLand;
     PublicHolidays::Options options;
 };

@@ -8,10 +8,14 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QTimeEdit>
 
 namespace {
 // Tighter than the other pages: this one holds three groups in the same room.
@@ -50,15 +54,16 @@ void WorkTimePage::buildPlan()
 {
     auto* box = new QGroupBox(tr("Wochenplan"), this);
     auto* grid = newBoxGrid(box);
+    buildPeriods(box, grid);
     planEnabled = new QCheckBox(tr("Soll je Wochentag (bei \"Kommt\" ins Feld Std./Tag)"), box);
     planEnabled->setObjectName(QStringLiteral("planEnabled"));
-    grid->addWidget(planEnabled, 0, 0, 1, 7);
+    grid->addWidget(planEnabled, 1, 0, 1, 7);
     const QStringList days{tr("Mo"), tr("Di"), tr("Mi"), tr("Do"), tr("Fr"), tr("Sa"), tr("So")};
     // Decimal hours as in the hours field, with point or comma.
     auto* hoursValidator =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}([.,]\\d{0,2})?")), box);
     for (int day = 0; day < 7; ++day) {
-        grid->addWidget(new QLabel(days.at(day), box), 1, day, Qt::AlignHCenter);
+        grid->addWidget(new QLabel(days.at(day), box), 2, day, Qt::AlignHCenter);
         planHours[size_t(day)] = new QLineEdit(box);
         // The column's short label alone would not say which plan the field belongs to.
         planHours[size_t(day)]->setAccessibleName(
@@ -67,10 +72,123 @@ void WorkTimePage::buildPlan()
         planHours[size_t(day)]->setValidator(hoursValidator);
         planHours[size_t(day)]->setMaximumWidth(44);
         planHours[size_t(day)]->setToolTip(tr("Soll in Stunden, zum Beispiel 7.5; 0 für freie Tage"));
-        grid->addWidget(planHours[size_t(day)], 2, day);
+        grid->addWidget(planHours[size_t(day)], 3, day);
         connect(planEnabled, &QCheckBox::toggled, planHours[size_t(day)], &QWidget::setEnabled);
     }
+    // The day's rules belong with the plan: together they say what a day must bring.
+    buildDay(box, grid);
     static_cast<QGridLayout*>(layout())->addWidget(box, 0, 0, 1, 2);
+}
+
+void WorkTimePage::buildPeriods(QWidget* box, QGridLayout* grid)
+{
+    // A row of its own, so that its widgets leave the day columns' widths alone.
+    auto* row = new QHBoxLayout;
+    row->setSpacing(spacing);
+    grid->addLayout(row, 0, 0, 1, 7);
+    planPeriod = new QComboBox(box);
+    planPeriod->setObjectName(QStringLiteral("planPeriod"));
+    planPeriod->setAccessibleName(tr("Zeitraum des Wochenplans"));
+    row->addWidget(planPeriod);
+    periodStart = new QDateEdit(box);
+    periodStart->setObjectName(QStringLiteral("periodStart"));
+    periodStart->setAccessibleName(tr("Beginn des neuen Zeitraums"));
+    periodStart->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    periodStart->setCalendarPopup(true);
+    periodStart->setDate(QDate::currentDate());
+    row->addWidget(periodStart);
+    addPeriod = new QPushButton(tr("Neu ab"), box);
+    addPeriod->setObjectName(QStringLiteral("addPeriod"));
+    addPeriod->setToolTip(tr("Ab diesem Datum gilt ein neuer Wochenplan; die Tage davor behalten ihr Soll"));
+    row->addWidget(addPeriod);
+    removePeriod = new QPushButton(tr("Entfernen"), box);
+    removePeriod->setObjectName(QStringLiteral("removePeriod"));
+    removePeriod->setToolTip(tr("Entfernt den gezeigten Zeitraum; der vorige gilt dann weiter"));
+    row->addWidget(removePeriod);
+    connect(planPeriod, &QComboBox::currentIndexChanged, this, &WorkTimePage::showPeriod);
+    connect(addPeriod, &QPushButton::clicked, this, &WorkTimePage::addShownPeriod);
+    connect(removePeriod, &QPushButton::clicked, this, &WorkTimePage::removeShownPeriod);
+}
+
+void WorkTimePage::buildDay(QWidget* box, QGridLayout* grid)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(spacing);
+    grid->addLayout(row, 4, 0, 1, 7);
+    auto* changeLabel = new QLabel(tr("Tageswechsel"), box);
+    row->addWidget(changeLabel);
+    dayChange = new QTimeEdit(box);
+    dayChange->setObjectName(QStringLiteral("dayChange"));
+    dayChange->setDisplayFormat(QStringLiteral("HH:mm"));
+    dayChange->setToolTip(tr("Wer nach Mitternacht noch arbeitet: Zeiten vor dieser Uhrzeit zählen zum Vortag"));
+    changeLabel->setBuddy(dayChange);
+    row->addWidget(dayChange);
+    row->addStretch();
+    legalBreaks = new QCheckBox(tr("Gesetzliche Pausen abziehen"), box);
+    legalBreaks->setObjectName(QStringLiteral("legalBreaks"));
+    legalBreaks->setToolTip(tr("Das Soll ist Arbeitszeit ohne Pausen: über 6 Stunden zählen 30 Minuten, über 9 "
+                               "Stunden 45 Minuten Pause, auch die zwischen \"Geht\" und \"Kommt\""));
+    row->addWidget(legalBreaks);
+    connect(legalBreaks, &QCheckBox::toggled, this, &WorkTimePage::legalBreaksToggled);
+}
+
+void WorkTimePage::listPeriods(int current)
+{
+    const QSignalBlocker blocker(planPeriod);
+    planPeriod->clear();
+    for (const PlanPeriods::Period& period : periods.periods()) {
+        planPeriod->addItem(period.from.isValid() ? tr("ab %1").arg(period.from.toString(QStringLiteral("dd.MM.yyyy")))
+                                                  : tr("von Anfang an"));
+    }
+    planPeriod->setCurrentIndex(current);
+    shownPeriod = -1;
+    showPeriod(current);
+}
+
+void WorkTimePage::showPeriod(int index)
+{
+    keepShownPlan();
+    shownPeriod = index;
+    const WeeklyPlan& plan = periods.periods().at(index).plan;
+    planEnabled->setChecked(plan.enabled);
+    for (int day = 1; day <= 7; ++day) {
+        planHours[size_t(day - 1)]->setText(plan.hours(day));
+        planHours[size_t(day - 1)]->setEnabled(plan.enabled);
+    }
+    removePeriod->setEnabled(index > 0);
+}
+
+WeeklyPlan WorkTimePage::shownPlan() const
+{
+    WeeklyPlan plan;
+    plan.enabled = planEnabled->isChecked();
+    for (int day = 1; day <= 7; ++day) {
+        QString hours = planHours[size_t(day - 1)]->text().trimmed();
+        hours.replace(QLatin1Char(','), QLatin1Char('.'));
+        plan.setHours(day, hours.isEmpty() ? QStringLiteral("0") : hours);
+    }
+    return plan;
+}
+
+void WorkTimePage::keepShownPlan()
+{
+    if (shownPeriod >= 0)
+        periods.setPlan(shownPeriod, shownPlan());
+}
+
+void WorkTimePage::addShownPeriod()
+{
+    keepShownPlan();
+    // The new period starts as a copy of the plan shown, which is what most changes start from.
+    listPeriods(periods.add(periodStart->date(), shownPlan()));
+}
+
+void WorkTimePage::removeShownPeriod()
+{
+    const int index = shownPeriod;
+    shownPeriod = -1;
+    periods.remove(index);
+    listPeriods(std::max(0, index - 1));
 }
 
 void WorkTimePage::buildBalance()
@@ -141,11 +259,10 @@ void WorkTimePage::showHolidayOptions()
 
 void WorkTimePage::fill(const FlexSettings& settings)
 {
-    planEnabled->setChecked(settings.plan.enabled);
-    for (int day = 1; day <= 7; ++day) {
-        planHours[size_t(day - 1)]->setText(settings.plan.hours(day));
-        planHours[size_t(day - 1)]->setEnabled(settings.plan.enabled);
-    }
+    periods = settings.plans;
+    listPeriods(int(periods.periods().size() - 1));
+    dayChange->setTime(settings.dayChange);
+    legalBreaks->setChecked(settings.legalBreaks);
     openingBalance->setText(minutesToTimeText(settings.openingMinutes));
     openingDateEnabled->setChecked(settings.openingDate.isValid());
     openingDate->setDate(settings.openingDate.isValid() ? settings.openingDate : QDate::currentDate());
@@ -158,12 +275,10 @@ void WorkTimePage::fill(const FlexSettings& settings)
 FlexSettings WorkTimePage::values() const
 {
     FlexSettings settings;
-    settings.plan.enabled = planEnabled->isChecked();
-    for (int day = 1; day <= 7; ++day) {
-        QString hours = planHours[size_t(day - 1)]->text().trimmed();
-        hours.replace(QLatin1Char(','), QLatin1Char('.'));
-        settings.plan.setHours(day, hours.isEmpty() ? QStringLiteral("0") : hours);
-    }
+    settings.plans = periods;
+    settings.plans.setPlan(shownPeriod, shownPlan());
+    settings.dayChange = dayChange->time();
+    settings.legalBreaks = legalBreaks->isChecked();
     settings.openingMinutes = timeTextMinutes(openingBalance->text());
     if (openingDateEnabled->isChecked())
         settings.openingDate = openingDate->date();

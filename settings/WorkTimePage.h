@@ -6,13 +6,18 @@
 
 #include <array>
 
+class QGridLayout;
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
+class QPushButton;
+class QTimeEdit;
 
-// The settings page "Arbeitszeit": the weekly plan, the opening balance of the flexitime account
-// with the day it applies from, and the Bundesland whose public holidays have no target.
+// The settings page "Arbeitszeit": the weekly plan with the periods in which it held, the working
+// day's change time and legal breaks, the opening balance of the flexitime account with the day it
+// applies from, and the Bundesland whose public holidays have no target.
 class WorkTimePage : public QFrame {
     Q_OBJECT
 
@@ -22,6 +27,10 @@ public:
     void fill(const FlexSettings& settings);
     FlexSettings values() const;
 
+    QComboBox* planPeriod;
+    QDateEdit* periodStart;
+    QPushButton* addPeriod;
+    QPushButton* removePeriod;
     QCheckBox* planEnabled;
     std::array<QLineEdit*, 7> planHours;
     QLineEdit* openingBalance;
@@ -31,10 +40,26 @@ public:
     QCheckBox* localCorpusChristi;
     QCheckBox* bavarianAssumption;
     QCheckBox* augsburgPeaceFestival;
+    QTimeEdit* dayChange;
+    QCheckBox* legalBreaks;
+
+signals:
+    void legalBreaksToggled(bool on);
 
 private:
     void buildPlan();
+    void buildPeriods(QWidget* box, QGridLayout* grid);
+    void buildDay(QWidget* box, QGridLayout* grid);
+    void listPeriods(int current);
+    void showPeriod(int index);
+    WeeklyPlan shownPlan() const;
+    void keepShownPlan();
+    void addShownPeriod();
+    void removeShownPeriod();
     void buildBalance();
     void buildHolidays();
     void showHolidayOptions();
+
+    PlanPeriods periods;
+    int shownPeriod = 0;
 };

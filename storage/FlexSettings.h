@@ -1,25 +1,34 @@
 #pragma once
 
+#include "DayRule.h"
 #include "DayTargets.h"
 #include "PublicHolidays.h"
-#include "WeeklyPlan.h"
+#include "PlanPeriods.h"
 
 #include <QDate>
 #include <QString>
+#include <QTime>
 
 class SettingsStore;
 
-// The flexitime settings, kept in the settings store under "plan/", "balance/" and "holidays/".
-// Values that cannot be read take their defaults: plan off, balance 0, holidays of every Land only.
+// The flexitime settings, kept in the settings store under "plan/", "periods/", "day/", "balance/"
+// and "holidays/". Values that cannot be read take their defaults: plan off, balance 0, holidays of
+// every Land only, the day changing at midnight, no legal breaks taken off.
 struct FlexSettings {
-    WeeklyPlan plan;
+    // The first period's plan lives under "plan/", as it did before plans had periods.
+    PlanPeriods plans;
+    // When one working day ends and the next begins, for shifts across midnight.
+    QTime dayChange = QTime(0, 0);
+    // The daily target is working time without breaks, and the day counts the law's breaks off.
+    bool legalBreaks = false;
     qint64 openingMinutes = 0;
     // The first day whose record counts; invalid for every record.
     QDate openingDate;
     QString land;
     PublicHolidays::Options holidayOptions;
 
-    DayTargets targets() const { return DayTargets(plan, land, holidayOptions); }
+    DayTargets targets() const { return DayTargets(plans, land, holidayOptions); }
+    DayRule dayRule() const { return DayRule(dayChange); }
 
     static FlexSettings fromStore(const SettingsStore& store);
     void toStore(SettingsStore& store) const;

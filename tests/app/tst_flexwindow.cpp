@@ -227,9 +227,9 @@ void TestFlexWindow::settingsPageRoundTrip()
     QCOMPARE(store.load(), SettingsStore::Status::Read);
     QCOMPARE(store.value(QStringLiteral("other/kept")).toString(), QStringLiteral("yes"));
     const FlexSettings saved = FlexSettings::fromStore(store);
-    QVERIFY(saved.plan.enabled);
-    QCOMPARE(saved.plan.hours(5), QStringLiteral("5.5"));
-    QCOMPARE(saved.plan.hours(6), QStringLiteral("0"));
+    QVERIFY(saved.plans.first().enabled);
+    QCOMPARE(saved.plans.first().hours(5), QStringLiteral("5.5"));
+    QCOMPARE(saved.plans.first().hours(6), QStringLiteral("0"));
     QCOMPARE(saved.openingMinutes, -135);
     QCOMPARE(saved.openingDate, QDate(2004, 10, 1));
     QCOMPARE(saved.land, QStringLiteral("SN"));
@@ -252,7 +252,7 @@ void TestFlexWindow::settingsPageRoundTrip()
     // Saving the settings of a new window, its page never opened, keeps what is stored.
     QVERIFY(QMetaObject::invokeMethod(f.window.get(), "saveSettings"));
     QCOMPARE(store.load(), SettingsStore::Status::Read);
-    QCOMPARE(FlexSettings::fromStore(store).plan.hours(5), QStringLiteral("5.5"));
+    QCOMPARE(FlexSettings::fromStore(store).plans.first().hours(5), QStringLiteral("5.5"));
     QCOMPARE(FlexSettings::fromStore(store).land, QStringLiteral("SN"));
 }
 

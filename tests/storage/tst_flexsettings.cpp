@@ -19,9 +19,9 @@ void TestFlexSettings::roundTripThroughTheFile()
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
     FlexSettings settings;
-    settings.plan.enabled = true;
-    settings.plan.setHours(5, QStringLiteral("5"));
-    settings.plan.setHours(6, QStringLiteral("0"));
+    settings.plans.first().enabled = true;
+    settings.plans.first().setHours(5, QStringLiteral("5"));
+    settings.plans.first().setHours(6, QStringLiteral("0"));
     settings.openingMinutes = -754;
     settings.openingDate = QDate(2025, 3, 1);
     settings.land = QStringLiteral("BY");
@@ -34,10 +34,10 @@ void TestFlexSettings::roundTripThroughTheFile()
     SettingsStore again(store.path());
     QCOMPARE(again.load(), SettingsStore::Status::Read);
     const FlexSettings read = FlexSettings::fromStore(again);
-    QVERIFY(read.plan.enabled);
-    QCOMPARE(read.plan.hours(1), QStringLiteral("7.5"));
-    QCOMPARE(read.plan.hours(5), QStringLiteral("5"));
-    QCOMPARE(read.plan.hours(6), QStringLiteral("0"));
+    QVERIFY(read.plans.first().enabled);
+    QCOMPARE(read.plans.first().hours(1), QStringLiteral("7.5"));
+    QCOMPARE(read.plans.first().hours(5), QStringLiteral("5"));
+    QCOMPARE(read.plans.first().hours(6), QStringLiteral("0"));
     QCOMPARE(read.openingMinutes, -754);
     QCOMPARE(read.openingDate, QDate(2025, 3, 1));
     QCOMPARE(read.land, QStringLiteral("BY"));
@@ -68,7 +68,7 @@ void TestFlexSettings::unreadableValuesTakeDefaults()
     SettingsStore store(file.fileName());
     store.load();
     const FlexSettings settings = FlexSettings::fromStore(store);
-    QVERIFY(!settings.plan.enabled);
+    QVERIFY(!settings.plans.first().enabled);
     QCOMPARE(settings.openingMinutes, 0);
     QVERIFY(!settings.openingDate.isValid());
     QCOMPARE(settings.land, QString());
