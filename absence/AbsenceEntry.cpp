@@ -1,6 +1,6 @@
 #include "AbsenceEntry.h"
 
-#include "FlexBalance.h"
+#include "DayRule.h"
 #include "LogFile.h"
 #include "LogRows.h"
 #include "MessageBox.h"
@@ -17,7 +17,7 @@ QSet<qint64> recordedDays(const QString& logFileName, const QString& separator)
         return {};
     QSet<qint64> days;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        const QDate date = FlexBalance::recordDate(rows.field(row, 0));
+        const QDate date = DayRule::recordDate(rows.field(row, 0));
         if (date.isValid())
             days.insert(date.toJulianDay());
     }

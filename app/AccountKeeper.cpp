@@ -65,7 +65,7 @@ void AccountKeeper::show(const WorkClock* runningDay)
 
 void AccountKeeper::recorded(const DayRecord& record)
 {
-    account->addRecord(record.dateText(), record.overtime);
+    account->addRecord(record.dateText(), record.comeTime, record.goTime, record.overtime);
 }
 
 QString AccountKeeper::hoursFor(const QDate& date, const QString& hours) const

@@ -48,7 +48,8 @@ int MonthCommand::run(const QString& month, const QString& pdfFile, const QStrin
     SettingsStore store;
     store.load();
     const std::unique_ptr<MonthLog> log =
-        MonthLog::read(config.logFileName, config.separator, config.hoursPerDay, FlexSettings::fromStore(store));
+        MonthLog::read(config.logFileName, config.separator, config.hoursPerDay, FlexSettings::fromStore(store),
+                       clock.currentDateTime().timeZone());
     if (!log) {
         err << tr("stempuhr: Protokolldatei nicht lesbar: %1").arg(config.logFileName) << Qt::endl;
         return 1;

@@ -8,9 +8,10 @@
 #include <algorithm>
 #include <limits>
 
-FlexBalance::FlexBalance(qint64 openingMinutes, const QDate& openingDate)
+FlexBalance::FlexBalance(qint64 openingMinutes, const QDate& openingDate, const DayRule& rule)
     : opening(openingMinutes)
     , from(openingDate)
+    , rule(rule)
     , totalMinutes(openingMinutes)
 {
 }
@@ -18,18 +19,25 @@ FlexBalance::FlexBalance(qint64 openingMinutes, const QDate& openingDate)
 void FlexBalance::addRecords(const LogRows& rows)
 {
     LogRows::FieldBuffer date;
+    LogRows::FieldBuffer come;
+    LogRows::FieldBuffer go;
     LogRows::FieldBuffer overtime;
     for (int row = 0; row < rows.rowCount(); ++row)
-        addRecord(rows.fieldView(row, 0, date), rows.fieldView(row, LogRows::overtimeColumn, overtime));
+        addRecord(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come), rows.fieldView(row, 2, go),
+                  rows.fieldView(row, LogRows::overtimeColumn, overtime));
 }
 
-void FlexBalance::addRecord(QStringView dateField, QStringView overtimeField)
+void FlexBalance::addRecord(QStringView dateField, QStringView comeField, QStringView goField,
+                            QStringView overtimeField)
 {
-    addRecord(recordDate(dateField), timeTextMinutes(overtimeField));
+    const DayRule::Entry entry = rule.entry(dateField, comeField, goField, overtimeField);
+    addRecord(entry.day, entry.overtimeMinutes);
 }
 
 void FlexBalance::addRecord(const QDate& date, qint64 minutes)
 {
+    if (!date.isValid())
+        ++undated;
     if (date.isValid() && from.isValid() && date < from)
         return;
     totalMinutes = saturatedSum(totalMinutes, minutes);
@@ -93,22 +101,6 @@ void FlexBalance::sortDays() const
     }
     minutesByDay = std::move(merged);
     daysInOrder = true;
-}
-
-QDate FlexBalance::recordDate(QStringView dateField)
-{
-    const QStringView text = dateField.trimmed().left(10);
-    if (text.size() != 10 || text[2] != u'.' || text[5] != u'.')
-        return {};
-    bool dayOk = false;
-    bool monthOk = false;
-    bool yearOk = false;
-    const int day = text.mid(0, 2).toInt(&dayOk);
-    const int month = text.mid(3, 2).toInt(&monthOk);
-    const int year = text.mid(6, 4).toInt(&yearOk);
-    if (!dayOk || !monthOk || !yearOk)
-        return {};
-    return QDate(year, month, day);
 }
 
 qint64 FlexBalance::saturatedSum(qint64 a, qint64 b)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DayRule.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -10,17 +12,18 @@
 class LogRows;
 
 // The flexitime account: an opening balance that applies from a date, plus the overtime of every
-// record from that date on, each read as the log table's sum reads it. A record whose date cannot be
-// read counts, as it does in the table's sum. Sums saturate at the 64-bit limits.
+// record whose day (by the day rule) is that date or later, each read as the log table's sum reads
+// it. A record whose date cannot be read counts, as it does in the table's sum, and is counted
+// apart so that the readers can say so. Sums saturate at the 64-bit limits.
 class FlexBalance {
 public:
     // An invalid opening date takes every record.
-    explicit FlexBalance(qint64 openingMinutes = 0, const QDate& openingDate = {});
+    explicit FlexBalance(qint64 openingMinutes = 0, const QDate& openingDate = {}, const DayRule& rule = DayRule());
 
     void addRecords(const LogRows& rows);
-    void addRecord(QStringView dateField, QStringView overtimeField);
-    // A record whose date is already read; an invalid date counts as an undated record.
-    void addRecord(const QDate& date, qint64 minutes);
+    void addRecord(QStringView dateField, QStringView comeField, QStringView goField, QStringView overtimeField);
+    // A record whose day is already known; an invalid day counts as an undated record.
+    void addRecord(const QDate& day, qint64 minutes);
 
     qint64 total() const { return totalMinutes; }
     // The balance at the end of lastDay: records dated later are left out. Before the opening date
@@ -29,8 +32,8 @@ public:
     // upTo() for each of the days, which must be in ascending order, in one pass over the account.
     QList<qint64> upTo(const QList<QDate>& lastDays) const;
 
-    // The "dd.MM.yyyy" at the start of a record's date field.
-    static QDate recordDate(QStringView dateField);
+    // Records whose date field is no date: they count, but belong to no day.
+    int undatedCount() const { return undated; }
     static qint64 saturatedSum(qint64 a, qint64 b);
     // "+12:34", "-0:30", "+0:00": hours and two-digit minutes with the sign always written.
     static QString signedText(qint64 minutes);
@@ -38,6 +41,8 @@ public:
 private:
     qint64 opening = 0;
     QDate from;
+    DayRule rule;
+    int undated = 0;
     struct DayMinutes {
         qint64 julianDay;
         qint64 minutes;

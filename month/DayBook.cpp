@@ -1,42 +1,16 @@
 #include "DayBook.h"
 
 #include "LogRows.h"
-#include "TimeStrings.h"
 
 #include <algorithm>
 
-namespace {
-const int secondsPerDay = 24 * 3600;
-
-// Digits only, no sign and no spaces.
-int digits(QStringView text)
-{
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return -1;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return text.isEmpty() ? -1 : value;
-}
-// The common "dd.MM.yyyy" without the account's general parse; anything else goes to it, so that
-// both always agree on a record's date.
-QDate dateOf(QStringView field)
-{
-    if (field.size() >= 10 && field.at(2) == u'.' && field.at(5) == u'.') {
-        const int day = digits(field.mid(0, 2));
-        const int month = digits(field.mid(3, 2));
-        const int year = digits(field.mid(6, 4));
-        if (day >= 0 && month >= 0 && year >= 0)
-            return QDate(year, month, day);
-    }
-    return FlexBalance::recordDate(field);
-}
-} // namespace
-
-DayBook::DayBook(LogRows logRows, qint64 openingMinutes, const QDate& openingDate)
+DayBook::DayBook(LogRows logRows, qint64 openingMinutes, const QDate& openingDate, const DayRule& rule,
+                 const QTimeZone& zone)
     : rows(std::make_unique<LogRows>(std::move(logRows)))
-    , account(openingMinutes, openingDate)
+    , rule(rule)
+    , zone(zone)
+    , openingDate(openingDate)
+    , account(openingMinutes, openingDate, rule)
 {
     filed.reserve(size_t(rows->rowCount()));
     for (int row = 0; row < rows->rowCount(); ++row)
@@ -50,32 +24,22 @@ DayBook::DayBook(LogRows logRows, qint64 openingMinutes, const QDate& openingDat
 
 DayBook::~DayBook() = default;
 
+DayRule::Entry DayBook::entryOf(int row) const
+{
+    LogRows::FieldBuffer date;
+    LogRows::FieldBuffer come;
+    LogRows::FieldBuffer go;
+    LogRows::FieldBuffer overtime;
+    return rule.entry(rows->fieldView(row, 0, date), rows->fieldView(row, 1, come), rows->fieldView(row, 2, go),
+                      rows->fieldView(row, LogRows::overtimeColumn, overtime));
+}
+
 void DayBook::addEntry(int row)
 {
-    LogRows::FieldBuffer buffer;
-    QDate date = dateOf(rows->fieldView(row, 0, buffer));
-    const qint64 overtime = timeTextMinutes(rows->fieldView(row, LogRows::overtimeColumn, buffer));
-    Filed entry;
-    entry.row = row;
-    const int come = secondsOfDay(rows->fieldView(row, 1, buffer));
-    const int go = secondsOfDay(rows->fieldView(row, 2, buffer));
-    if (date.isValid() && come >= 0 && go >= 0) {
-        int seconds = go - come;
-        // The day writer dates a shift across midnight by the day it ended; it belongs to the day
-        // it began, in the account too.
-        if (seconds < 0) {
-            seconds += secondsPerDay;
-            date = date.addDays(-1);
-        }
-        entry.presentMinutes = seconds / 60;
-    }
-    account.addRecord(date, overtime);
-    if (!date.isValid()) {
-        ++undated;
-        return;
-    }
-    entry.date = date;
-    filed.push_back(entry);
+    const DayRule::Entry entry = entryOf(row);
+    account.addRecord(entry.day, entry.overtimeMinutes);
+    if (entry.day.isValid())
+        filed.push_back({entry.day, row});
 }
 
 void DayBook::bookDays()
@@ -94,9 +58,20 @@ void DayBook::bookDays()
 QList<DayBook::Entry> DayBook::entries(const Day& day) const
 {
     QList<Entry> result;
-    for (size_t i = day.firstEntry; i < day.firstEntry + day.entryCount; ++i)
-        result << Entry{filed[i].date, rows->fields(filed[i].row), filed[i].presentMinutes};
+    for (size_t i = day.firstEntry; i < day.firstEntry + day.entryCount; ++i) {
+        // The time in the zone is looked up only for the days on show.
+        const DayRule::Entry entry = entryOf(filed[i].row);
+        const int present = entry.isStint() ? int(entry.presentSeconds(zone) / 60) : -1;
+        result << Entry{filed[i].date, rows->fields(filed[i].row), present};
+    }
     return result;
+}
+
+QDate DayBook::firstCountedDay() const
+{
+    if (days.empty())
+        return openingDate;
+    return openingDate.isValid() ? std::max(openingDate, days.front().date) : days.front().date;
 }
 
 const DayBook::Day* DayBook::day(const QDate& date) const
@@ -104,19 +79,4 @@ const DayBook::Day* DayBook::day(const QDate& date) const
     const auto it =
         std::lower_bound(days.begin(), days.end(), date, [](const Day& d, const QDate& key) { return d.date < key; });
     return it != days.end() && it->date == date ? &*it : nullptr;
-}
-
-int DayBook::secondsOfDay(QStringView time)
-{
-    time = time.trimmed();
-    if (time.size() != 5 && time.size() != 8)
-        return -1;
-    if (time.at(2) != u':' || (time.size() == 8 && time.at(5) != u':'))
-        return -1;
-    const int h = digits(time.mid(0, 2));
-    const int m = digits(time.mid(3, 2));
-    const int s = time.size() == 8 ? digits(time.mid(6, 2)) : 0;
-    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
-        return -1;
-    return h * 3600 + m * 60 + s;
 }

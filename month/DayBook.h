@@ -1,16 +1,18 @@
 #pragma once
 
+#include "DayRule.h"
 #include "FlexBalance.h"
 
 #include <QDate>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <memory>
 #include <vector>
 
 class LogRows;
 
-// The log's records filed under the day on which each began, and the flexitime account over all of
+// The log's records filed under their day by the day rule, and the flexitime account over all of
 // them. Built once per load, so that any month and its balance are a lookup.
 class DayBook {
 public:
@@ -18,7 +20,8 @@ public:
     struct Entry {
         QDate date;
         QStringList fields;
-        // Go minus come in whole minutes; -1 when either is no time of day, as for an absence.
+        // The time that passed from come to go, in whole minutes; -1 when either is no time of
+        // day, as for an absence.
         int presentMinutes = -1;
         bool isAbsence() const { return presentMinutes < 0; }
     };
@@ -32,7 +35,8 @@ public:
 
     // The account opens with openingMinutes and takes the records from openingDate on (all of them
     // when it is invalid).
-    explicit DayBook(LogRows rows, qint64 openingMinutes = 0, const QDate& openingDate = {});
+    explicit DayBook(LogRows rows, qint64 openingMinutes = 0, const QDate& openingDate = {},
+                     const DayRule& rule = DayRule(), const QTimeZone& zone = QTimeZone::systemTimeZone());
     ~DayBook();
 
     // The recorded day, or nullptr.
@@ -41,25 +45,27 @@ public:
     // The balance at the end of each of the days, given in ascending order.
     QList<qint64> balancesThrough(const QList<QDate>& days) const { return account.upTo(days); }
     // Records whose date field is no date: they belong to no day, but to the account.
-    int undatedCount() const { return undated; }
-
-    // "hh:mm:ss" or "hh:mm"; -1 for anything else.
-    static int secondsOfDay(QStringView time);
+    int undatedCount() const { return account.undatedCount(); }
+    // The first day the account knows: the opening date, or the first record's day when that is
+    // later. No day before it can be missing.
+    QDate firstCountedDay() const;
 
 private:
     // Only the month on show needs the fields as texts; the book keeps the rows they come from.
     struct Filed {
         QDate date;
         int row = 0;
-        int presentMinutes = -1;
     };
 
     void addEntry(int row);
+    DayRule::Entry entryOf(int row) const;
     void bookDays();
 
     std::unique_ptr<LogRows> rows;
+    DayRule rule;
+    QTimeZone zone;
+    QDate openingDate;
     FlexBalance account;
     std::vector<Filed> filed;
     std::vector<Day> days;
-    int undated = 0;
 };

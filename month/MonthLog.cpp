@@ -7,20 +7,21 @@
 #include <QFileInfo>
 
 std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
-                                         const FlexSettings& settings)
+                                         const FlexSettings& settings, const QTimeZone& zone)
 {
     LogRows rows;
     LogFile file;
     file.setReadOnly(true);
     if (!file.load(fileName, separator, rows))
         return nullptr;
-    return std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings);
+    return std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone);
 }
 
-MonthLog::MonthLog(const QString& fileName, LogRows rows, const QString& hoursPerDay, const FlexSettings& settings)
+MonthLog::MonthLog(const QString& fileName, LogRows rows, const QString& hoursPerDay, const FlexSettings& settings,
+                   const QTimeZone& zone)
     : fileName(fileName)
     , targets(settings.targets(), hoursPerDay)
-    , dayBook(std::move(rows), settings.openingMinutes, settings.openingDate)
+    , dayBook(std::move(rows), settings.openingMinutes, settings.openingDate, settings.dayRule(), zone)
 {
 }
 

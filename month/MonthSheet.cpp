@@ -27,6 +27,7 @@ MonthSheet::MonthSheet(const DayBook& book, const MonthTargets& targets, int yea
 {
     if (!first.isValid())
         return;
+    const QDate firstCounted = book.firstCountedDay();
     for (QDate date = first; date.month() == first.month(); date = date.addDays(1)) {
         Row row;
         row.date = date;
@@ -44,7 +45,7 @@ MonthSheet::MonthSheet(const DayBook& book, const MonthTargets& targets, int yea
                 }
             }
         } else {
-            row.missing = targets.isWorkingDay(date) && date < today;
+            row.missing = targets.isWorkingDay(date) && date < today && firstCounted.isValid() && date >= firstCounted;
         }
         sums.daysWorked += row.worked ? 1 : 0;
         sums.presentMinutes += row.presentMinutes;

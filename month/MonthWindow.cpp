@@ -49,7 +49,8 @@ bool MonthWindow::open(const QString& logFileName, const QString& separator, con
     SettingsStore store;
     store.load();
     std::unique_ptr<MonthLog> read =
-        MonthLog::read(logFileName, separator, hoursPerDay, FlexSettings::fromStore(store));
+        MonthLog::read(logFileName, separator, hoursPerDay, FlexSettings::fromStore(store),
+                       clock.currentDateTime().timeZone());
     if (!read)
         return false;
     log = std::move(read);

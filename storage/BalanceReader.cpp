@@ -7,7 +7,7 @@
 FlexBalance BalanceReader::read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
                                 bool* logRead)
 {
-    FlexBalance balance(settings.openingMinutes, settings.openingDate);
+    FlexBalance balance(settings.openingMinutes, settings.openingDate, settings.dayRule());
     LogRows rows;
     LogFile file;
     const bool read = file.load(logFileName, separator, rows);

@@ -52,12 +52,13 @@ bool FlexAccount::isReading() const
     return loader->isPending();
 }
 
-void FlexAccount::addRecord(QStringView dateField, QStringView overtimeField)
+void FlexAccount::addRecord(QStringView dateField, QStringView comeField, QStringView goField,
+                            QStringView overtimeField)
 {
     if (loader->isPending()) {
         startReadingLog(readLogFileName, readSeparator);
         return;
     }
-    flexBalance.addRecord(dateField, overtimeField);
+    flexBalance.addRecord(dateField, comeField, goField, overtimeField);
     emit balanceChanged();
 }

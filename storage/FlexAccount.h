@@ -33,7 +33,7 @@ public:
     bool isReading() const;
     // A record just appended to the log. While a read is running, it may or may not have seen the
     // record, so the log is read anew instead.
-    void addRecord(QStringView dateField, QStringView overtimeField);
+    void addRecord(QStringView dateField, QStringView comeField, QStringView goField, QStringView overtimeField);
     const FlexBalance& balance() const { return flexBalance; }
 
 signals:

@@ -139,13 +139,13 @@ void TestFlexBalance::recordDate()
 {
     QFETCH(QString, field);
     QFETCH(QDate, date);
-    QCOMPARE(FlexBalance::recordDate(field), date);
+    QCOMPARE(DayRule::recordDate(field), date);
 }
 
 void TestFlexBalance::saturatesInsteadOfWrapping()
 {
     FlexBalance balance(std::numeric_limits<qint64>::max() - 10, QDate());
-    balance.addRecord(u"01.03.2025 (Sa)", u"+1:00");
+    balance.addRecord(u"01.03.2025 (Sa)", u"", u"", u"+1:00");
     QCOMPARE(balance.total(), std::numeric_limits<qint64>::max());
     QCOMPARE(balance.upTo(QDate(2025, 3, 1)), std::numeric_limits<qint64>::max());
 }

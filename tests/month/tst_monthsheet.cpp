@@ -75,7 +75,7 @@ void TestMonthSheet::timeFields_data()
 void TestMonthSheet::timeFields()
 {
     QFETCH(QString, time);
-    QTEST(DayBook::secondsOfDay(time), "seconds");
+    QTEST(DayRule::secondsOfDay(time), "seconds");
 }
 
 void TestMonthSheet::oneRowPerCalendarDay()

@@ -41,7 +41,7 @@ void TestFlexAccount::readsOnceThenAddsRecords()
 
     // Added without reading: the file is not even looked at again.
     QVERIFY(QFile::remove(log));
-    account.addRecord(u"04.03.2025 (Di)", u"-0:30");
+    account.addRecord(u"04.03.2025 (Di)", u"", u"", u"-0:30");
     QVERIFY(!account.isReading());
     QCOMPARE(changed.size(), 2);
     QCOMPARE(account.balance().total(), 105);
@@ -57,7 +57,7 @@ void TestFlexAccount::recordAddedDuringAReadIsNotLost()
     QSignalSpy changed(&account, &FlexAccount::balanceChanged);
     account.startReadingLog(log, QStringLiteral(";"));
     write(log, "04.03.2025 (Di);08:00:00;16:00:00;+0:30;Arbeit\n", QIODevice::Append);
-    account.addRecord(u"04.03.2025 (Di)", u"+0:30");
+    account.addRecord(u"04.03.2025 (Di)", u"", u"", u"+0:30");
     QVERIFY(changed.wait(20000));
     // Only the read started after the record is delivered.
     QCOMPARE(changed.size(), 1);
