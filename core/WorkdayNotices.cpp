@@ -1,44 +1,43 @@
 #include "WorkdayNotices.h"
 
 #include "LogRows.h"
+#include "WorkDay.h"
 
 #include <QTimeZone>
 
 #include <algorithm>
 
 namespace {
-QTime timeOf(QStringView text)
-{
-    const QTime withSeconds = QTime::fromString(text.toString(), QStringLiteral("hh:mm:ss"));
-    return withSeconds.isValid() ? withSeconds : QTime::fromString(text.toString(), QStringLiteral("hh:mm"));
-}
-
 double minutesBetween(const QDateTime& from, const QDateTime& to)
 {
     return double(from.secsTo(to)) / 60.0;
 }
 } // namespace
 
-std::vector<WorkdayNotices::Stint> WorkdayNotices::stints(const LogRows& rows, const QTimeZone& zone)
+std::vector<WorkdayNotices::Stint> WorkdayNotices::stints(const LogRows& rows, const QTimeZone& zone,
+                                                          const DayRule& rule)
 {
     std::vector<Stint> result;
+    LogRows::FieldBuffer date;
+    LogRows::FieldBuffer come;
+    LogRows::FieldBuffer go;
+    LogRows::FieldBuffer overtime;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        // The date field starts with dd.MM.yyyy; a weekday in any language may follow.
-        const QDate date = QDate::fromString(rows.field(row, 0).left(10), QStringLiteral("dd.MM.yyyy"));
-        const QTime come = timeOf(rows.field(row, 1));
-        const QTime go = timeOf(rows.field(row, 2));
-        if (!date.isValid() || !come.isValid() || !go.isValid())
-            continue;
-        const QDate comeDate = come > go ? date.addDays(-1) : date;
-        result.push_back({QDateTime(comeDate, come, zone), QDateTime(date, go, zone)});
+        const DayRule::Entry entry = rule.entry(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come),
+                                                rows.fieldView(row, 2, go),
+                                                rows.fieldView(row, LogRows::overtimeColumn, overtime));
+        if (entry.isStint())
+            result.push_back({entry.come(zone), entry.go(zone), entry.day});
     }
     return result;
 }
 
-std::vector<WorkdayNotices::Notice> WorkdayNotices::begin(const std::vector<Stint>& recorded, const QDateTime& come)
+std::vector<WorkdayNotices::Notice> WorkdayNotices::begin(const std::vector<Stint>& recorded, const QDateTime& come,
+                                                          const QDate& stintDay)
 {
-    if (come.date() != day) {
-        day = come.date();
+    const QDate thisDay = stintDay.isValid() ? stintDay : come.date();
+    if (thisDay != day) {
+        day = thisDay;
         said.clear();
     }
     said.erase(Notice::TargetReached);
@@ -51,21 +50,18 @@ std::vector<WorkdayNotices::Notice> WorkdayNotices::begin(const std::vector<Stin
         if (stint.go > come)
             continue;
         // A break within the day is no rest period: that counts from the end of an earlier day's work.
-        if (stint.come.date() < day && (!lastGo.isValid() || stint.go > lastGo))
+        if (stint.day < day && (!lastGo.isValid() || stint.go > lastGo))
             lastGo = stint.go;
-        if (stint.come.date() == day)
+        if (stint.day == day)
             today.push_back(stint);
     }
-    std::sort(today.begin(), today.end(), [](const Stint& a, const Stint& b) { return a.come < b.come; });
-    earlierWorkMinutes = 0;
-    breakMinutes = 0;
-    for (size_t i = 0; i < today.size(); ++i) {
-        earlierWorkMinutes += minutesBetween(today[i].come, today[i].go);
-        const QDateTime next = i + 1 < today.size() ? today[i + 1].come : come;
-        const double gap = minutesBetween(today[i].go, next);
-        if (gap >= shortestBreakMinutes)
-            breakMinutes += gap;
-    }
+    // The breaks as the day counts them: gaps of a quarter of an hour or more, up to this stint.
+    WorkDay work;
+    for (const Stint& stint : today)
+        work.addStint(stint.come.toMSecsSinceEpoch(), stint.go.toMSecsSinceEpoch());
+    earlierWorkMinutes = work.workedMinutes();
+    work.addStint(come.toMSecsSinceEpoch(), come.toMSecsSinceEpoch());
+    breakMinutes = double(work.breakSeconds()) / 60.0;
 
     std::vector<Notice> out;
     if (today.empty() && lawHints && lastGo.isValid())
@@ -77,14 +73,14 @@ std::vector<WorkdayNotices::Notice> WorkdayNotices::tick(double elapsedMinutes, 
                                                          double autoStopMinutes)
 {
     std::vector<Notice> out;
+    const double work = earlierWorkMinutes + elapsedMinutes;
     once(Notice::TargetReached, targetReached, out);
     once(Notice::AutoStopSoon,
-         autoStopMinutes > autoStopWarningMinutes && elapsedMinutes >= autoStopMinutes - autoStopWarningMinutes &&
-             elapsedMinutes < autoStopMinutes,
+         autoStopMinutes > autoStopWarningMinutes && work >= autoStopMinutes - autoStopWarningMinutes &&
+             work < autoStopMinutes,
          out);
     if (!lawHints || !started)
         return out;
-    const double work = earlierWorkMinutes + elapsedMinutes;
     once(Notice::DailyMaximum, work >= 10 * 60, out);
     once(Notice::BreakAfterNine, work >= 9 * 60 && work < 10 * 60 && breakMinutes < 45, out);
     once(Notice::BreakAfterSix, work >= 6 * 60 && work < 9 * 60 && breakMinutes < 30, out);

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include "DayRule.h"
+
 #include <set>
 #include <vector>
 
@@ -22,24 +24,26 @@ public:
     struct Stint {
         QDateTime come;
         QDateTime go;
+        // The working day it belongs to, by the day rule.
+        QDate day;
     };
 
-    // The log's records as stints in the given zone; a Geht earlier than its Kommt ended a night shift
-    // that began the day before. Records without a readable date and times are left out.
-    static std::vector<Stint> stints(const LogRows& rows, const QTimeZone& zone);
+    // The log's records as stints in the given zone, each on its day by the day rule. Records
+    // without a readable date and times are left out.
+    static std::vector<Stint> stints(const LogRows& rows, const QTimeZone& zone, const DayRule& rule = DayRule());
 
     void setLawHints(bool enabled) { lawHints = enabled; }
 
-    // A stint begins at `come` (Kommt, or the day resumed at a start); recorded holds the log's stints.
-    // The day's first stint is checked against the rest period since an earlier day's last Geht.
-    std::vector<Notice> begin(const std::vector<Stint>& recorded, const QDateTime& come);
-    // Every second while the clock runs: what is due now and was not said before.
+    // A stint of `day` begins at `come` (Kommt, or the day resumed at a start); recorded holds the
+    // log's stints; without a day, the stint belongs to its arrival's date. The day's first stint is
+    // checked against the rest period since an earlier day's last Geht.
+    std::vector<Notice> begin(const std::vector<Stint>& recorded, const QDateTime& come, const QDate& day = {});
+    // Every second while the clock runs, with the running stint's minutes: what is due now and was
+    // not said before. The automatic stop counts the whole day's work, as the clock does.
     std::vector<Notice> tick(double elapsedMinutes, bool targetReached, double autoStopMinutes);
 
     static constexpr int restPeriodMinutes = 11 * 60;
     static constexpr int autoStopWarningMinutes = 15;
-    // Shorter gaps are no break in the law's sense.
-    static constexpr int shortestBreakMinutes = 15;
 
 private:
     void once(Notice notice, bool due, std::vector<Notice>& out);

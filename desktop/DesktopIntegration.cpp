@@ -54,7 +54,7 @@ void DesktopIntegration::showStatus(const DayStatus& status)
         beginStint(status);
     wasRunning = status.running;
     if (status.running)
-        give(notices.tick(status.elapsedMinutes, status.percentDone >= 100, status.autoStopMinutes));
+        give(notices.tick(status.stintMinutes, status.percentDone >= 100, status.autoStopMinutes));
 }
 
 void DesktopIntegration::beginStint(const DayStatus& status)
@@ -64,8 +64,9 @@ void DesktopIntegration::beginStint(const DayStatus& status)
     // A missing log is a first day: nothing recorded before.
     LogFile().load(config.logFileName, config.separator, rows);
     const QDateTime now = clock.currentDateTime();
-    const QDateTime come = now.addSecs(-qint64(status.elapsedMinutes * 60));
-    give(notices.begin(WorkdayNotices::stints(rows, now.timeZone()), come));
+    const QDateTime come = now.addSecs(-qint64(status.stintMinutes * 60));
+    give(notices.begin(WorkdayNotices::stints(rows, now.timeZone(), status.dayRule), come,
+                       status.dayRule.dayOfArrival(come.date(), come.time())));
 }
 
 void DesktopIntegration::give(const std::vector<WorkdayNotices::Notice>& due)

@@ -65,8 +65,9 @@ void TestWorkdayNotices::recordsBecomeStints()
     QCOMPARE(stints.size(), size_t(3));
     QCOMPARE(stints[0].come, at("14.10.2004 08:00"));
     QCOMPARE(stints[0].go, QDateTime(QDate(2004, 10, 14), QTime(16, 30), berlin));
-    // The night shift is dated by its Geht.
+    // The night shift is dated by its Geht and belongs to the day it began.
     QCOMPARE(stints[1].come, at("14.10.2004 22:00"));
+    QCOMPARE(stints[1].day, QDate(2004, 10, 14));
     QCOMPARE(stints[1].go, at("15.10.2004 06:00"));
     QCOMPARE(stints[2].come, at("17.10.2004 09:15"));
 }
@@ -77,7 +78,8 @@ void TestWorkdayNotices::dayTimeline_data()
     QTest::addColumn<QString>("come");
     QTest::addColumn<bool>("lawHints");
     QTest::addColumn<QStringList>("expected");
-    // Ticks run every minute from Kommt; the target is 7.5 h of the stint, the automatic stop at 10 h.
+    // Ticks run every minute from Kommt; the target is 7.5 h of the stint, the automatic stop at 10 h of
+    // the day's work, earlier stints included.
     QTest::newRow("a day without breaks")
         << QStringList() << "14.10.2004 08:00" << true
         << QStringList({"360 break6", "450 target", "540 break9", "585 autostop", "600 max10"});
@@ -85,13 +87,16 @@ void TestWorkdayNotices::dayTimeline_data()
                                         << QStringList({"450 target", "585 autostop"});
     QTest::newRow("half an hour's break covers six hours")
         << QStringList({"14.10.2004 (Do);07:00:00;10:00:00"}) << "14.10.2004 10:30" << true
-        << QStringList({"360 break9", "420 max10", "450 target", "585 autostop"});
+        << QStringList({"360 break9", "405 autostop", "420 max10", "450 target"});
+    QTest::newRow("29 minutes do not cover six hours")
+        << QStringList({"14.10.2004 (Do);07:00:00;10:00:00"}) << "14.10.2004 10:29" << true
+        << QStringList({"180 break6", "360 break9", "405 autostop", "420 max10", "450 target"});
     QTest::newRow("two breaks cover nine hours")
         << QStringList({"14.10.2004 (Do);06:00:00;09:00:00", "14.10.2004 (Do);09:30:00;12:00:00"}) << "14.10.2004 12:15"
-        << true << QStringList({"270 max10", "450 target", "585 autostop"});
+        << true << QStringList({"255 autostop", "270 max10", "450 target"});
     QTest::newRow("ten minutes are no break")
         << QStringList({"14.10.2004 (Do);07:00:00;09:00:00"}) << "14.10.2004 09:10" << true
-        << QStringList({"240 break6", "420 break9", "450 target", "480 max10", "585 autostop"});
+        << QStringList({"240 break6", "420 break9", "450 target", "465 autostop", "480 max10"});
     QTest::newRow("yesterday's records do not count")
         << QStringList({"13.10.2004 (Mi);07:00:00;17:00:00"}) << "14.10.2004 08:00" << true
         << QStringList({"360 break6", "450 target", "540 break9", "585 autostop", "600 max10"});
@@ -172,7 +177,8 @@ void TestWorkdayNotices::lawHintsComeOncePerDay()
     const LogRows rows = logOf({"14.10.2004 (Do);08:00:00;14:00:00"});
     QVERIFY(notices.begin(WorkdayNotices::stints(rows, berlin), clock.currentDateTime()).empty());
     QCOMPARE(notices.tick(1, false, 600), std::vector<Notice>());
-    QCOMPARE(notices.tick(239, false, 600), std::vector<Notice>({Notice::BreakAfterNine}));
+    // Six hours before and almost four now: the automatic stop of the day's work is near too.
+    QCOMPARE(notices.tick(239, false, 600), std::vector<Notice>({Notice::AutoStopSoon, Notice::BreakAfterNine}));
     QCOMPARE(notices.tick(240, false, 600), std::vector<Notice>({Notice::DailyMaximum}));
     QCOMPARE(notices.tick(450, true, 600), std::vector<Notice>({Notice::TargetReached}));
 
