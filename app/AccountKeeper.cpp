@@ -73,6 +73,11 @@ QString AccountKeeper::hoursFor(const QDate& date, const QString& hours) const
     return account->settings().plans.at(date).enabled ? account->settings().targets().hours(date, hours) : hours;
 }
 
+const FlexSettings& AccountKeeper::settings() const
+{
+    return account->settings();
+}
+
 void AccountKeeper::fillSettings(Settings& dialog) const
 {
     dialog.workTimePage->fill(account->settings());

@@ -15,6 +15,7 @@ class QWidget;
 class Settings;
 class WorkClock;
 struct Configuration;
+struct FlexSettings;
 
 // The main window's side of the flexitime account: its settings on the page "Arbeitszeit", the
 // balance shown at the end of the menu bar and in the tooltips, kept current as days are recorded
@@ -36,6 +37,8 @@ public:
     void recorded(const DayRecord& record);
     // The weekday's target while the weekly plan is on, else the hours as they are.
     QString hoursFor(const QDate& date, const QString& hours) const;
+
+    const FlexSettings& settings() const;
 
     void fillSettings(Settings& dialog) const;
     // The page "Arbeitszeit" and the timesheet's name share one store; one box tells what failed.

@@ -3,10 +3,12 @@
 #include "AccountKeeper.h"
 #include "Clock.h"
 #include "DayRecord.h"
+#include "FlexSettings.h"
 #include "MainWindowAccessible.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
 #include "MonthViewHolder.h"
+#include "RecordedDay.h"
 #include "RecoveryQuestion.h"
 #include "RunningDay.h"
 #include "Settings.h"
@@ -272,6 +274,7 @@ void Stempuhr::resumeDay(const RunningDay& day)
         workClock->resume(hoursEdit->text(), day.arrival());
     else
         workClock->restoreTimeOfDay(hoursEdit->text(), config.comeTime);
+    continueDay();
     lastTickMsecs = clock.currentMSecsSinceEpoch();
     dayState.seenAt(lastTickMsecs);
     hoursEdit->setEnabled(false);
@@ -282,6 +285,7 @@ void Stempuhr::resumeDay(const RunningDay& day)
 void Stempuhr::recoverForgottenDay(const RunningDay& day)
 {
     workClock->resume(hoursEdit->text(), day.arrival());
+    continueDay();
     const QDateTime now = clock.currentDateTime();
     const auto answer = RecoveryQuestion::ask(this, day, day.lastSeen(), autoStopLimit(), now, false);
     closeRecoveredDay(answer.choice == RecoveryQuestion::Choice::Record, answer.go);
@@ -299,21 +303,36 @@ bool Stempuhr::dayGoesOnAfterGap()
     if (answer.choice == RecoveryQuestion::Choice::KeepRunning)
         return true;
     haltClock();
-    closeRecoveredDay(answer.choice == RecoveryQuestion::Choice::Record, answer.go);
+    const bool takeBreak = answer.choice == RecoveryQuestion::Choice::Break;
+    closeRecoveredDay(takeBreak || answer.choice == RecoveryQuestion::Choice::Record, takeBreak ? lastTick : answer.go);
     showComeGoButton(false);
+    // The time asleep was a break: the stint ended when the machine went to sleep, a new one begins now.
+    if (takeBreak)
+        startClock();
     return false;
 }
 
-// A recovered day is recorded on its arrival's date, with the go time the user confirmed.
+// Like every record, a recovered one is dated by the day its stint ended, with the go time confirmed.
 void Stempuhr::closeRecoveredDay(bool record, const QDateTime& go)
 {
     if (record) {
         goTime = go.time().toString(QStringLiteral("HH:mm:ss"));
-        const QDateTime arrival = workClock->arrivalMoment();
-        appendRecord({arrival.date(), config.comeTime, goTime,
-                      WorkClock::formatMinutes(workClock->overtimeMinutesUntil(go)), config.jobDescription});
+        appendRecord({go.date(), config.comeTime, goTime, workClock->recordedOvertime(go), config.jobDescription});
     }
     updateConfig(0);
+}
+
+// A Kommt on a day that has records continues it: the window and the next record count them.
+void Stempuhr::continueDay()
+{
+    const QDateTime arrival =
+        workClock->arrivalMoment().isValid() ? workClock->arrivalMoment() : clock.currentDateTime();
+    const FlexSettings& settings = account->settings();
+    const DayRule rule = settings.dayRule();
+    const RecordedDay recorded =
+        RecordedDay::read(config.logFileName, config.separator, rule, rule.dayOfArrival(arrival.date(), arrival.time()),
+                          arrival.timeZone(), settings.legalBreaks);
+    workClock->setEarlier(recorded.work, recorded.recordedMinutes);
 }
 
 void Stempuhr::button_clicked()
@@ -329,6 +348,7 @@ void Stempuhr::startClock()
     hoursEdit->setText(account->hoursFor(clock.currentDate(), hoursEdit->text()));
     clockRunning = true;
     workClock->restart(hoursEdit->text());
+    continueDay();
     hoursEdit->setEnabled(false);
     progressBar->setValue(0);
     config.comeTime = workClock->nowText();
@@ -376,6 +396,8 @@ void Stempuhr::announceStatus()
     status.running = clockRunning;
     status.percentDone = workClock->percentDone();
     status.elapsedMinutes = workClock->elapsedMinutes();
+    status.stintMinutes = workClock->stintMinutes();
+    status.dayRule = account->settings().dayRule();
     status.autoStopMinutes = WorkClock::minutesFromHours(config.autoStopHours);
     status.statusLine = statusLabel ? statusLabel->text() : QString();
     status.details = progressBar ? progressBar->toolTip() : QString();
@@ -627,8 +649,8 @@ bool Stempuhr::updateConfig(int _type)
 
 bool Stempuhr::writeDayToFile()
 {
-    return appendRecord({clock.currentDate(), config.comeTime, goTime,
-                         WorkClock::formatMinutes(workClock->overtimeMinutes()), config.jobDescription});
+    const QDateTime now = clock.currentDateTime();
+    return appendRecord({now.date(), config.comeTime, goTime, workClock->recordedOvertime(now), config.jobDescription});
 }
 
 bool Stempuhr::appendRecord(const DayRecord& record)

@@ -88,6 +88,7 @@ private:
     void recoverForgottenDay(const RunningDay& day);
     bool dayGoesOnAfterGap();
     void closeRecoveredDay(bool record, const QDateTime& go);
+    void continueDay();
     void startClock();
     void haltClock();
     void stopClock();

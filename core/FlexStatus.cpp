@@ -7,14 +7,9 @@
 #include <cmath>
 
 namespace {
-// A known arrival moment counts in real time, so that a summer-time change moves the wall-clock answer.
-QString momentAfter(const WorkClock& day, double minutes)
+QString wallClock(const QDateTime& moment)
 {
-    const QString format = QStringLiteral("HH:mm");
-    const double seconds = std::floor(minutes * 60);
-    if (day.arrivalMoment().isValid() && std::fabs(seconds) < 1e9)
-        return day.arrivalMoment().addSecs(qint64(seconds)).toString(format);
-    return day.arrival().addSecs(int(std::fmod(seconds, 86400.0))).toString(format);
+    return moment.toString(QStringLiteral("HH:mm"));
 }
 } // namespace
 
@@ -36,16 +31,21 @@ QString FlexStatus::balanceLine(qint64 balance, qint64 withToday)
 
 QString FlexStatus::targetLine(const WorkClock& day)
 {
-    const QString line = tr("Ziel erreicht um %1").arg(momentAfter(day, day.target()));
+    const QString line = tr("Ziel erreicht um %1").arg(wallClock(day.targetMoment()));
     const double overtime = day.overtimeMinutes();
     if (overtime < 0)
         return line;
     return tr("%1 (seit %2)").arg(line, minutesToTimeText(qint64(overtime)));
 }
 
+QString FlexStatus::earlierLine(const WorkClock& day)
+{
+    return tr("heute bereits %1").arg(minutesToTimeText(day.earlier().workedSeconds() / 60));
+}
+
 QString FlexStatus::limitLine(const WorkClock& day, double autoStopMinutes)
 {
-    return tr("spätestens %1").arg(momentAfter(day, autoStopMinutes));
+    return tr("spätestens %1").arg(wallClock(day.momentOfWork(autoStopMinutes)));
 }
 
 QString FlexStatus::toolTip(qint64 balance, const WorkClock* runningDay, double autoStopMinutes)
@@ -53,6 +53,12 @@ QString FlexStatus::toolTip(qint64 balance, const WorkClock* runningDay, double 
     if (!runningDay)
         return balanceLine(balance);
     const qint64 withToday = FlexBalance::saturatedSum(balance, recordedMinutes(*runningDay));
-    return balanceLine(balance, withToday) + QLatin1Char('\n') + targetLine(*runningDay) + QLatin1Char('\n') +
-           limitLine(*runningDay, autoStopMinutes);
+    QStringList lines{balanceLine(balance, withToday)};
+    if (runningDay->continuesDay())
+        lines << earlierLine(*runningDay);
+    const WorkDay today = runningDay->dayUntil(runningDay->stintMinutes());
+    if (today.deductedSeconds() > 0)
+        lines << tr("gesetzliche Pause abgezogen: %1").arg(minutesToTimeText(today.deductedSeconds() / 60));
+    lines << targetLine(*runningDay) << limitLine(*runningDay, autoStopMinutes);
+    return lines.join(QLatin1Char('\n'));
 }

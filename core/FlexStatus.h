@@ -19,6 +19,8 @@ public:
     static QString balanceLine(qint64 balance, qint64 withToday);
     // When the target is or was reached; once it is, also the time since then.
     static QString targetLine(const WorkClock& day);
+    // The work of the day's earlier stints, for a Kommt after a break: "heute bereits 4:00".
+    static QString earlierLine(const WorkClock& day);
     // When the automatic stop ends the day.
     static QString limitLine(const WorkClock& day, double autoStopMinutes);
     // The tooltip lines: the balance alone, or while a day runs with today and the two moments.

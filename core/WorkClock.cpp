@@ -18,6 +18,8 @@ WorkClock::WorkClock(const Clock& clock, const QString& hours)
 
 bool WorkClock::restart(const QString& hours)
 {
+    setEarlier(WorkDay(earlierDay.legalBreaks()), 0);
+    hasEarlier = false;
     startMoment = clock.currentDateTime();
     startMsecs = startMoment.toMSecsSinceEpoch();
     startTime = startMoment.time();
@@ -45,6 +47,8 @@ bool WorkClock::restore(const QString& hours, const QString& arrival)
 
 void WorkClock::resume(const QString& hours, const QDateTime& arrival)
 {
+    setEarlier(WorkDay(earlierDay.legalBreaks()), 0);
+    hasEarlier = false;
     startMoment = arrival;
     startMsecs = arrival.toMSecsSinceEpoch();
     startTime = arrival.time();
@@ -57,22 +61,50 @@ bool WorkClock::restoreTimeOfDay(const QString& hours, const QString& arrival)
     return restore(hours, arrival);
 }
 
-double WorkClock::elapsedMinutes() const
+void WorkClock::setEarlier(const WorkDay& earlier, qint64 recordedMinutes)
+{
+    earlierDay = earlier;
+    earlierRecorded = recordedMinutes;
+    hasEarlier = !earlier.isEmpty();
+}
+
+double WorkClock::stintMinutes() const
 {
     if (startMoment.isValid())
-        return elapsedMinutesUntilMsecs(clock.currentMSecsSinceEpoch());
-    return elapsedMinutesUntil(clock.currentDateTime());
+        return stintMinutesUntilMsecs(clock.currentMSecsSinceEpoch());
+    return stintMinutesUntil(clock.currentDateTime());
+}
+
+double WorkClock::elapsedMinutes() const
+{
+    const double stint = stintMinutes();
+    return hasEarlier ? dayUntil(stint).workedMinutes() : stint;
+}
+
+WorkDay WorkClock::dayUntil(double stintMinutes) const
+{
+    WorkDay day = earlierDay;
+    // The stint in whole seconds, as the clock counts it; a day on the wall clock alone has no
+    // moments, and no earlier stints to keep a break from.
+    const qint64 seconds = qint64(std::llround(stintMinutes * 60));
+    day.addStint(startMsecs, startMsecs + seconds * 1000);
+    return day;
 }
 
 double WorkClock::overtimeMinutes() const
 {
-    return elapsedMinutes() - targetMinutes;
+    return dayUntil(stintMinutes()).overtimeMinutes(targetMinutes);
 }
 
-double WorkClock::elapsedMinutesUntil(const QDateTime& end) const
+QString WorkClock::recordedOvertime(const QDateTime& end) const
+{
+    return formatMinutes(WorkDay::share(overtimeMinutesUntil(end), !hasEarlier, earlierRecorded));
+}
+
+double WorkClock::stintMinutesUntil(const QDateTime& end) const
 {
     if (startMoment.isValid())
-        return elapsedMinutesUntilMsecs(end.toMSecsSinceEpoch());
+        return stintMinutesUntilMsecs(end.toMSecsSinceEpoch());
     qint64 msecs = startTime.msecsTo(end.time());
     // A day that runs past midnight keeps counting instead of going negative.
     if (msecs < 0)
@@ -81,7 +113,7 @@ double WorkClock::elapsedMinutesUntil(const QDateTime& end) const
     return double(seconds) * oneSixtieth;
 }
 
-double WorkClock::elapsedMinutesUntilMsecs(qint64 endMsecsSinceEpoch) const
+double WorkClock::stintMinutesUntilMsecs(qint64 endMsecsSinceEpoch) const
 {
     // A clock set back before the arrival holds the day at zero until the arrival comes again.
     const qint64 seconds = qMax<qint64>(0, endMsecsSinceEpoch - startMsecs) / 1000;
@@ -90,14 +122,30 @@ double WorkClock::elapsedMinutesUntilMsecs(qint64 endMsecsSinceEpoch) const
 
 double WorkClock::overtimeMinutesUntil(const QDateTime& end) const
 {
-    return elapsedMinutesUntil(end) - targetMinutes;
+    return dayUntil(stintMinutesUntil(end)).overtimeMinutes(targetMinutes);
 }
 
 int WorkClock::percentDone() const
 {
     if (targetMinutes == 0)
         return 100;
-    return truncated(elapsedMinutes() / targetMinutes * 100);
+    return truncated(dayUntil(stintMinutes()).doneMinutes(targetMinutes) / targetMinutes * 100);
+}
+
+QDateTime WorkClock::momentOfWork(double minutes) const
+{
+    // Whole seconds on both sides, so that the moment does not slip by a rounding error.
+    const double wanted = std::floor(minutes * 60);
+    const double seconds = wanted - double(std::llround(elapsedMinutes() * 60));
+    return clock.currentDateTime().addSecs(std::fabs(seconds) < 1e9 ? qint64(seconds) : 0);
+}
+
+QDateTime WorkClock::targetMoment() const
+{
+    const WorkDay day = dayUntil(stintMinutes());
+    if (!day.legalBreaks() || day.overtimeMinutes(targetMinutes) >= 0)
+        return momentOfWork(targetMinutes - (day.doneMinutes(targetMinutes) - day.workedMinutes()));
+    return clock.currentDateTime().addSecs(day.secondsUntilDone(targetMinutes, targetMinutes));
 }
 
 QString WorkClock::nowText() const

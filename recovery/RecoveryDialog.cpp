@@ -54,6 +54,12 @@ RecoveryDialog::RecoveryDialog(const RecoveryQuestion::Request& request)
         QPushButton* keep = buttons->addButton(tr("&Weiterlaufen"), QDialogButtonBox::ActionRole);
         keep->setObjectName(QStringLiteral("keepRunning"));
         connect(keep, &QPushButton::clicked, this, [this] { choose(RecoveryQuestion::Choice::KeepRunning); });
+        // Return after a sleep: whoever wakes the machine is back at work, and nothing is lost either way.
+        QPushButton* takeBreak = buttons->addButton(tr("Als &Pause zählen"), QDialogButtonBox::ActionRole);
+        takeBreak->setObjectName(QStringLiteral("takeBreak"));
+        takeBreak->setToolTip(tr("Bis zum Ruhezustand eintragen und ab jetzt weiterzählen"));
+        takeBreak->setDefault(true);
+        connect(takeBreak, &QPushButton::clicked, this, [this] { choose(RecoveryQuestion::Choice::Break); });
     }
     layout->addWidget(buttons);
     goEdit->setFocus();

@@ -13,7 +13,8 @@ class RunningDay;
 // instead of a modal loop. "Verwerfen" is confirmed once more through a message box before it counts.
 class RecoveryQuestion {
 public:
-    enum class Choice { Record, Discard, KeepRunning };
+    // Break: after a sleep, the stint ends when the machine went to sleep and a new one starts now.
+    enum class Choice { Record, Discard, KeepRunning, Break };
 
     struct Request {
         QWidget* parent;

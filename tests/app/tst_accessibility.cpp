@@ -264,7 +264,7 @@ void TestAccessibility::tabVisitsEveryControlInOrder_data()
                                 << QStringList{"previousMonth",       "monthBox", "yearBox", "nextMonth", "days",
                                                "qt_tabwidget_tabbar", "print",    "pdf",     "csv",       "close"};
     QTest::newRow("absence") << "AbsenceDialog" << QStringList{"fromEdit", "toEdit", "kindBox", "enter", "cancel"};
-    QTest::newRow("forgotten day") << "recovery" << QStringList{"goTimeEdit", "record", "discard", "keepRunning"};
+    QTest::newRow("forgotten day") << "recovery" << QStringList{"goTimeEdit", "record", "discard", "keepRunning", "takeBreak"};
 }
 
 void TestAccessibility::tabVisitsEveryControlInOrder()

@@ -159,7 +159,7 @@ void TestWorkClock::realTimeBetweenMoments()
     QFETCH(double, elapsed);
     FakeClock clock(arrival);
     WorkClock started(clock, QStringLiteral("7.5"));
-    QCOMPARE(started.elapsedMinutesUntil(end), elapsed);
+    QCOMPARE(started.stintMinutesUntil(end), elapsed);
     clock.set(end);
     QCOMPARE(started.elapsedMinutes(), elapsed);
 

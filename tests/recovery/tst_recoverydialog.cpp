@@ -113,7 +113,9 @@ void TestRecoveryDialog::dialogAfterSleep_data()
     QTest::newRow("Eintragen") << "&Eintragen" << int(Choice::Record);
     QTest::newRow("Verwerfen") << "&Verwerfen" << int(Choice::Discard);
     QTest::newRow("Weiterlaufen") << "&Weiterlaufen" << int(Choice::KeepRunning);
+    QTest::newRow("Als Pause zählen") << "Als &Pause zählen" << int(Choice::Break);
     QTest::newRow("Escape keeps the day running") << QString() << int(Choice::KeepRunning);
+    QTest::newRow("Return counts the sleep as a break") << "Return" << int(Choice::Break);
 }
 
 void TestRecoveryDialog::dialogAfterSleep()
@@ -123,10 +125,12 @@ void TestRecoveryDialog::dialogAfterSleep()
     const RunningDay day(berlin(2004, 10, 14, 8, 0), berlin(2004, 10, 14, 12, 0));
     RecoveryDialog dialog(
         RecoveryQuestion::requestFor(nullptr, day, day.lastSeen(), 600, berlin(2004, 10, 14, 13, 0), true));
-    QCOMPARE(buttonTexts(dialog), QStringList({"&Eintragen", "&Verwerfen", "&Weiterlaufen"}));
+    QCOMPARE(buttonTexts(dialog), QStringList({"&Eintragen", "&Verwerfen", "&Weiterlaufen", "Als &Pause zählen"}));
     dialog.show();
     if (button.isEmpty())
         QTest::keyClick(&dialog, Qt::Key_Escape);
+    else if (button == QLatin1String("Return"))
+        QTest::keyClick(dialog.findChild<QDateTimeEdit*>(QStringLiteral("goTimeEdit")), Qt::Key_Return);
     else
         buttonNamed(dialog, button)->click();
     QVERIFY(!dialog.isVisible());
