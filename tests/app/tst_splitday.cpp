@@ -1,0 +1,162 @@
+#include "StempuhrFixture.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimeZone>
+
+namespace {
+using Choice = RecoveryQuestion::Choice;
+
+QDateTime berlin(int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(2004, 10, day), QTime(hour, minute, second), QTimeZone("Europe/Berlin"));
+}
+
+const QByteArray config = "7.5\nclosed\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n";
+const QByteArray job = ";Schwer gearbeitet...\n";
+} // namespace
+
+// A day with breaks in the real window: a second Kommt continues the day, its records sum to it,
+// the law's breaks come off when asked, and a sleep can be a break.
+class TestSplitDay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void lunchBreakIsOneDay();
+    void autoStopCountsTheDaysWork();
+    void legalBreaksComeOffTheLastStint_data();
+    void legalBreaksComeOffTheLastStint();
+    void sleepTakenAsABreak();
+    void recoveredNightIsDatedByItsGo();
+
+private:
+    void kommtAt(const QDateTime& moment)
+    {
+        f.clock->set(moment);
+        f.clickComeGo();
+    }
+    QString statusText() const { return f.child<QLabel>("TextLabel1")->text(); }
+    void enableLegalBreaks()
+    {
+        QDir().mkpath(f.homePath(QStringLiteral(".config/stempuhr")));
+        f.writeFile(QStringLiteral(".config/stempuhr/stempuhr.ini"), "[day]\nlegalBreaks=true\n");
+    }
+
+    StempuhrFixture f;
+};
+
+void TestSplitDay::lunchBreakIsOneDay()
+{
+    f.startWith(config);
+    kommtAt(berlin(14, 8, 0));
+    kommtAt(berlin(14, 12, 0));
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job);
+
+    kommtAt(berlin(14, 12, 30));
+    f.clock->set(berlin(14, 15, 59, 59));
+    f.tick();
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Stempuhr"));
+    QCOMPARE(statusText(), QStringLiteral("-0:00 [seit 12:30:00]"));
+    QCOMPARE(f.child<QProgressBar>("ProgressBar1")->value(), 99);
+    // The balance is read beside the event loop; the tooltip shows the day once it is known.
+    const auto toolTip = [this] {
+        f.tick();
+        return f.child<QProgressBar>("ProgressBar1")->toolTip();
+    };
+    QTRY_VERIFY(toolTip().contains(QStringLiteral("heute bereits 4:00")));
+    QVERIFY(toolTip().contains(QStringLiteral("Ziel erreicht um 16:00")));
+
+    // 4:00 and 3:30 worked: the target is reached at 16:00, not at 20:00.
+    f.clock->set(berlin(14, 16, 0));
+    f.tick();
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Stempuhr - GEH' HEIM!"));
+    QCOMPARE(statusText(), QStringLiteral("-0:00 [seit 12:30:00]"));
+
+    kommtAt(berlin(14, 17, 0));
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")),
+             "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job + "14.10.2004 (Do);12:30:00;17:00:00;+4:30" + job);
+}
+
+void TestSplitDay::autoStopCountsTheDaysWork()
+{
+    f.startWith(config);
+    kommtAt(berlin(14, 6, 0));
+    kommtAt(berlin(14, 12, 0));
+    kommtAt(berlin(14, 13, 0));
+    // Six hours before and four now: the limit of ten hours is the day's.
+    f.clock->set(berlin(14, 17, 0, 59));
+    f.tick();
+    QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Geht"));
+    f.clock->set(berlin(14, 17, 1));
+    f.tick();
+    QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Kommt"));
+    QCOMPARE(f.boxes->captions(), QStringList{"Auto-Stop wurde ausgelöst!"});
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")),
+             "14.10.2004 (Do);06:00:00;12:00:00;-1:30" + job + "14.10.2004 (Do);13:00:00;17:01:00;+4:01" + job);
+}
+
+void TestSplitDay::legalBreaksComeOffTheLastStint_data()
+{
+    QTest::addColumn<QList<QDateTime>>("stamps");
+    QTest::addColumn<QByteArray>("log");
+
+    QTest::newRow("8:30 straight counts 8:00")
+        << QList<QDateTime>{berlin(14, 8, 0), berlin(14, 16, 30)} << "14.10.2004 (Do);08:00:00;16:30:00;+0:30" + job;
+    QTest::newRow("10 minutes is no break")
+        << QList<QDateTime>{berlin(14, 8, 0), berlin(14, 12, 0), berlin(14, 12, 10), berlin(14, 16, 30)}
+        << "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job + "14.10.2004 (Do);12:10:00;16:30:00;+3:50" + job;
+    QTest::newRow("half an hour taken")
+        << QList<QDateTime>{berlin(14, 8, 0), berlin(14, 12, 0), berlin(14, 12, 30), berlin(14, 16, 30)}
+        << "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job + "14.10.2004 (Do);12:30:00;16:30:00;+4:00" + job;
+}
+
+void TestSplitDay::legalBreaksComeOffTheLastStint()
+{
+    QFETCH(QList<QDateTime>, stamps);
+    QFETCH(QByteArray, log);
+    enableLegalBreaks();
+    f.startWith(config);
+    for (const QDateTime& stamp : stamps) {
+        kommtAt(stamp);
+        f.tick();
+    }
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
+}
+
+void TestSplitDay::sleepTakenAsABreak()
+{
+    f.startWith(config);
+    kommtAt(berlin(14, 8, 0));
+    f.clock->set(berlin(14, 12, 0));
+    f.tick();
+    f.recoveries->answers << RecoveryQuestion::Answer{Choice::Break, {}};
+    f.clock->set(berlin(14, 12, 45));
+    f.tick();
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job);
+    QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Geht"));
+    QCOMPARE(f.configLines().at(1), QByteArray("running"));
+    QCOMPARE(f.configLines().at(2), QByteArray("12:45:00"));
+    kommtAt(berlin(14, 16, 15));
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")),
+             "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job + "14.10.2004 (Do);12:45:00;16:15:00;+3:30" + job);
+}
+
+void TestSplitDay::recoveredNightIsDatedByItsGo()
+{
+    f.startWith(config);
+    kommtAt(berlin(13, 22, 0));
+    f.clock->set(berlin(14, 2, 0));
+    f.window->exitProgram();
+    f.window.reset();
+    // The next start comes long after the automatic stop's limit: the night is asked about.
+    f.clock->set(berlin(14, 9, 0));
+    f.start();
+    QCOMPARE(f.recoveries->requests.size(), 1);
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), "14.10.2004 (Do);22:00:00;02:00:00;-3:30" + job);
+}
+
+QTEST_MAIN(TestSplitDay)
+#include "tst_splitday.moc"
