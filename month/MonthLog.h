@@ -20,8 +20,8 @@ public:
     MonthLog(const QString& fileName, LogRows rows, const QString& hoursPerDay, const FlexSettings& settings);
 
     const DayBook& book() const { return dayBook; }
-    // Whether path names the log itself, under whatever spelling: an export must never replace it.
-    bool isLog(const QString& path) const;
+    // The file read, which no export may replace (OutputTarget).
+    const QString& path() const { return fileName; }
     MonthSheet sheet(const QDate& month, const QDate& today) const;
 
 private:
