@@ -7,6 +7,7 @@
 #include "FlexSettings.h"
 #include "MonthCsv.h"
 #include "MonthLog.h"
+#include "OutputTarget.h"
 #include "SettingsStore.h"
 #include "TimesheetDocument.h"
 #include "TimesheetName.h"
@@ -54,11 +55,12 @@ int MonthCommand::run(const QString& month, const QString& pdfFile, const QStrin
         err << tr("stempuhr: Protokolldatei nicht lesbar: %1").arg(config.logFileName) << Qt::endl;
         return 1;
     }
-    for (const QString& target : {pdfFile, csvFile}) {
-        if (!target.isEmpty() && log->isLog(target)) {
-            err << tr("stempuhr: %1 ist die Protokolldatei und wird nicht überschrieben").arg(target) << Qt::endl;
-            return 1;
-        }
+    QStringList targets{pdfFile, csvFile};
+    targets.removeAll(QString());
+    const QString refusal = OutputTarget::guarding(log->path()).refusal(targets);
+    if (!refusal.isEmpty()) {
+        err << QStringLiteral("stempuhr: ") << refusal << Qt::endl;
+        return 1;
     }
     const MonthSheet sheet = log->sheet(first, clock.currentDate());
     if (!pdfFile.isEmpty() && !writeFile(pdfFile, TimesheetDocument::pdf(sheet, TimesheetName::read(store)), err))

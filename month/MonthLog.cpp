@@ -4,8 +4,6 @@
 #include "LogFile.h"
 #include "LogRows.h"
 
-#include <QFileInfo>
-
 std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
                                          const FlexSettings& settings, const QTimeZone& zone)
 {
@@ -23,13 +21,6 @@ MonthLog::MonthLog(const QString& fileName, LogRows rows, const QString& hoursPe
     , targets(settings.targets(), hoursPerDay)
     , dayBook(std::move(rows), settings.openingMinutes, settings.openingDate, settings.dayRule(), zone)
 {
-}
-
-bool MonthLog::isLog(const QString& path) const
-{
-    const QFileInfo target(path);
-    const QFileInfo log(fileName);
-    return target == log || target.absoluteFilePath() == log.absoluteFilePath();
 }
 
 MonthSheet MonthLog::sheet(const QDate& month, const QDate& today) const

@@ -22,8 +22,8 @@ public:
              const QTimeZone& zone);
 
     const DayBook& book() const { return dayBook; }
-    // Whether path names the log itself, under whatever spelling: an export must never replace it.
-    bool isLog(const QString& path) const;
+    // The file read, which no export may replace (OutputTarget).
+    const QString& path() const { return fileName; }
     MonthSheet sheet(const QDate& month, const QDate& today) const;
 
 private:

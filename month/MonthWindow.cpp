@@ -7,6 +7,7 @@
 #include "FlexSettings.h"
 #include "MessageBox.h"
 #include "MonthCsv.h"
+#include "OutputTarget.h"
 #include "SettingsStore.h"
 #include "TimesheetDocument.h"
 #include "TimesheetName.h"
@@ -262,7 +263,18 @@ void MonthWindow::printSheet()
     printer.setDocName(tr("Stundenzettel %1").arg(shownSheet->title()));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        TimesheetDocument::print(*shownSheet, TimesheetName::load(), printer);
+        print(printer);
+}
+
+bool MonthWindow::print(QPrinter& printer)
+{
+    if (!shownSheet)
+        return false;
+    // "Print to file" names a file like an export does.
+    if (printer.outputFormat() == QPrinter::PdfFormat && refused(printer.outputFileName()))
+        return false;
+    TimesheetDocument::print(*shownSheet, TimesheetName::load(), printer);
+    return true;
 }
 
 void MonthWindow::savePdf()
@@ -285,13 +297,18 @@ void MonthWindow::saveCsv()
         writeExport(fileName, MonthCsv::encode(*shownSheet, separator));
 }
 
+bool MonthWindow::refused(const QString& fileName)
+{
+    const QString refusal = OutputTarget::guarding(log->path()).refusal(fileName);
+    if (!refusal.isEmpty())
+        MessageBox::warning(this, tr("Dateisystem Fehler! ") + fileName, refusal + QLatin1Char('.'));
+    return !refusal.isEmpty();
+}
+
 bool MonthWindow::writeExport(const QString& fileName, const QByteArray& content)
 {
-    if (log->isLog(fileName)) {
-        MessageBox::warning(this, tr("Dateisystem Fehler! ") + fileName,
-                            tr("Das ist die Protokolldatei. Sie wird nicht überschrieben."));
+    if (refused(fileName))
         return false;
-    }
     QString error;
     if (AtomicFile::write(fileName, content, &error) == AtomicFile::Result::Written)
         return true;

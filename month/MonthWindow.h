@@ -12,6 +12,7 @@ class BalanceChart;
 class Clock;
 class QComboBox;
 class QLabel;
+class QPrinter;
 class QSpinBox;
 class QTableWidget;
 
@@ -33,6 +34,9 @@ public:
     QTableWidget* dayTable() const { return table; }
     QLabel* totalsLabel(int line) const;
     BalanceChart* chart() const { return balanceChart; }
+    // Prints the shown sheet on a printer already set up; false, told in a message, when it writes
+    // a file that no export may replace.
+    bool print(QPrinter& printer);
 
 public slots:
     void previousMonth();
@@ -48,6 +52,8 @@ private:
     void fillTable();
     void fillTotals();
     void monthChosen();
+    // Tells why fileName may not be written, if so.
+    bool refused(const QString& fileName);
     bool writeExport(const QString& fileName, const QByteArray& content);
     QString suggestedName(const QString& suffix) const;
 

@@ -10,6 +10,8 @@ namespace {
 // Small pieces keep each write's result meaningful even where the device buffers.
 constexpr qsizetype chunkSize = 64 * 1024;
 
+AtomicFile::Syncer syncBlocks = ::fsync;
+
 AtomicFile::Result fail(QSaveFile& file, QString* errorText)
 {
     if (errorText)
@@ -18,6 +20,11 @@ AtomicFile::Result fail(QSaveFile& file, QString* errorText)
     return AtomicFile::Result::WriteFailed;
 }
 } // namespace
+
+void AtomicFile::setSyncer(Syncer syncer)
+{
+    syncBlocks = syncer ? syncer : ::fsync;
+}
 
 AtomicFile::Result AtomicFile::write(const QString& path, const QByteArray& content, QString* errorText)
 {
@@ -36,7 +43,7 @@ AtomicFile::Result AtomicFile::write(const QString& path, const QByteArray& cont
         return fail(file, errorText);
     // Some file systems (NFS, a full disk with delayed allocation) report a failed write only here;
     // the old file must not be replaced by one whose blocks never arrived.
-    if (::fsync(file.handle()) != 0) {
+    if (syncBlocks(file.handle()) != 0) {
         if (errorText)
             *errorText = QString::fromLocal8Bit(std::strerror(errno));
         file.cancelWriting();

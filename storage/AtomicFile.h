@@ -11,5 +11,11 @@ class AtomicFile {
 public:
     enum class Result { Written, OpenFailed, WriteFailed };
 
+    // Makes a file's written blocks durable, as fsync does: 0, or -1 with errno set.
+    using Syncer = int (*)(int fd);
+
     static Result write(const QString& path, const QByteArray& content, QString* errorText = nullptr);
+
+    // Replaces fsync, so that a test can make it fail as a full disk or NFS does; nullptr restores it.
+    static void setSyncer(Syncer syncer);
 };

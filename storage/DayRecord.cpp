@@ -10,8 +10,6 @@
 namespace {
 // Far more than one record; a log of many years is not read whole at start-up.
 constexpr qint64 tailBytes = 4096;
-// Shorter lines are empty table rows, not records.
-constexpr int shortestRecord = 11;
 } // namespace
 
 QString DayRecord::dateText() const
@@ -36,11 +34,12 @@ DayRecord DayRecord::lastIn(const QString& fileName, const QString& separator)
     if (RegularFile::readTail(fileName, tailBytes, tail) != RegularFile::Status::Read)
         return {};
     const QList<QByteArray> lines = tail.split('\n');
+    const QByteArray latin1Separator = separator.toLatin1();
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
-        const QString text = QString::fromLatin1(it->endsWith('\r') ? it->chopped(1) : *it);
-        if (text.size() < shortestRecord)
+        const QByteArray line = it->endsWith('\r') ? it->chopped(1) : *it;
+        if (!LogRecord::holdsRecord(line, latin1Separator))
             continue;
-        const QStringList fields = LogRecord::split(text, separator);
+        const QStringList fields = LogRecord::split(QString::fromLatin1(line), separator);
         DayRecord record;
         record.date = QDate::fromString(fields.value(0).left(10), QStringLiteral("dd.MM.yyyy"));
         record.comeTime = fields.value(1);

@@ -15,7 +15,6 @@
 #include <climits>
 
 namespace {
-const int shortestRecord = 11;
 // The day writer holds the lock only for one append; longer means a writer that hangs.
 constexpr int lockTimeoutMs = 5000;
 
@@ -54,8 +53,8 @@ bool LogFile::load(const QString& fileName, const QString& separator, LogRows& r
         const char* lineEnd = pos;
         while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
             ++lineEnd;
-        if (lineEnd - pos >= shortestRecord) {
-            const QByteArrayView line(pos, lineEnd - pos);
+        const QByteArrayView line(pos, lineEnd - pos);
+        if (LogRecord::holdsRecord(line, latin1Separator)) {
             if (plainSeparator && !line.contains('"'))
                 rows.appendSplitLine(line, latin1Separator);
             else

@@ -19,7 +19,7 @@ public:
     // Larger files are refused rather than read into memory whole.
     static constexpr qint64 maxSize = qint64(1) << 30;
 
-    // Appends one record per line of more than 10 characters. Lines end in a line feed, carriage
+    // Appends one record per line that holds one (LogRecord::holdsRecord). Lines end in a line feed, carriage
     // return and line feed, or a lone carriage return; the last line needs no line end. Returns false,
     // leaving rows untouched, when the file cannot be read.
     bool load(const QString& fileName, const QString& separator, LogRows& rows);

@@ -1,6 +1,7 @@
 #include "LogLock.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -24,7 +25,10 @@ LogLock::~LogLock()
 
 QString LogLock::lockFileName(const QString& logFileName)
 {
-    return logFileName + QStringLiteral(".lock");
+    // Hidden, so that it stays out of the user's sight and can be kept out of a sync folder by one
+    // pattern. A visible lock of an older version is left alone: deleting a lock lets two writers in.
+    const QFileInfo log(logFileName);
+    return log.path() + QStringLiteral("/.") + log.fileName() + QStringLiteral(".lock");
 }
 
 LogLock::Status LogLock::acquire(int timeoutMs)

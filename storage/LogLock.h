@@ -19,6 +19,7 @@ public:
     Status acquire(int timeoutMs);
     void release();
 
+    // ".times.csv.lock" beside "times.csv". It is never deleted.
     static QString lockFileName(const QString& logFileName);
 
 private:

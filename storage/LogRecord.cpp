@@ -3,8 +3,12 @@
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 const QLatin1Char quote('"');
+// "dd.MM.yyyy" and a weekday letter; shorter lines are empty table rows.
+constexpr qsizetype shortestRecord = 11;
 
 // Reads a quoted field starting at pos (on the opening quote). Returns false when the quote never
 // closes properly, so that the caller reads the text as it stands.
@@ -55,6 +59,15 @@ QString LogRecord::join(const QStringList& fields, const QString& separator)
     for (const QString& field : fields)
         written << quotedIfNeeded(field, separator);
     return written.join(separator);
+}
+
+bool LogRecord::holdsRecord(QByteArrayView line, QByteArrayView separator)
+{
+    if (line.size() < shortestRecord)
+        return false;
+    // A record's first character, a digit of its date, usually decides at once.
+    return std::any_of(line.begin(), line.end(),
+                       [&](char c) { return c != ' ' && c != '\t' && !separator.contains(c); });
 }
 
 QStringList LogRecord::split(const QString& line, const QString& separator)

@@ -18,6 +18,9 @@ public:
     // An empty separator gives the whole line as one field.
     static QStringList split(const QString& line, const QString& separator);
     static QString dateText(const QDate& date, const QLocale& locale);
+    // Whether a line of the log (without its line end) is a record: the date and its weekday at
+    // least, and more than separators and white space, which is what an empty table row is saved as.
+    static bool holdsRecord(QByteArrayView line, QByteArrayView separator);
 
 private:
     static QString quotedIfNeeded(QString field, const QString& separator);

@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 void writeFile(const QString& path, const QByteArray& content)
@@ -37,6 +41,8 @@ private slots:
     void writesTheMonth();
     void refusals_data();
     void refusals();
+    void outputsReplaceNothingElse_data();
+    void outputsReplaceNothingElse();
     void programWritesWithoutDisplay_data();
     void programWritesWithoutDisplay();
 
@@ -142,6 +148,51 @@ void TestMonthCommand::refusals()
         QCOMPARE(readBytes(path("times.csv")), octoberLog);
 }
 
+void TestMonthCommand::outputsReplaceNothingElse_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("fifo") << QStringList{"--csv", "pipe"} << "HOME/pipe ist eine benannte Pipe";
+    QTest::newRow("device") << QStringList{"--pdf", "/dev/null"} << "/dev/null ist ein Gerät";
+    QTest::newRow("hard link to the log") << QStringList{"--csv", "hard.csv"} << "HOME/hard.csv ist die Protokolldatei";
+    QTest::newRow("symbolic link to the log")
+        << QStringList{"--pdf", "link.csv"} << "HOME/link.csv ist die Protokolldatei";
+    QTest::newRow("configuration") << QStringList{"--csv", ".stempuhr.conf"}
+                                   << "HOME/.stempuhr.conf ist die Konfigurationsdatei";
+    QTest::newRow("one file twice") << QStringList{"--pdf", "out.pdf", "--csv", "out.pdf"}
+                                    << "HOME/out.pdf ist zweimal als Ausgabe angegeben; die zweite würde die erste";
+    QTest::newRow("good pdf, refused csv") << QStringList{"--pdf", "out.pdf", "--csv", "pipe"}
+                                           << "HOME/pipe ist eine benannte Pipe";
+}
+
+void TestMonthCommand::outputsReplaceNothingElse()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, refusal);
+
+    QVERIFY(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600) == 0);
+    QVERIFY(::link(QFile::encodeName(path("times.csv")).constData(), QFile::encodeName(path("hard.csv")).constData()) ==
+            0);
+    QVERIFY(QFile::link(path("times.csv"), path("link.csv")));
+    const QByteArray config = readBytes(path(".stempuhr.conf"));
+    for (QString& file : files) {
+        if (!file.startsWith(QLatin1Char('-')) && !file.startsWith(QLatin1Char('/')))
+            file = home->filePath(file);
+    }
+    QString err;
+    QCOMPARE(run(QStringList{"--monat", "10.2005"} + files, &err), 1);
+    QVERIFY2(err.startsWith(QStringLiteral("stempuhr: ") + refusal.replace(QStringLiteral("HOME"), home->path())),
+             qPrintable(err));
+    QCOMPARE(err.count(QLatin1Char('\n')), 1);
+    struct stat pipe {};
+    QVERIFY(::stat(QFile::encodeName(path("pipe")).constData(), &pipe) == 0 && S_ISFIFO(pipe.st_mode));
+    QVERIFY(QFileInfo(path("link.csv")).isSymLink());
+    QVERIFY(!QFile::exists(path("out.pdf")));
+    QCOMPARE(readBytes(path("times.csv")), octoberLog);
+    QCOMPARE(readBytes(path(".stempuhr.conf")), config);
+}
+
 void TestMonthCommand::programWritesWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -153,6 +204,8 @@ void TestMonthCommand::programWritesWithoutDisplay_data()
     QTest::newRow("bad month") << QStringList{"--monat", "00.2005", "--pdf", "OUT"} << 2 << QByteArray();
     QTest::newRow("missing directory") << QStringList{"--monat", "10.2005", "--pdf", "nirgends/OUT"} << 1
                                        << QByteArray();
+    QTest::newRow("target is a device") << QStringList{"--monat", "10.2005", "--csv", "/dev/null"} << 1
+                                        << QByteArray();
     QTest::newRow("target is a directory") << QStringList{"--monat", "10.2005", "--csv", "."} << 1 << QByteArray();
 }
 

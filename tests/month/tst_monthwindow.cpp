@@ -20,6 +20,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 QByteArray readBytes(const QString& fileName)
 {
@@ -56,6 +59,8 @@ private slots:
     void savesThePdfAndTheCsv();
     void failedExportLeavesNoFileAndSaysSo();
     void printerGetsTheSamePage();
+    void outputsReplaceNothingElse_data();
+    void outputsReplaceNothingElse();
 
 private:
     QTemporaryDir home;
@@ -235,7 +240,7 @@ void TestMonthWindow::failedExportLeavesNoFileAndSaysSo()
     window->saveCsv();
     window->savePdf();
     QCOMPARE(boxes.requests.size(), 3);
-    QCOMPARE(boxes.requests.last().text, QStringLiteral("Das ist die Protokolldatei. Sie wird nicht überschrieben."));
+    QCOMPARE(boxes.requests.last().text, sameLog + QStringLiteral(" ist die Protokolldatei und wird nicht überschrieben."));
     QCOMPARE(readBytes(log), octoberLog);
 }
 
@@ -253,6 +258,61 @@ void TestMonthWindow::printerGetsTheSamePage()
     QVERIFY2(text.contains(QStringLiteral("Stundenzettel Oktober 2005")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Name: Erika")));
     QVERIFY(text.contains(QStringLiteral("Unterschrift Mitarbeiter")));
+}
+
+void TestMonthWindow::outputsReplaceNothingElse_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("pdf into a fifo") << "pdf" << "pipe" << " ist eine benannte Pipe und wird nicht überschrieben.";
+    QTest::newRow("csv onto a hard link of the log")
+        << "csv" << "hard.csv" << " ist die Protokolldatei und wird nicht überschrieben.";
+    QTest::newRow("print into the configuration")
+        << "print" << ".stempuhr.conf" << " ist die Konfigurationsdatei und wird nicht überschrieben.";
+    QTest::newRow("print into a device") << "print" << "/dev/null" << " ist ein Gerät und wird nicht überschrieben.";
+}
+
+void TestMonthWindow::outputsReplaceNothingElse()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, target);
+    QFETCH(QString, refusal);
+
+    const QString pipe = home.filePath(QStringLiteral("pipe"));
+    const QString hard = home.filePath(QStringLiteral("hard.csv"));
+    const QString config = home.filePath(QStringLiteral(".stempuhr.conf"));
+    QFile::remove(pipe);
+    QFile::remove(hard);
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    QVERIFY(::link(QFile::encodeName(log).constData(), QFile::encodeName(hard).constData()) == 0);
+    {
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("7.5\n");
+    }
+    const QString fileName = target.startsWith(QLatin1Char('/')) ? target : home.filePath(target);
+
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    MessageBoxRecorder boxes;
+    FileDialog::setHandler([&](FileDialog::Kind) { return fileName; });
+    if (output == QLatin1String("pdf")) {
+        window->savePdf();
+    } else if (output == QLatin1String("csv")) {
+        window->saveCsv();
+    } else {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fileName);
+        QVERIFY(!window->print(printer));
+    }
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().text, fileName + refusal);
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(pipe).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+    QCOMPARE(readBytes(log), octoberLog);
+    QCOMPARE(readBytes(config), QByteArray("7.5\n"));
 }
 
 QTEST_MAIN(TestMonthWindow)

@@ -92,6 +92,9 @@ void TestDayRecord::lastRecord_data()
         << QByteArray(earlier).repeated(500) + last << ";" << QDate(2004, 10, 14) << "08:00:00";
     QTest::newRow("other separator") << QByteArray("14.10.2004 (Do)--08:00:00--16:45:10--+1:15--b\n") << "--"
                                      << QDate(2004, 10, 14) << "08:00:00";
+    QTest::newRow("empty row after it, long separator")
+        << QByteArray("14.10.2004 (Do) | 08:00:00 | 16:45:10 | +1:15 | b\n |  |  |  | \n") << " | "
+        << QDate(2004, 10, 14) << "08:00:00";
     QTest::newRow("empty log") << QByteArray() << ";" << QDate() << QString();
     QTest::newRow("no log") << QByteArray("no file") << ";" << QDate() << QString();
 }

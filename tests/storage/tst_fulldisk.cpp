@@ -135,7 +135,7 @@ void TestFullDisk::writersLoseNothing()
     // No temporary file of the attempt stays behind.
     QStringList left = QDir(disk.filePath(QString())).entryList(QDir::Files | QDir::Hidden);
     left.removeOne(QStringLiteral("filler"));
-    left.removeOne(QStringLiteral("target.lock"));
+    left.removeOne(QStringLiteral(".target.lock"));
     QCOMPARE(left, QStringList{QStringLiteral("target")});
 }
 

@@ -89,12 +89,10 @@ void TestLogFile::load_data()
     QTest::newRow("long line read whole")
         << QByteArray("01.02.2004;08:00;16:00;+0:30;" + QByteArray(1000, 'x') + "\nnext line;;;;\n") << ";"
         << QStringList{"01.02.2004|08:00|16:00|+0:30|" + QString(1000, 'x'), "next line||||"};
-    QTest::newRow("empty row with a long separator") << QByteArray("<->"
-                                                                   "<->"
-                                                                   "<->"
-                                                                   "<->"
-                                                                   "\n")
-                                                     << "<->" << QStringList{"||||"};
+    QTest::newRow("empty row with a long separator skipped")
+        << QByteArray("<-><-><-><->\n \t<->  <-> <-><->\n") << "<->" << QStringList{};
+    QTest::newRow("separator characters around a record kept")
+        << QByteArray("<->14.10.2004 (Do)<-><-><->\n") << "<->" << QStringList{"|14.10.2004 (Do)|||"};
     QTest::newRow("empty separator puts the line in column 0")
         << QByteArray("14.10.2004 (Do)08:00:0016:45:10+1:15Job\n") << ""
         << QStringList{"14.10.2004 (Do)08:00:0016:45:10+1:15Job||||"};

@@ -115,6 +115,8 @@ private slots:
     void insertEmptyRow();
     void removeSelectedRows();
     void okSavesThreeDaysAndTheEmptyRow();
+    void blankRowDoesNotGrowTheLog_data();
+    void blankRowDoesNotGrowTheLog();
     void savedRowsKeepEmptyCells();
     void tableWithoutRowsSavesEmptyFile();
     void quotedFieldsRoundTrip();
@@ -510,6 +512,31 @@ void TestStatTable::okSavesThreeDaysAndTheEmptyRow()
     QCOMPARE(model(*table)->rowCount(), 4);
     QCOMPARE(cell(*table, 2, 0), "18.10.2004 (Mo)");
     QCOMPARE(cell(*table, 3, 0), "");
+}
+
+void TestStatTable::blankRowDoesNotGrowTheLog_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("semicolon") << ";";
+    QTest::newRow("comma and space") << ", ";
+    QTest::newRow("bar between spaces") << " | ";
+    QTest::newRow("long") << "\t<->\t";
+}
+
+void TestStatTable::blankRowDoesNotGrowTheLog()
+{
+    QFETCH(QString, separator);
+    const QByteArray records = QByteArray(threeDays).replace(";", separator.toLatin1());
+    const QByteArray blankRow = separator.repeated(4).toLatin1() + "\n"; // five empty fields
+    auto table = loadedTable(records, separator);
+    QVERIFY(table);
+    // Each save writes the table's empty last row; each load must not take it for a record.
+    for (int save = 0; save < 3; ++save) {
+        QCOMPARE(model(*table)->rowCount(), 4);
+        QVERIFY(table->saveToFile());
+        QCOMPARE(readBytes(path("times.csv")), records + blankRow);
+        QVERIFY(table->loadFromFile());
+    }
 }
 
 void TestStatTable::savedRowsKeepEmptyCells()

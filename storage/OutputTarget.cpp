@@ -1,0 +1,110 @@
+#include "OutputTarget.h"
+
+#include "DayStateFile.h"
+#include "LogLock.h"
+#include "SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace {
+// A file as the system knows it: its device and inode where it exists, else the absolute name a
+// write would create (through a symbolic link, the link's target).
+struct Identity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    QString futurePath;
+
+    bool operator==(const Identity& other) const
+    {
+        if (exists != other.exists)
+            return false;
+        return exists ? device == other.device && inode == other.inode : futurePath == other.futurePath;
+    }
+};
+
+QString futurePath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QFileInfo target(info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath());
+    const QString directory = QDir(target.absolutePath()).canonicalPath();
+    return (directory.isEmpty() ? target.absolutePath() : directory) + QLatin1Char('/') + target.fileName();
+}
+
+bool statOf(const QString& path, struct stat& status)
+{
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+Identity identify(const QString& path)
+{
+    struct stat status {};
+    if (statOf(path, status))
+        return {true, status.st_dev, status.st_ino, {}};
+    return {false, 0, 0, futurePath(path)};
+}
+
+// What kind of file stands at path when it is not a regular one; empty for a regular file or none.
+QString otherKind(const QString& path)
+{
+    struct stat status {};
+    if (!statOf(path, status) || S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return OutputTarget::tr("ein Verzeichnis");
+    if (S_ISFIFO(status.st_mode))
+        return OutputTarget::tr("eine benannte Pipe");
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return OutputTarget::tr("ein Gerät");
+    return OutputTarget::tr("keine gewöhnliche Datei");
+}
+} // namespace
+
+OutputTarget::OutputTarget(QList<Guarded> files)
+    : guarded(std::move(files))
+{
+}
+
+OutputTarget OutputTarget::guarding(const QString& logFileName)
+{
+    return OutputTarget({
+        {logFileName, tr("%1 ist die Protokolldatei und wird nicht überschrieben")},
+        {QDir::homePath() + QStringLiteral("/.stempuhr.conf"),
+         tr("%1 ist die Konfigurationsdatei und wird nicht überschrieben")},
+        {SettingsStore::defaultPath(), tr("%1 ist die Einstellungsdatei und wird nicht überschrieben")},
+        {DayStateFile::defaultPath(), tr("%1 ist die Datei des laufenden Tages und wird nicht überschrieben")},
+        {LogLock::lockFileName(logFileName), tr("%1 ist die Sperrdatei des Protokolls und wird nicht überschrieben")},
+    });
+}
+
+QString OutputTarget::refusal(const QStringList& paths) const
+{
+    QList<Identity> seen;
+    for (const QString& path : paths) {
+        const QString refused = refusalOf(path);
+        if (!refused.isEmpty())
+            return refused;
+        const Identity identity = identify(path);
+        if (seen.contains(identity))
+            return tr("%1 ist zweimal als Ausgabe angegeben; die zweite würde die erste überschreiben").arg(path);
+        seen.append(identity);
+    }
+    return {};
+}
+
+QString OutputTarget::refusalOf(const QString& path) const
+{
+    const Identity identity = identify(path);
+    for (const Guarded& file : guarded) {
+        if (identify(file.path) == identity)
+            return file.refusal.arg(path);
+    }
+    const QString kind = otherKind(path);
+    if (!kind.isEmpty())
+        return tr("%1 ist %2 und wird nicht überschrieben").arg(path, kind);
+    return {};
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Where an export or a timesheet may go: a regular file or a name not taken yet, and never one of
+// the program's own files under any name (a hard link or a symbolic link to it counts as the file).
+// Every output checks its names here before it writes anything, so that a refusal changes nothing.
+class OutputTarget {
+    Q_DECLARE_TR_FUNCTIONS(OutputTarget)
+
+public:
+    // Guards the log named and the program's files beside it: the configuration, the settings, the
+    // running day's state and the lock beside the log.
+    static OutputTarget guarding(const QString& logFileName);
+
+    // Empty when every one of paths may be written; otherwise one sentence that names the file and
+    // why it is refused. Naming one file twice is refused too: the second output would replace the first.
+    QString refusal(const QStringList& paths) const;
+    QString refusal(const QString& path) const { return refusal(QStringList{path}); }
+
+private:
+    struct Guarded {
+        QString path;
+        QString refusal;
+    };
+
+    explicit OutputTarget(QList<Guarded> files);
+    QString refusalOf(const QString& path) const;
+
+    QList<Guarded> guarded;
+};
