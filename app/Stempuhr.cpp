@@ -10,6 +10,7 @@
 #include "RecoveryQuestion.h"
 #include "RunningDay.h"
 #include "Settings.h"
+#include "SettingsCheck.h"
 #include "SettingsExchange.h"
 #include "ShortcutPassThrough.h"
 #include "StatTable.h"
@@ -376,7 +377,7 @@ void Stempuhr::announceStatus()
     status.running = clockRunning;
     status.percentDone = workClock->percentDone();
     status.elapsedMinutes = workClock->elapsedMinutes();
-    status.autoStopMinutes = WorkClock::minutesFromHours(config.autoStopHours);
+    status.autoStopMinutes = SettingsCheck::autoStopMinutes(config.autoStopHours);
     status.statusLine = statusLabel ? statusLabel->text() : QString();
     status.details = progressBar ? progressBar->toolTip() : QString();
     emit statusShown(status);
@@ -439,7 +440,7 @@ bool Stempuhr::autoStopDue() const
 
 int Stempuhr::autoStopLimit() const
 {
-    return WorkClock::truncated(WorkClock::minutesFromHours(config.autoStopHours));
+    return WorkClock::truncated(SettingsCheck::autoStopMinutes(config.autoStopHours));
 }
 
 void Stempuhr::openSettings()
