@@ -7,13 +7,17 @@
 #include "Clock.h"
 #include "Configuration.h"
 #include "DayRecord.h"
+#include "DesktopOptions.h"
 #include "FlexAccount.h"
 #include "MessageBox.h"
 #include "Settings.h"
+#include "SettingsCheck.h"
+#include "SettingsReader.h"
 #include "TimesheetName.h"
 #include "WorkClock.h"
 #include "WorkTimePage.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QLineEdit>
 
@@ -34,10 +38,24 @@ void AccountKeeper::load(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniB
                                 tr("Die Datei %1 kann nicht gelesen werden.\n"
                                    "Es gelten: Wochenplan aus, Übertrag 0.")
                                     .arg(account->settingsPath()));
+    } else {
+        tellWrongSettings();
     }
     // The free end of the menu bar shows the account without taking room from the day's widgets.
     display = new BalanceDisplay(menuBar, tipped, miniButton);
     readLog();
+}
+
+void AccountKeeper::tellWrongSettings()
+{
+    SettingsStore store(account->settingsPath());
+    store.load();
+    SettingsReader reader(store);
+    reader.checkConfiguration(config, QDir::homePath() + QStringLiteral("/.stempuhr.conf"));
+    FlexSettings::read(reader);
+    DesktopOptions::read(reader);
+    if (!reader.wrongValues().isEmpty())
+        MessageBox::information(window, tr("Einstellungen ungültig"), reader.report());
 }
 
 void AccountKeeper::rereadWhenHidden(QWidget* watched)
@@ -60,7 +78,7 @@ void AccountKeeper::readLog()
 void AccountKeeper::show(const WorkClock* runningDay)
 {
     if (account->isBalanceKnown())
-        display->show(account->balance().total(), runningDay, WorkClock::minutesFromHours(config.autoStopHours));
+        display->show(account->balance().total(), runningDay, SettingsCheck::autoStopMinutes(config.autoStopHours));
 }
 
 void AccountKeeper::recorded(const DayRecord& record)

@@ -27,8 +27,8 @@ public:
     // The configuration names the log; it belongs to the window and changes with its settings.
     AccountKeeper(const Clock& clock, const Configuration& config, QWidget* window);
 
-    // Reads the settings (a broken file is reported and the defaults hold), sets up the display and
-    // starts reading the log.
+    // Reads the settings (a broken file, or wrong values in either settings file, are reported once
+    // and the defaults hold), sets up the display and starts reading the log.
     void load(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniButton* miniButton);
     // The log is read anew whenever this window hides: it may have saved the log.
     void rereadWhenHidden(QWidget* window);
@@ -52,6 +52,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void tellWrongSettings();
+
     const Clock& clock;
     const Configuration& config;
     QWidget* window;

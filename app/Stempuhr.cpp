@@ -12,6 +12,7 @@
 #include "RecoveryQuestion.h"
 #include "RunningDay.h"
 #include "Settings.h"
+#include "SettingsCheck.h"
 #include "SettingsExchange.h"
 #include "ShortcutPassThrough.h"
 #include "StatTable.h"
@@ -398,7 +399,7 @@ void Stempuhr::announceStatus()
     status.elapsedMinutes = workClock->elapsedMinutes();
     status.stintMinutes = workClock->stintMinutes();
     status.dayRule = account->settings().dayRule();
-    status.autoStopMinutes = WorkClock::minutesFromHours(config.autoStopHours);
+    status.autoStopMinutes = SettingsCheck::autoStopMinutes(config.autoStopHours);
     status.statusLine = statusLabel ? statusLabel->text() : QString();
     status.details = progressBar ? progressBar->toolTip() : QString();
     emit statusShown(status);
@@ -461,7 +462,7 @@ bool Stempuhr::autoStopDue() const
 
 int Stempuhr::autoStopLimit() const
 {
-    return WorkClock::truncated(WorkClock::minutesFromHours(config.autoStopHours));
+    return WorkClock::truncated(SettingsCheck::autoStopMinutes(config.autoStopHours));
 }
 
 void Stempuhr::openSettings()

@@ -2,9 +2,12 @@
 
 #include "ConfigFile.h"
 #include "Configuration.h"
+#include "FlexSettings.h"
 #include "HolidaysCommand.h"
 #include "MonthCommand.h"
 #include "SaldoCommand.h"
+#include "SettingsReader.h"
+#include "SettingsStore.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -126,8 +129,21 @@ bool CommandLine::readConfiguration(Configuration& config, QTextStream& err)
 {
     config = Configuration::defaults();
     const ConfigFile file(QDir::homePath() + QStringLiteral("/.stempuhr.conf"));
-    if (file.read(&config) != ConfigFile::ReadResult::Unreadable)
-        return true;
-    err << tr("stempuhr: Konfigurationsdatei nicht lesbar: %1").arg(file.path()) << Qt::endl;
-    return false;
+    if (file.read(&config) == ConfigFile::ReadResult::Unreadable) {
+        err << tr("stempuhr: Konfigurationsdatei nicht lesbar: %1").arg(file.path()) << Qt::endl;
+        return false;
+    }
+    tellWrongSettings(config, file.path(), err);
+    return true;
+}
+
+void CommandLine::tellWrongSettings(const Configuration& config, const QString& configPath, QTextStream& err)
+{
+    SettingsStore store;
+    store.load();
+    SettingsReader reader(store);
+    reader.checkConfiguration(config, configPath);
+    FlexSettings::read(reader);
+    for (const QString& line : reader.wrongValues())
+        err << QStringLiteral("stempuhr: ") << line << Qt::endl;
 }

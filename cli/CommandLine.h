@@ -26,6 +26,9 @@ public:
     static int run(const QStringList& arguments, const Clock& clock, QTextStream& out, QTextStream& err);
 
     // The nine-line configuration for a query, the defaults where there is none yet; false, said on
-    // err, when the file is there but cannot be read.
+    // err, when the file is there but cannot be read. Wrong values of either settings file are said on err.
     static bool readConfiguration(Configuration& config, QTextStream& err);
+
+private:
+    static void tellWrongSettings(const Configuration& config, const QString& configPath, QTextStream& err);
 };

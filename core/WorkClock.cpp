@@ -1,6 +1,7 @@
 #include "WorkClock.h"
 
 #include "Clock.h"
+#include "SettingsCheck.h"
 
 #include <cmath>
 #include <limits>
@@ -168,8 +169,7 @@ QString WorkClock::formatMinutes(double minutes)
 
 double WorkClock::minutesFromHours(const QString& hours)
 {
-    // The field asks for a "komma-Zahl": a decimal comma counts as the point.
-    return double(QString(hours).replace(QLatin1Char(','), QLatin1Char('.')).toFloat()) * 60;
+    return SettingsCheck::targetMinutes(hours);
 }
 
 int WorkClock::truncated(double value)

@@ -56,7 +56,7 @@ public:
     QDateTime arrivalMoment() const { return startMoment; }
 
     static QString formatMinutes(double minutes);
-    // Decimal hours as typed ("7.5" or "7,5") to minutes, through single precision as the float parser gives it.
+    // A target's decimal hours as typed ("7.5" or "7,5") to minutes, held to the range of a day.
     static double minutesFromHours(const QString& hours);
     // Truncation toward zero that saturates at the int range and reads NaN as 0.
     static int truncated(double value);

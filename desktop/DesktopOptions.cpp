@@ -1,5 +1,6 @@
 #include "DesktopOptions.h"
 
+#include "SettingsReader.h"
 #include "SettingsStore.h"
 
 namespace {
@@ -10,11 +11,17 @@ const QString lawHintsKey = QStringLiteral("desktop/lawHints");
 
 DesktopOptions DesktopOptions::load(const SettingsStore& store)
 {
+    SettingsReader reader(store);
+    return read(reader);
+}
+
+DesktopOptions DesktopOptions::read(SettingsReader& reader)
+{
     const DesktopOptions defaults;
     DesktopOptions options;
-    options.trayIcon = store.value(trayIconKey, defaults.trayIcon).toBool();
-    options.hideToTray = store.value(hideToTrayKey, defaults.hideToTray).toBool();
-    options.lawHints = store.value(lawHintsKey, defaults.lawHints).toBool();
+    options.trayIcon = reader.flag(trayIconKey, defaults.trayIcon);
+    options.hideToTray = reader.flag(hideToTrayKey, defaults.hideToTray);
+    options.lawHints = reader.flag(lawHintsKey, defaults.lawHints);
     return options;
 }
 

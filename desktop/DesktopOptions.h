@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class SettingsReader;
 class SettingsStore;
 
 // The desktop's settings, kept in the settings store under desktop/. Start at login is not among
@@ -13,5 +14,7 @@ struct DesktopOptions {
     bool lawHints = true;
 
     static DesktopOptions load(const SettingsStore& store);
+    // The same, noting the wrong values in the reader.
+    static DesktopOptions read(SettingsReader& reader);
     void storeIn(SettingsStore& store) const;
 };

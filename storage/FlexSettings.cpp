@@ -1,5 +1,6 @@
 #include "FlexSettings.h"
 
+#include "SettingsReader.h"
 #include "SettingsStore.h"
 #include "TimeStrings.h"
 
@@ -11,27 +12,12 @@ QString key(const char* name)
     return QString::fromLatin1(name);
 }
 
-bool flag(const SettingsStore& store, const QString& name, bool fallback)
-{
-    const QVariant value = store.value(name);
-    if (!value.isValid())
-        return fallback;
-    const QString text = value.toString().trimmed().toLower();
-    if (text == QLatin1String("true") || text == QLatin1String("1"))
-        return true;
-    if (text == QLatin1String("false") || text == QLatin1String("0"))
-        return false;
-    return fallback;
-}
-WeeklyPlan planFrom(const SettingsStore& store, const QString& group)
+WeeklyPlan planFrom(SettingsReader& reader, const QString& group)
 {
     WeeklyPlan plan;
-    plan.enabled = flag(store, group + QStringLiteral("enabled"), false);
-    for (int day = 1; day <= 7; ++day) {
-        const QVariant hours = store.value(group + key(dayKeys[day - 1]));
-        if (hours.isValid())
-            plan.setHours(day, hours.toString());
-    }
+    plan.enabled = reader.flag(group + QStringLiteral("enabled"), false);
+    for (int day = 1; day <= 7; ++day)
+        plan.setHours(day, reader.dayHours(group + key(dayKeys[day - 1]), plan.hours(day)));
     return plan;
 }
 
@@ -48,23 +34,23 @@ QString periodGroup(int index)
 }
 
 const QString periodCountKey = QStringLiteral("periods/count");
+constexpr int mostPeriods = 999;
 
-void periodsFrom(const SettingsStore& store, PlanPeriods& plans)
+void periodsFrom(SettingsReader& reader, PlanPeriods& plans)
 {
-    plans.first() = planFrom(store, QStringLiteral("plan/"));
-    const int count = store.value(periodCountKey).toInt();
-    for (int index = 1; index <= count && index < 1000; ++index) {
-        const QDate from = QDate::fromString(store.value(periodGroup(index) + QStringLiteral("from")).toString(),
-                                             Qt::ISODate);
+    plans.first() = planFrom(reader, QStringLiteral("plan/"));
+    const int count = reader.count(periodCountKey, mostPeriods);
+    for (int index = 1; index <= count; ++index) {
+        const QDate from = reader.calendarDate(periodGroup(index) + QStringLiteral("from"));
         if (from.isValid())
-            plans.add(from, planFrom(store, periodGroup(index)));
+            plans.add(from, planFrom(reader, periodGroup(index)));
     }
 }
 
 void periodsTo(SettingsStore& store, const PlanPeriods& plans)
 {
     const int oldCount = store.value(periodCountKey).toInt();
-    for (int index = 1; index <= oldCount && index < 1000; ++index) {
+    for (int index = 1; index <= oldCount && index <= mostPeriods; ++index) {
         store.remove(periodGroup(index) + QStringLiteral("from"));
         store.remove(periodGroup(index) + QStringLiteral("enabled"));
         for (const char* day : dayKeys)
@@ -85,21 +71,25 @@ void periodsTo(SettingsStore& store, const PlanPeriods& plans)
 
 FlexSettings FlexSettings::fromStore(const SettingsStore& store)
 {
+    SettingsReader reader(store);
+    return read(reader);
+}
+
+FlexSettings FlexSettings::read(SettingsReader& reader)
+{
     FlexSettings settings;
-    periodsFrom(store, settings.plans);
-    const QTime dayChange = QTime::fromString(store.value(key("day/change")).toString(), QStringLiteral("HH:mm"));
-    if (dayChange.isValid())
-        settings.dayChange = dayChange;
-    settings.legalBreaks = flag(store, key("day/legalBreaks"), false);
-    settings.openingMinutes = timeTextMinutes(store.value(key("balance/opening")).toString());
-    settings.openingDate = QDate::fromString(store.value(key("balance/from")).toString(), Qt::ISODate);
-    const QString land = store.value(key("holidays/land")).toString().trimmed().toUpper();
-    settings.land = PublicHolidays::isLandCode(land) ? land : QString();
+    periodsFrom(reader, settings.plans);
+    settings.dayChange = reader.timeOfDay(key("day/change"), settings.dayChange);
+    settings.legalBreaks = reader.flag(key("day/legalBreaks"), false);
+    settings.openingMinutes = reader.balanceMinutes(key("balance/opening"), 0);
+    settings.openingDate = reader.calendarDate(key("balance/from"));
+    settings.land = reader.land(key("holidays/land"));
     const PublicHolidays::Options defaults;
-    settings.holidayOptions.localCorpusChristi = flag(store, key("holidays/fronleichnam"), defaults.localCorpusChristi);
-    settings.holidayOptions.bavarianAssumption = flag(store, key("holidays/mariaeHimmelfahrt"), defaults.bavarianAssumption);
+    settings.holidayOptions.localCorpusChristi = reader.flag(key("holidays/fronleichnam"), defaults.localCorpusChristi);
+    settings.holidayOptions.bavarianAssumption =
+        reader.flag(key("holidays/mariaeHimmelfahrt"), defaults.bavarianAssumption);
     settings.holidayOptions.augsburgPeaceFestival =
-        flag(store, key("holidays/friedensfest"), defaults.augsburgPeaceFestival);
+        reader.flag(key("holidays/friedensfest"), defaults.augsburgPeaceFestival);
     return settings;
 }
 

@@ -9,11 +9,12 @@
 #include <QString>
 #include <QTime>
 
+class SettingsReader;
 class SettingsStore;
 
 // The flexitime settings, kept in the settings store under "plan/", "periods/", "day/", "balance/"
-// and "holidays/". Values that cannot be read take their defaults: plan off, balance 0, holidays of
-// every Land only, the day changing at midnight, no legal breaks taken off.
+// and "holidays/". Values that cannot be read or lie outside their range take their defaults: plan
+// off, balance 0, holidays of every Land only, the day changing at midnight, no legal breaks taken off.
 struct FlexSettings {
     // The first period's plan lives under "plan/", as it did before plans had periods.
     PlanPeriods plans;
@@ -31,5 +32,7 @@ struct FlexSettings {
     DayRule dayRule() const { return DayRule(dayChange); }
 
     static FlexSettings fromStore(const SettingsStore& store);
+    // The same, noting the wrong values in the reader.
+    static FlexSettings read(SettingsReader& reader);
     void toStore(SettingsStore& store) const;
 };

@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include "AtomicFile.h"
+#include "RegularFile.h"
 #include "UserDirectories.h"
 
 #include <QDir>
@@ -8,6 +9,11 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+
+namespace {
+// Far beyond any settings file, small enough to read whole.
+constexpr qint64 largestFile = 4 * 1024 * 1024;
+} // namespace
 
 SettingsStore::SettingsStore(const QString& path)
     : filePath(path)
@@ -22,12 +28,24 @@ QString SettingsStore::defaultPath()
 SettingsStore::Status SettingsStore::load()
 {
     values.clear();
-    const QFileInfo info(filePath);
-    if (!info.exists())
+    QByteArray content;
+    switch (RegularFile::read(filePath, largestFile, content)) {
+    case RegularFile::Status::Read:
+        break;
+    case RegularFile::Status::Missing:
         return Status::Missing;
-    if (!info.isFile() || !info.isReadable())
+    default:
         return Status::Broken;
-    QSettings settings(filePath, QSettings::IniFormat);
+    }
+    // QSettings keeps every file it has parsed, and a second look at an unchanged broken file reports
+    // no error; a scratch file of its own is parsed afresh each time.
+    QTemporaryDir scratch;
+    QFile copy(scratch.filePath(QStringLiteral("settings.ini")));
+    if (!scratch.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() ||
+        !copy.flush())
+        return Status::Broken;
+    copy.close();
+    QSettings settings(copy.fileName(), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return Status::Broken;
     for (const QString& key : settings.allKeys())

@@ -34,6 +34,8 @@ private slots:
     void balanceFitsBesideTheMenus();
     void runningDayInTheToolTips();
     void brokenSettingsFileMeansDefaults();
+    void wrongValuesAreToldOnceAndNeverRecorded_data();
+    void wrongValuesAreToldOnceAndNeverRecorded();
     void weeklyPlanChoosesTheTargetOnKommt_data();
     void weeklyPlanChoosesTheTargetOnKommt();
     void settingsPageRoundTrip();
@@ -158,6 +160,54 @@ void TestFlexWindow::brokenSettingsFileMeansDefaults()
     QCOMPARE(balanceText(), QStringLiteral("+1:15"));
     f.clickComeGo();
     QCOMPARE(f.child<QLineEdit>("LineEdit2")->text(), QStringLiteral("7.5"));
+}
+
+void TestFlexWindow::wrongValuesAreToldOnceAndNeverRecorded_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QByteArray>("hoursPerDay");
+    QTest::addColumn<QStringList>("named");
+
+    QTest::newRow("right values") << QByteArray("[plan]\nenabled=true\ndo=7,5\n[holidays]\nland=by\n")
+                                  << QByteArray("7.5") << QStringList();
+    for (const char* hours : {"1e308", "nan", "inf", "-5", "25", "acht"})
+        QTest::newRow(qPrintable(QStringLiteral("plan target %1").arg(hours)))
+            << "[plan]\nenabled=true\ndo=" + QByteArray(hours) + "\n"
+            << QByteArray("7.5") << QStringList{QStringLiteral("plan/do: \"%1\"").arg(hours)};
+    for (const char* hours : {"1e308", "nan", "-5", "25"})
+        QTest::newRow(qPrintable(QStringLiteral("hours field %1").arg(hours)))
+            << QByteArray() << QByteArray(hours) << QStringList{QStringLiteral("Std./Tag (Zeile 1 von ")};
+    QTest::newRow("every kind at once") << QByteArray(
+                                               "[plan]\nenabled=vielleicht\n[balance]\nopening=1e308\nfrom=1985-01-01\n"
+                                               "[holidays]\nland=XX\nfriedensfest=ja\n[desktop]\ntrayIcon=banane\n")
+                                        << QByteArray("1e308")
+                                        << QStringList{"plan/enabled: \"vielleicht\"",  "balance/opening: \"1e308\"",
+                                                       "balance/from: \"1985-01-01\"",  "holidays/land: \"XX\"",
+                                                       "holidays/friedensfest: \"ja\"", "desktop/trayIcon: \"banane\"",
+                                                       "Std./Tag (Zeile 1 von "};
+}
+
+void TestFlexWindow::wrongValuesAreToldOnceAndNeverRecorded()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QByteArray, hoursPerDay);
+    QFETCH(QStringList, named);
+    writeIni(ini);
+    startWith(hoursPerDay + "\nclosed\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n");
+    if (named.isEmpty()) {
+        QVERIFY2(f.boxes->requests.isEmpty(), qPrintable(f.boxes->requests.value(0).text));
+    } else {
+        QCOMPARE(f.boxes->captions(), QStringList({"Einstellungen ungültig"}));
+        for (const QString& name : named)
+            QVERIFY2(f.boxes->requests.first().text.contains(name), qPrintable(f.boxes->requests.first().text));
+        QCOMPARE(f.boxes->requests.first().text.count(QLatin1Char('\n')), named.size());
+    }
+    // A wrong target is the default's 7.5 hours, whatever the file says.
+    f.clickComeGo();
+    f.clock->setTime(QTime(9, 0));
+    f.clickComeGo();
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")),
+             QByteArray("14.10.2004 (Do);08:00:00;09:00:00;-6:30;Schwer gearbeitet...\n"));
 }
 
 void TestFlexWindow::weeklyPlanChoosesTheTargetOnKommt_data()

@@ -211,7 +211,9 @@ void TestStempuhr::autoStop_data()
     QTest::newRow("7.6 gives 455") << QByteArray("7.6") << 456 * 60 << true;
     QTest::newRow("not a number: after a minute") << QByteArray("x") << 60 << true;
     QTest::newRow("not a number: within a minute") << QByteArray("x") << 59 << false;
-    QTest::newRow("absurd limit never fires") << QByteArray("1e30") << 1439 * 60 << false;
+    QTest::newRow("absurd limit: the default's 600:59") << QByteArray("1e30") << 600 * 60 + 59 << false;
+    QTest::newRow("absurd limit: the default's 601:00") << QByteArray("1e30") << 601 * 60 << true;
+    QTest::newRow("negative limit: the default's 601:00") << QByteArray("-5") << 601 * 60 << true;
     QTest::newRow("decimal comma: not after a minute") << QByteArray("10,0") << 60 << false;
     QTest::newRow("decimal comma: 601:00") << QByteArray("10,0") << 601 * 60 << true;
     QTest::newRow("7,6 gives 455 as 7.6 does") << QByteArray("7,6") << 456 * 60 << true;
@@ -223,6 +225,8 @@ void TestStempuhr::autoStop()
     QFETCH(int, elapsedSeconds);
     QFETCH(bool, stops);
     f.startWith("7.5\nclosed\n08:00:00\n" + autoStopHours + "\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n");
+    // A limit outside its range is told at the start; here only the stop counts.
+    f.boxes->requests.clear();
     f.clickComeGo();
     f.clock->advanceSeconds(elapsedSeconds);
     QByteArray logWhenNoticeShown;

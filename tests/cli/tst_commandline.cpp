@@ -46,6 +46,7 @@ private slots:
     void init();
     void queries_data();
     void queries();
+    void wrongSettingsAreSaidAndReplaced();
     void unreadableConfigurationIsSaid_data();
     void unreadableConfigurationIsSaid();
     void onlyQueriesSkipTheWindow_data();
@@ -152,6 +153,33 @@ void TestCommandLine::queries()
     QCOMPARE(answer.status, status);
     QCOMPARE(answer.out, out);
     QCOMPARE(answer.err, err.replace(QStringLiteral("HOME"), home->path()));
+}
+
+void TestCommandLine::wrongSettingsAreSaidAndReplaced()
+{
+    writeFile(home->filePath(QStringLiteral(".stempuhr.conf")),
+              "1e308\nrunning\n08:00:00\nnan\nArbeit\n" + logPath().toLatin1() + "\n;\n01\n0\n");
+    writeFile(logPath(), "03.03.2025 (Mo);08:00:00;16:45:10;+1:15;Arbeit\n");
+    writeFile(home->filePath(QStringLiteral(".config/stempuhr/stempuhr.ini")),
+              "[plan]\nenabled=true\nmi=25\n[balance]\nopening=1e308\n[holidays]\nland=Bayern\n");
+    const Answer answer = query({"--saldo"});
+    QCOMPARE(answer.status, 0);
+    // The running day counts against 7.5 hours, the balance starts at 0.
+    QCOMPARE(answer.out, QStringLiteral("Gleitzeitkonto: +1:15 (mit heute +2:30)\n"));
+    const QString config = home->filePath(QStringLiteral(".stempuhr.conf"));
+    QCOMPARE(answer.err.split(QLatin1Char('\n')),
+             QStringList({QStringLiteral("stempuhr: Std./Tag (Zeile 1 von %1): \"1e308\" ist ungültig (erlaubt: 0 bis "
+                                         "24 Stunden); es gilt 7.5.")
+                              .arg(config),
+                          QStringLiteral("stempuhr: Auto-Stop (Zeile 4 von %1): \"nan\" ist ungültig (erlaubt: 0 bis "
+                                         "24 Stunden); es gilt 10.0.")
+                              .arg(config),
+                          "stempuhr: plan/mi: \"25\" ist ungültig (erlaubt: 0 bis 24 Stunden); es gilt 7.5.",
+                          "stempuhr: balance/opening: \"1e308\" ist ungültig (erlaubt: -10000:00 bis +10000:00); es "
+                          "gilt 0:00.",
+                          "stempuhr: holidays/land: \"Bayern\" ist ungültig (erlaubt: BW BY BE BB HB HH HE MV NI NW RP "
+                          "SL SN ST SH TH oder leer); es gilt kein Bundesland.",
+                          ""}));
 }
 
 void TestCommandLine::unreadableConfigurationIsSaid_data()

@@ -21,6 +21,8 @@ private slots:
     void realTimeBetweenMoments_data();
     void realTimeBetweenMoments();
     void percentWithoutTarget();
+    void targetOutsideTheDayTakesTheDefault_data();
+    void targetOutsideTheDayTakesTheDefault();
     void nowTextIsTwoDigitTime();
     void truncatedSaturates();
 };
@@ -182,15 +184,36 @@ void TestWorkClock::realTimeBetweenMoments()
 void TestWorkClock::percentWithoutTarget()
 {
     FakeClock clock;
-    for (const char* hours : {"0", "nan", "inf", "1e30", "-1"}) {
-        WorkClock workClock(clock, QString::fromLatin1(hours));
-        clock.advanceSeconds(3600);
-        const int percent = workClock.percentDone();
-        if (workClock.target() == 0)
-            QCOMPARE(percent, 100);
-        else
-            QVERIFY2(percent <= 0, hours);
-    }
+    WorkClock workClock(clock, QStringLiteral("0"));
+    clock.advanceSeconds(3600);
+    QCOMPARE(workClock.percentDone(), 100);
+}
+
+void TestWorkClock::targetOutsideTheDayTakesTheDefault_data()
+{
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<double>("target");
+    QTest::newRow("1e308") << "1e308" << 450.0;
+    QTest::newRow("1e30") << "1e30" << 450.0;
+    QTest::newRow("nan") << "nan" << 450.0;
+    QTest::newRow("inf") << "inf" << 450.0;
+    QTest::newRow("-5") << "-5" << 450.0;
+    QTest::newRow("25") << "25" << 450.0;
+    QTest::newRow("24 is a day") << "24" << 1440.0;
+    QTest::newRow("decimal comma") << "7,6" << double(7.6f) * 60;
+    QTest::newRow("no number counts 0") << "x" << 0.0;
+}
+
+void TestWorkClock::targetOutsideTheDayTakesTheDefault()
+{
+    QFETCH(QString, hours);
+    QFETCH(double, target);
+    FakeClock clock;
+    WorkClock workClock(clock, hours);
+    QCOMPARE(workClock.target(), target);
+    clock.advanceSeconds(3600);
+    // The record's overtime stays within a day's reach.
+    QCOMPARE(WorkClock::formatMinutes(workClock.overtimeMinutes()), WorkClock::formatMinutes(60 - target));
 }
 
 void TestWorkClock::nowTextIsTwoDigitTime()

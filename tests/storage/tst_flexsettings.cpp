@@ -1,4 +1,5 @@
 #include "FlexSettings.h"
+#include "SettingsReader.h"
 #include "SettingsStore.h"
 
 #include <QFile>
@@ -12,6 +13,8 @@ private slots:
     void roundTripThroughTheFile();
     void unreadableValuesTakeDefaults_data();
     void unreadableValuesTakeDefaults();
+    void valuesAreHeldToTheirRanges_data();
+    void valuesAreHeldToTheirRanges();
 };
 
 void TestFlexSettings::roundTripThroughTheFile()
@@ -74,6 +77,63 @@ void TestFlexSettings::unreadableValuesTakeDefaults()
     QCOMPARE(settings.land, QString());
     QVERIFY(settings.holidayOptions.bavarianAssumption);
     QVERIFY(!settings.holidayOptions.localCorpusChristi);
+}
+
+void TestFlexSettings::valuesAreHeldToTheirRanges_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("monday");
+    QTest::addColumn<qint64>("opening");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QStringList>("wrongKeys");
+
+    QTest::newRow("the edges hold") << QByteArray("[plan]\nmo=24\n[balance]\nopening=-10000:00\nfrom=1990-01-01\n")
+                                    << "24" << -600000LL << QDate(1990, 1, 1) << QStringList();
+    QTest::newRow("other edges") << QByteArray("[plan]\nmo=0\n[balance]\nopening=+10000:00\nfrom=2999-12-31\n") << "0"
+                                 << 600000LL << QDate(2999, 12, 31) << QStringList();
+    QTest::newRow("just beyond") << QByteArray("[plan]\nmo=24.01\n[balance]\nopening=10000:01\nfrom=1989-12-31\n")
+                                 << "7.5" << 0LL << QDate()
+                                 << QStringList{"plan/mo", "balance/opening", "balance/from"};
+    QTest::newRow("absurd numbers") << QByteArray("[plan]\nmo=1e308\n[balance]\nopening=1e308\nfrom=3000-01-01\n")
+                                    << "7.5" << 0LL << QDate()
+                                    << QStringList{"plan/mo", "balance/opening", "balance/from"};
+    QTest::newRow("no numbers") << QByteArray("[plan]\nmo=nan\n[balance]\nopening=inf\nfrom=morgen\n") << "7.5" << 0LL
+                                << QDate() << QStringList{"plan/mo", "balance/opening", "balance/from"};
+    QTest::newRow("balance not hours and minutes")
+        << QByteArray("[balance]\nopening=1:75\n") << "7.5" << 0LL << QDate() << QStringList{"balance/opening"};
+    QTest::newRow("periods and day change") << QByteArray("[periods]\ncount=100000\n[day]\nchange=25:00\n") << "7.5"
+                                            << 0LL << QDate() << QStringList{"periods/count", "day/change"};
+    QTest::newRow("a period before the calendar")
+        << QByteArray("[periods]\ncount=1\n1\\from=1985-01-01\n1\\mo=30\n") << "7.5" << 0LL << QDate()
+        << QStringList{"periods/1/from"};
+    QTest::newRow("negative target") << QByteArray("[plan]\nmo=-5\n") << "7.5" << 0LL << QDate()
+                                     << QStringList{"plan/mo"};
+}
+
+void TestFlexSettings::valuesAreHeldToTheirRanges()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, monday);
+    QFETCH(qint64, opening);
+    QFETCH(QDate, from);
+    QFETCH(QStringList, wrongKeys);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("stempuhr.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    SettingsStore store(file.fileName());
+    QCOMPARE(store.load(), SettingsStore::Status::Read);
+    SettingsReader reader(store);
+    const FlexSettings settings = FlexSettings::read(reader);
+    QCOMPARE(settings.plans.first().hours(1), monday);
+    QCOMPARE(settings.openingMinutes, opening);
+    QCOMPARE(settings.openingDate, from);
+    QCOMPARE(reader.wrongValues().size(), wrongKeys.size());
+    for (int i = 0; i < wrongKeys.size(); ++i)
+        QVERIFY2(reader.wrongValues().at(i).startsWith(wrongKeys.at(i) + QLatin1Char(':')),
+                 qPrintable(reader.wrongValues().at(i)));
 }
 
 QTEST_GUILESS_MAIN(TestFlexSettings)

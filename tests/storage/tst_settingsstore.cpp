@@ -12,6 +12,7 @@ private slots:
     void roundTripCreatesTheDirectory();
     void missingAndBrokenFilesGiveDefaults_data();
     void missingAndBrokenFilesGiveDefaults();
+    void brokenFileStaysBrokenWhenReadAgain();
     void failedSaveKeepsTheOldFile();
     void removingTheLastValueEmptiesTheFile();
 };
@@ -66,6 +67,21 @@ void TestSettingsStore::missingAndBrokenFilesGiveDefaults()
     SettingsStore store(dir.filePath(name));
     QCOMPARE(int(store.load()), status);
     QVERIFY(!store.value(QStringLiteral("land")).isValid());
+}
+
+void TestSettingsStore::brokenFileStaysBrokenWhenReadAgain()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("stempuhr.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[balance\nopening=+0:45\n");
+    file.close();
+    // Every window and query reads the file anew; each must see the fault, not only the first.
+    for (int read = 0; read < 2; ++read) {
+        SettingsStore store(file.fileName());
+        QCOMPARE(store.load(), SettingsStore::Status::Broken);
+        QVERIFY(!store.value(QStringLiteral("balance/opening")).isValid());
+    }
 }
 
 void TestSettingsStore::failedSaveKeepsTheOldFile()
