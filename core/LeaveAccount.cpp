@@ -1,0 +1,130 @@
+#include "LeaveAccount.h"
+
+#include "AbsenceKinds.h"
+#include "FlexBalance.h"
+#include "LogRows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const int jobColumn = 4;
+
+// A start on the 1st counts its own month; a later start only the months that begin after it.
+int fullMonthsFrom(const QDate& start)
+{
+    return start.day() == 1 ? 13 - start.month() : 12 - start.month();
+}
+} // namespace
+
+LeaveAccount::LeaveAccount(const DayTargets& targets, const QString& dayHours, const LeavePolicy& policy)
+    : targets(targets)
+    , dayHours(dayHours)
+    , policy(policy)
+{
+}
+
+void LeaveAccount::addRecords(const LogRows& rows)
+{
+    LogRows::FieldBuffer date;
+    LogRows::FieldBuffer job;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        addRecord(FlexBalance::recordDate(rows.fieldView(row, 0, date)), rows.fieldView(row, jobColumn, job));
+}
+
+void LeaveAccount::addRecord(const QDate& date, QStringView job)
+{
+    if (!date.isValid())
+        return;
+    if (firstYear == 0 || date.year() < firstYear)
+        firstYear = date.year();
+    const AbsenceKinds::Kind kind = AbsenceKinds::of(job);
+    if (kind != AbsenceKinds::Kind::Leave && kind != AbsenceKinds::Kind::HalfLeave && kind != AbsenceKinds::Kind::Sick)
+        return;
+    Marks& day = marks[date.toJulianDay()];
+    if (kind == AbsenceKinds::Kind::Sick)
+        day.sick = true;
+    else
+        day.leaveHalves = std::min(2, day.leaveHalves + (kind == AbsenceKinds::Kind::Leave ? 2 : 1));
+}
+
+LeaveAccount::Day LeaveAccount::day(const QDate& date) const
+{
+    const auto it = marks.find(date.toJulianDay());
+    if (it == marks.end() || !targets.isWorkingDay(date, dayHours))
+        return {};
+    if (it->second.sick)
+        return {0, true};
+    return {it->second.leaveHalves / 2.0, false};
+}
+
+double LeaveAccount::legalMinimum(int year) const
+{
+    // Each weekday as the plan has it on the year's first such day that is no holiday.
+    int workingDays = 0;
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        QDate date = QDate(year, 1, 1).addDays((weekday - QDate(year, 1, 1).dayOfWeek() + 7) % 7);
+        while (targets.isHoliday(date) && date.year() == year)
+            date = date.addDays(7);
+        workingDays += targets.isWorkingDay(date, dayHours) ? 1 : 0;
+    }
+    return 4.0 * workingDays;
+}
+
+double LeaveAccount::fullEntitlement(int year) const
+{
+    return policy.periodDays(year).value_or(legalMinimum(year));
+}
+
+double LeaveAccount::entitlement(int year) const
+{
+    const QDate start = policy.employedSince;
+    if (!start.isValid() || year > start.year())
+        return fullEntitlement(year);
+    if (year < start.year())
+        return 0;
+    // Six months of employment within the year earn the whole year.
+    if (start <= QDate(year, 7, 1))
+        return fullEntitlement(year);
+    const double days = fullEntitlement(year) * fullMonthsFrom(start) / 12.0;
+    // A fraction of at least half a day becomes a whole day; a smaller one is kept as it is.
+    return days - std::floor(days) >= 0.5 ? std::ceil(days) : days;
+}
+
+LeaveYear LeaveAccount::year(int year, const QDate& today) const
+{
+    const int first = std::max(firstYear == 0 ? year : firstYear,
+                               policy.employedSince.isValid() ? policy.employedSince.year() : 0);
+    double carried = 0;
+    LeaveYear result;
+    for (int y = std::min(first, year); y <= year; ++y) {
+        result = LeaveYear();
+        result.year = y;
+        result.entitlement = entitlement(y);
+        result.carriedIn = carried;
+        countYear(result, today);
+        carried = std::max(0.0, result.left());
+    }
+    return result;
+}
+
+void LeaveAccount::countYear(LeaveYear& year, const QDate& today) const
+{
+    if (!policy.carryKept)
+        year.carryExpiry = policy.expiryIn(year.year);
+    double carryUsed = 0;
+    const auto begin = marks.lower_bound(QDate(year.year, 1, 1).toJulianDay());
+    const auto end = marks.upper_bound(QDate(year.year, 12, 31).toJulianDay());
+    for (auto it = begin; it != end; ++it) {
+        const QDate date = QDate::fromJulianDay(it->first);
+        const Day counted = day(date);
+        year.sickDays += counted.sick ? 1 : 0;
+        (date <= today ? year.taken : year.planned) += counted.leave;
+        // Leave up to the expiry date uses the carried days first.
+        if (!year.carryExpiry.isValid() || date <= year.carryExpiry)
+            carryUsed = std::min(year.carriedIn, carryUsed + counted.leave);
+    }
+    year.carryExpiryPassed = year.carryExpiry.isValid() && today > year.carryExpiry;
+    if (year.carryExpiryPassed)
+        year.carryExpired = year.carriedIn - carryUsed;
+}
