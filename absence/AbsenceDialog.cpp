@@ -1,7 +1,9 @@
 #include "AbsenceDialog.h"
 
 #include "AbsenceDays.h"
+#include "AbsenceKinds.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -33,7 +35,14 @@ AbsenceDialog::AbsenceDialog(const QDate& today, QWidget* parent)
     kindBox->addItems(AbsenceDays::kinds());
     form->addRow(tr("&Von:"), fromEdit);
     form->addRow(tr("&Bis:"), toEdit);
+    halfDayBox = new QCheckBox(tr("&halber Tag"), this);
+    halfDayBox->setObjectName(QStringLiteral("halfDayBox"));
     form->addRow(tr("&Art:"), kindBox);
+    form->addRow(QString(), halfDayBox);
+    // Only leave and a Gleittag come in halves.
+    const auto offerHalfDay = [this] { halfDayBox->setEnabled(AbsenceKinds::hasHalfDay(kindBox->currentText())); };
+    connect(kindBox, &QComboBox::currentTextChanged, this, offerHalfDay);
+    offerHalfDay();
     // A range ends no earlier than it starts; moving its start drags its end along.
     connect(fromEdit, &QDateEdit::dateChanged, this, [this](const QDate& date) {
         if (toEdit->date() < date)
@@ -67,4 +76,9 @@ QDate AbsenceDialog::to() const
 QString AbsenceDialog::kind() const
 {
     return kindBox->currentText();
+}
+
+bool AbsenceDialog::isHalfDay() const
+{
+    return halfDayBox->isEnabled() && halfDayBox->isChecked();
 }

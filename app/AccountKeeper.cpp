@@ -97,9 +97,11 @@ void AccountKeeper::enterAbsence()
     auto* dialog = new AbsenceDialog(clock.currentDate(), window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const QList<DayRecord> records = AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(),
-                                                              account->settings().targets(), config.hoursPerDay);
-        for (const DayRecord& record : AbsenceEntry::write(window, records, config.logFileName, config.separator))
+        const QSet<qint64> days = AbsenceEntry::recordedDays(config.logFileName, config.separator);
+        const QList<DayRecord> records =
+            AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), account->settings().targets(),
+                                 config.hoursPerDay, dialog->isHalfDay(), days);
+        for (const DayRecord& record : AbsenceEntry::write(window, records, config.logFileName, config.separator, days))
             recorded(record);
     });
     dialog->open();
