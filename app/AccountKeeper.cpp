@@ -8,6 +8,7 @@
 #include "Configuration.h"
 #include "DayRecord.h"
 #include "FlexAccount.h"
+#include "LeaveStatus.h"
 #include "MessageBox.h"
 #include "Settings.h"
 #include "TimesheetName.h"
@@ -24,6 +25,7 @@ AccountKeeper::AccountKeeper(const Clock& clock, const Configuration& config, QW
     , window(window)
     , account(new FlexAccount(SettingsStore::defaultPath(), this))
 {
+    connect(account, &FlexAccount::balanceChanged, this, [this] { leaveDay = QDate(); });
     connect(account, &FlexAccount::balanceChanged, this, &AccountKeeper::balanceChanged);
 }
 
@@ -54,18 +56,30 @@ bool AccountKeeper::eventFilter(QObject* watched, QEvent* event)
 
 void AccountKeeper::readLog()
 {
-    account->startReadingLog(config.logFileName, config.separator);
+    account->startReadingLog(config.logFileName, config.separator, config.hoursPerDay);
 }
 
 void AccountKeeper::show(const WorkClock* runningDay)
 {
     if (account->isBalanceKnown())
-        display->show(account->balance().total(), runningDay, WorkClock::minutesFromHours(config.autoStopHours));
+        display->show(account->balance().total(), leaveLeft(), runningDay,
+                      WorkClock::minutesFromHours(config.autoStopHours));
+}
+
+QString AccountKeeper::leaveLeft()
+{
+    // Counted again only when the log changed or a day began, not at every tick.
+    const QDate today = clock.currentDate();
+    if (leaveDay != today) {
+        leaveDay = today;
+        leaveLine = LeaveStatus::leftLine(account->leave().year(today.year(), today));
+    }
+    return leaveLine;
 }
 
 void AccountKeeper::recorded(const DayRecord& record)
 {
-    account->addRecord(record.dateText(), record.comeTime, record.goTime, record.overtime);
+    account->addRecord(record.dateText(), record.comeTime, record.goTime, record.overtime, record.job);
 }
 
 QString AccountKeeper::hoursFor(const QDate& date, const QString& hours) const

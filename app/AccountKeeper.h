@@ -1,16 +1,16 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class BalanceDisplay;
 class Clock;
 class DayRecord;
 class FlexAccount;
 class MiniButton;
-class QDate;
 class QMenuBar;
-class QString;
 class QWidget;
 class Settings;
 class WorkClock;
@@ -49,9 +49,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString leaveLeft();
+
     const Clock& clock;
     const Configuration& config;
     QWidget* window;
     FlexAccount* account;
     BalanceDisplay* display = nullptr;
+    QDate leaveDay;
+    QString leaveLine;
 };

@@ -28,4 +28,6 @@ public:
     // The nine-line configuration for a query, the defaults where there is none yet; false, said on
     // err, when the file is there but cannot be read.
     static bool readConfiguration(Configuration& config, QTextStream& err);
+    // A year the holidays are known for; 0, said on err, for anything else.
+    static int year(const QString& text, QTextStream& err);
 };
