@@ -1,7 +1,6 @@
 #include "AbsenceDialog.h"
 
-#include "AbsenceDays.h"
-#include "AbsenceKinds.h"
+#include "AbsenceKind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +31,7 @@ AbsenceDialog::AbsenceDialog(const QDate& today, QWidget* parent)
     toEdit->setObjectName(QStringLiteral("toEdit"));
     kindBox = new QComboBox(this);
     kindBox->setObjectName(QStringLiteral("kindBox"));
-    kindBox->addItems(AbsenceDays::kinds());
+    kindBox->addItems(AbsenceKind::kinds());
     form->addRow(tr("&Von:"), fromEdit);
     form->addRow(tr("&Bis:"), toEdit);
     halfDayBox = new QCheckBox(tr("&halber Tag"), this);
@@ -40,7 +39,7 @@ AbsenceDialog::AbsenceDialog(const QDate& today, QWidget* parent)
     form->addRow(tr("&Art:"), kindBox);
     form->addRow(QString(), halfDayBox);
     // Only leave and a Gleittag come in halves.
-    const auto offerHalfDay = [this] { halfDayBox->setEnabled(AbsenceKinds::hasHalfDay(kindBox->currentText())); };
+    const auto offerHalfDay = [this] { halfDayBox->setEnabled(AbsenceKind::hasHalfDay(kindBox->currentText())); };
     connect(kindBox, &QComboBox::currentTextChanged, this, offerHalfDay);
     offerHalfDay();
     // A range ends no earlier than it starts; moving its start drags its end along.

@@ -1,7 +1,6 @@
 #include "LeaveAccount.h"
 
-#include "AbsenceKinds.h"
-#include "FlexBalance.h"
+#include "AbsenceKind.h"
 #include "LogRows.h"
 
 #include <algorithm>
@@ -17,35 +16,44 @@ int fullMonthsFrom(const QDate& start)
 }
 } // namespace
 
-LeaveAccount::LeaveAccount(const DayTargets& targets, const QString& dayHours, const LeavePolicy& policy)
+LeaveAccount::LeaveAccount(const DayTargets& targets, const QString& dayHours, const LeavePolicy& policy,
+                           const DayRule& rule)
     : targets(targets)
     , dayHours(dayHours)
     , policy(policy)
+    , rule(rule)
 {
 }
 
 void LeaveAccount::addRecords(const LogRows& rows)
 {
     LogRows::FieldBuffer date;
+    LogRows::FieldBuffer come;
+    LogRows::FieldBuffer go;
+    LogRows::FieldBuffer overtime;
     LogRows::FieldBuffer job;
-    for (int row = 0; row < rows.rowCount(); ++row)
-        addRecord(FlexBalance::recordDate(rows.fieldView(row, 0, date)), rows.fieldView(row, jobColumn, job));
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QDate day = rule.entry(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come),
+                                     rows.fieldView(row, 2, go), rows.fieldView(row, LogRows::overtimeColumn, overtime))
+                              .day;
+        addRecord(day, rows.fieldView(row, jobColumn, job));
+    }
 }
 
-void LeaveAccount::addRecord(const QDate& date, QStringView job)
+void LeaveAccount::addRecord(const QDate& day, QStringView job)
 {
-    if (!date.isValid())
+    if (!day.isValid())
         return;
-    if (firstYear == 0 || date.year() < firstYear)
-        firstYear = date.year();
-    const AbsenceKinds::Kind kind = AbsenceKinds::of(job);
-    if (kind != AbsenceKinds::Kind::Leave && kind != AbsenceKinds::Kind::HalfLeave && kind != AbsenceKinds::Kind::Sick)
+    if (firstYear == 0 || day.year() < firstYear)
+        firstYear = day.year();
+    const AbsenceKind::Kind kind = AbsenceKind::of(job);
+    if (kind != AbsenceKind::Kind::Leave && kind != AbsenceKind::Kind::HalfLeave && kind != AbsenceKind::Kind::Sick)
         return;
-    Marks& day = marks[date.toJulianDay()];
-    if (kind == AbsenceKinds::Kind::Sick)
-        day.sick = true;
+    Marks& marked = marks[day.toJulianDay()];
+    if (kind == AbsenceKind::Kind::Sick)
+        marked.sick = true;
     else
-        day.leaveHalves = std::min(2, day.leaveHalves + (kind == AbsenceKinds::Kind::Leave ? 2 : 1));
+        marked.leaveHalves = std::min(2, marked.leaveHalves + (kind == AbsenceKind::Kind::Leave ? 2 : 1));
 }
 
 LeaveAccount::Day LeaveAccount::day(const QDate& date) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DayRule.h"
 #include "DayTargets.h"
 #include "LeavePolicy.h"
 #include "LeaveYear.h"
@@ -25,10 +26,13 @@ public:
         bool sick = false;
     };
 
-    LeaveAccount(const DayTargets& targets, const QString& dayHours, const LeavePolicy& policy);
+    // Records go to the day the rule gives them.
+    LeaveAccount(const DayTargets& targets, const QString& dayHours, const LeavePolicy& policy,
+                 const DayRule& rule = DayRule());
 
     void addRecords(const LogRows& rows);
-    void addRecord(const QDate& date, QStringView job);
+    // A record whose day is already known.
+    void addRecord(const QDate& day, QStringView job);
 
     LeaveYear year(int year, const QDate& today) const;
     Day day(const QDate& date) const;
@@ -51,6 +55,7 @@ private:
     DayTargets targets;
     QString dayHours;
     LeavePolicy policy;
+    DayRule rule;
     std::map<qint64, Marks> marks;
     int firstYear = 0;
 };

@@ -1,6 +1,6 @@
 #include "AbsenceDays.h"
 
-#include "AbsenceKinds.h"
+#include "AbsenceKind.h"
 #include "DayTargets.h"
 #include "WorkClock.h"
 
@@ -10,22 +10,17 @@ namespace {
 // other records, which owe it already, it adds only its credit.
 QString halfDayOvertime(const QString& kind, double target, bool dayRecorded)
 {
-    const double credit = kind == AbsenceKinds::leave() ? target / 2 : 0;
+    const double credit = kind == AbsenceKind::leave() ? target / 2 : 0;
     const double overtime = dayRecorded ? credit : credit - target;
     return overtime == 0 ? QStringLiteral("+0:00") : WorkClock::formatMinutes(overtime);
 }
 } // namespace
 
-QStringList AbsenceDays::kinds()
-{
-    return AbsenceKinds::all();
-}
-
 QList<DayRecord> AbsenceDays::records(const QDate& from, const QDate& to, const QString& kind,
                                       const DayTargets& targets, const QString& dayHours, bool halfDay,
                                       const QSet<qint64>& recordedDays)
 {
-    const bool half = halfDay && AbsenceKinds::hasHalfDay(kind);
+    const bool half = halfDay && AbsenceKind::hasHalfDay(kind);
     QList<DayRecord> days;
     for (QDate date = from; date.isValid() && date <= to; date = date.addDays(1)) {
         if (!targets.isWorkingDay(date, dayHours))
@@ -34,11 +29,11 @@ QList<DayRecord> AbsenceDays::records(const QDate& from, const QDate& to, const 
         if (half) {
             days.append({date, QString(), QString(),
                          halfDayOvertime(kind, target, recordedDays.contains(date.toJulianDay())),
-                         AbsenceKinds::halfDay(kind)});
+                         kind + AbsenceKind::halfDaySuffix()});
             continue;
         }
         const QString overtime =
-            kind == AbsenceKinds::flexDay() ? WorkClock::formatMinutes(-target) : QStringLiteral("+0:00");
+            kind == AbsenceKind::flexDay() ? WorkClock::formatMinutes(-target) : QStringLiteral("+0:00");
         days.append({date, QString(), QString(), overtime, kind});
     }
     return days;

@@ -16,9 +16,6 @@ class DayTargets;
 // sum to the day in whatever order they are written.
 class AbsenceDays {
 public:
-    // The kinds as they are written into the job field.
-    static QStringList kinds();
-
     // halfDay is taken for the kinds that have one; recordedDays (Julian days) hold records already.
     static QList<DayRecord> records(const QDate& from, const QDate& to, const QString& kind, const DayTargets& targets,
                                     const QString& dayHours, bool halfDay = false,

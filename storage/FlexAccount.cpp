@@ -49,7 +49,7 @@ bool FlexAccount::saveLeavePolicy(const LeavePolicy& leavePolicy, QString* error
 bool FlexAccount::readLog(const QString& logFileName, const QString& separator, const QString& dayHours)
 {
     bool read = false;
-    leaveAccount = LeaveAccount(flexSettings.targets(), dayHours, policy);
+    leaveAccount = emptyLeaveAccount(dayHours);
     flexBalance = BalanceReader::read(logFileName, separator, flexSettings, &read, &leaveAccount);
     balanceKnown = true;
     return read;
@@ -60,7 +60,12 @@ void FlexAccount::startReadingLog(const QString& logFileName, const QString& sep
     readLogFileName = logFileName;
     readSeparator = separator;
     readHours = dayHours;
-    loader->start(logFileName, separator, flexSettings, LeaveAccount(flexSettings.targets(), dayHours, policy));
+    loader->start(logFileName, separator, flexSettings, emptyLeaveAccount(dayHours));
+}
+
+LeaveAccount FlexAccount::emptyLeaveAccount(const QString& dayHours) const
+{
+    return LeaveAccount(flexSettings.targets(), dayHours, policy, flexSettings.dayRule());
 }
 
 bool FlexAccount::isReading() const
@@ -76,6 +81,6 @@ void FlexAccount::addRecord(QStringView dateField, QStringView comeField, QStrin
         return;
     }
     flexBalance.addRecord(dateField, comeField, goField, overtimeField);
-    leaveAccount.addRecord(FlexBalance::recordDate(dateField), jobField);
+    leaveAccount.addRecord(flexSettings.dayRule().entry(dateField, comeField, goField, overtimeField).day, jobField);
     emit balanceChanged();
 }

@@ -48,6 +48,8 @@ signals:
     void balanceChanged();
 
 private:
+    LeaveAccount emptyLeaveAccount(const QString& dayHours) const;
+
     SettingsStore store;
     FlexSettings flexSettings;
     LeavePolicy policy;
