@@ -1,7 +1,8 @@
 #include "AbsenceDialog.h"
 
-#include "AbsenceDays.h"
+#include "AbsenceKind.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -30,10 +31,17 @@ AbsenceDialog::AbsenceDialog(const QDate& today, QWidget* parent)
     toEdit->setObjectName(QStringLiteral("toEdit"));
     kindBox = new QComboBox(this);
     kindBox->setObjectName(QStringLiteral("kindBox"));
-    kindBox->addItems(AbsenceDays::kinds());
+    kindBox->addItems(AbsenceKind::kinds());
     form->addRow(tr("&Von:"), fromEdit);
     form->addRow(tr("&Bis:"), toEdit);
+    halfDayBox = new QCheckBox(tr("&halber Tag"), this);
+    halfDayBox->setObjectName(QStringLiteral("halfDayBox"));
     form->addRow(tr("&Art:"), kindBox);
+    form->addRow(QString(), halfDayBox);
+    // Only leave and a Gleittag come in halves.
+    const auto offerHalfDay = [this] { halfDayBox->setEnabled(AbsenceKind::hasHalfDay(kindBox->currentText())); };
+    connect(kindBox, &QComboBox::currentTextChanged, this, offerHalfDay);
+    offerHalfDay();
     // A range ends no earlier than it starts; moving its start drags its end along.
     connect(fromEdit, &QDateEdit::dateChanged, this, [this](const QDate& date) {
         if (toEdit->date() < date)
@@ -67,4 +75,9 @@ QDate AbsenceDialog::to() const
 QString AbsenceDialog::kind() const
 {
     return kindBox->currentText();
+}
+
+bool AbsenceDialog::isHalfDay() const
+{
+    return halfDayBox->isEnabled() && halfDayBox->isChecked();
 }

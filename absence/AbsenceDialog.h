@@ -3,10 +3,12 @@
 #include <QDate>
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 
-// Asks for an absence: the first and the last day, and its kind.
+// Asks for an absence: the first and the last day, its kind, and for leave and a Gleittag whether
+// it takes half of each day.
 class AbsenceDialog : public QDialog {
     Q_OBJECT
 
@@ -16,8 +18,10 @@ public:
     QDate from() const;
     QDate to() const;
     QString kind() const;
+    bool isHalfDay() const;
 
     QDateEdit* fromEdit;
     QDateEdit* toEdit;
     QComboBox* kindBox;
+    QCheckBox* halfDayBox;
 };

@@ -7,9 +7,7 @@
 
 #include <QSet>
 
-namespace {
-// The Julian days that hold a record in the log; none when it cannot be read.
-QSet<qint64> recordedDays(const QString& logFileName, const QString& separator)
+QSet<qint64> AbsenceEntry::recordedDays(const QString& logFileName, const QString& separator)
 {
     LogRows rows;
     LogFile file;
@@ -23,17 +21,15 @@ QSet<qint64> recordedDays(const QString& logFileName, const QString& separator)
     }
     return days;
 }
-} // namespace
 
 QList<DayRecord> AbsenceEntry::write(QWidget* parent, QList<DayRecord> records, const QString& logFileName,
-                                     const QString& separator)
+                                     const QString& separator, const QSet<qint64>& recorded)
 {
     if (records.isEmpty()) {
         MessageBox::information(parent, tr("Abwesenheit eintragen"),
                                 tr("Im gewählten Zeitraum liegt kein Arbeitstag; es wurde nichts eingetragen."));
         return {};
     }
-    const QSet<qint64> recorded = recordedDays(logFileName, separator);
     const auto isRecorded = [&recorded](const DayRecord& record) {
         return recorded.contains(record.date.toJulianDay());
     };

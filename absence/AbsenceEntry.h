@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 
 class QWidget;
 
@@ -13,7 +14,9 @@ class AbsenceEntry {
     Q_DECLARE_TR_FUNCTIONS(AbsenceEntry)
 
 public:
-    // Returns the records that reached the log.
+    // The Julian days that hold a record in the log; none when it cannot be read.
+    static QSet<qint64> recordedDays(const QString& logFileName, const QString& separator);
+    // Returns the records that reached the log; recorded are the log's recordedDays().
     static QList<DayRecord> write(QWidget* parent, QList<DayRecord> records, const QString& logFileName,
-                                  const QString& separator);
+                                  const QString& separator, const QSet<qint64>& recorded);
 };

@@ -9,6 +9,7 @@
 #include "DayRecord.h"
 #include "DesktopOptions.h"
 #include "FlexAccount.h"
+#include "LeaveStatus.h"
 #include "MessageBox.h"
 #include "Settings.h"
 #include "SettingsCheck.h"
@@ -28,6 +29,7 @@ AccountKeeper::AccountKeeper(const Clock& clock, const Configuration& config, QW
     , window(window)
     , account(new FlexAccount(SettingsStore::defaultPath(), this))
 {
+    connect(account, &FlexAccount::balanceChanged, this, [this] { leaveDay = QDate(); });
     connect(account, &FlexAccount::balanceChanged, this, &AccountKeeper::balanceChanged);
 }
 
@@ -72,18 +74,30 @@ bool AccountKeeper::eventFilter(QObject* watched, QEvent* event)
 
 void AccountKeeper::readLog()
 {
-    account->startReadingLog(config.logFileName, config.separator);
+    account->startReadingLog(config.logFileName, config.separator, config.hoursPerDay);
 }
 
 void AccountKeeper::show(const WorkClock* runningDay)
 {
     if (account->isBalanceKnown())
-        display->show(account->balance().total(), runningDay, SettingsCheck::autoStopMinutes(config.autoStopHours));
+        display->show(account->balance().total(), leaveLeft(), runningDay,
+                      SettingsCheck::autoStopMinutes(config.autoStopHours));
+}
+
+QString AccountKeeper::leaveLeft()
+{
+    // Counted again only when the log changed or a day began, not at every tick.
+    const QDate today = clock.currentDate();
+    if (leaveDay != today) {
+        leaveDay = today;
+        leaveLine = LeaveStatus::leftLine(account->leave().year(today.year(), today));
+    }
+    return leaveLine;
 }
 
 void AccountKeeper::recorded(const DayRecord& record)
 {
-    account->addRecord(record.dateText(), record.comeTime, record.goTime, record.overtime);
+    account->addRecord(record.dateText(), record.comeTime, record.goTime, record.overtime, record.job);
 }
 
 QString AccountKeeper::hoursFor(const QDate& date, const QString& hours) const
@@ -120,9 +134,11 @@ void AccountKeeper::enterAbsence()
     auto* dialog = new AbsenceDialog(clock.currentDate(), window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const QList<DayRecord> records = AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(),
-                                                              account->settings().targets(), config.hoursPerDay);
-        for (const DayRecord& record : AbsenceEntry::write(window, records, config.logFileName, config.separator))
+        const QSet<qint64> days = AbsenceEntry::recordedDays(config.logFileName, config.separator);
+        const QList<DayRecord> records =
+            AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), account->settings().targets(),
+                                 config.hoursPerDay, dialog->isHalfDay(), days);
+        for (const DayRecord& record : AbsenceEntry::write(window, records, config.logFileName, config.separator, days))
             recorded(record);
     });
     dialog->open();

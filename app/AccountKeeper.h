@@ -1,16 +1,16 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class BalanceDisplay;
 class Clock;
 class DayRecord;
 class FlexAccount;
 class MiniButton;
-class QDate;
 class QMenuBar;
-class QString;
 class QWidget;
 class Settings;
 class WorkClock;
@@ -53,10 +53,13 @@ protected:
 
 private:
     void tellWrongSettings();
+    QString leaveLeft();
 
     const Clock& clock;
     const Configuration& config;
     QWidget* window;
     FlexAccount* account;
     BalanceDisplay* display = nullptr;
+    QDate leaveDay;
+    QString leaveLine;
 };

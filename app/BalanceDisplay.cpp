@@ -27,7 +27,8 @@ BalanceDisplay::BalanceDisplay(QMenuBar* menuBar, const QList<QWidget*>& tipped,
     this->tipped.prepend(label);
 }
 
-void BalanceDisplay::show(qint64 balance, const WorkClock* runningDay, double autoStopMinutes)
+void BalanceDisplay::show(qint64 balance, const QString& leaveLeft, const WorkClock* runningDay,
+                          double autoStopMinutes)
 {
     const QString text = FlexBalance::signedText(balance);
     if (label->text() != text) {
@@ -35,7 +36,10 @@ void BalanceDisplay::show(qint64 balance, const WorkClock* runningDay, double au
         // The menu bar sizes its corner only when it is set; a longer text would be cut off.
         menuBar->setCornerWidget(label, Qt::TopRightCorner);
     }
-    const QString tip = FlexStatus::toolTip(balance, runningDay, autoStopMinutes);
+    // The leave left stands beside the balance, before the running day's moments.
+    QStringList lines = FlexStatus::toolTip(balance, runningDay, autoStopMinutes).split(QLatin1Char('\n'));
+    lines.insert(1, leaveLeft);
+    const QString tip = lines.join(QLatin1Char('\n'));
     // Compared first: a tooltip that is set anew every second would flicker while it is shown.
     if (label->toolTip() == tip)
         return;

@@ -10,15 +10,16 @@ class QWidget;
 class WorkClock;
 
 // The flexitime account where the user sees it without opening anything: the balance at the free
-// end of the menu bar, and with the running day's target and limit in the tooltips of the status
-// line, the progress bar and the mini window.
+// end of the menu bar, and with the leave left and the running day's target and limit in the
+// tooltips of the status line, the progress bar and the mini window.
 class BalanceDisplay : public QObject {
     Q_OBJECT
 
 public:
     BalanceDisplay(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniButton* miniButton);
 
-    void show(qint64 balance, const WorkClock* runningDay, double autoStopMinutes);
+    // leaveLeft is the line "Urlaub übrig: 10 Tage".
+    void show(qint64 balance, const QString& leaveLeft, const WorkClock* runningDay, double autoStopMinutes);
 
 private:
     QMenuBar* menuBar;

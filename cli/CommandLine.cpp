@@ -4,7 +4,9 @@
 #include "Configuration.h"
 #include "FlexSettings.h"
 #include "HolidaysCommand.h"
+#include "LeaveCommand.h"
 #include "MonthCommand.h"
+#include "PublicHolidays.h"
 #include "SaldoCommand.h"
 #include "SettingsReader.h"
 #include "SettingsStore.h"
@@ -16,8 +18,8 @@
 #include <cstring>
 
 namespace {
-const char* const queryOptions[] = {"--saldo", "--feiertage", "--monat",    "--pdf", "--csv",
-                                    "-h",      "--help",      "--help-all", "-v",    "--version"};
+const char* const queryOptions[] = {"--saldo", "--urlaub", "--feiertage", "--monat",    "--pdf",
+                                    "--csv",   "-h",       "--help",      "--help-all", "-v",   "--version"};
 const char* const pageOptions[] = {"--monat", "--pdf"};
 
 template <size_t count> bool hasOption(int argc, char* argv[], const char* const (&options)[count])
@@ -69,7 +71,11 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
                                        tr("DATEI"));
     const QCommandLineOption csvOption(
         QStringLiteral("csv"), tr("Zu --monat: die Einträge des Monats im Format des Protokolls."), tr("DATEI"));
+    const QCommandLineOption leaveOption(
+        QStringLiteral("urlaub"), tr("Gibt das Urlaubskonto und die Krankheitstage des Jahres aus (JAHR nach der "
+                                     "Option, ohne Jahr das laufende)."));
     parser.addOption(saldoOption);
+    parser.addOption(leaveOption);
     parser.addOption(holidaysOption);
     parser.addOption(monthOption);
     parser.addOption(pdfOption);
@@ -99,12 +105,12 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         return 0;
     }
     const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(saldoOption) && parser.isSet(holidaysOption))
-        return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo oder --feiertage."));
+    if (int(parser.isSet(saldoOption)) + int(parser.isSet(holidaysOption)) + int(parser.isSet(leaveOption)) > 1)
+        return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage."));
     const bool pageFile = parser.isSet(pdfOption) || parser.isSet(csvOption);
     if (parser.isSet(monthOption) || pageFile) {
-        if (parser.isSet(saldoOption) || parser.isSet(holidaysOption))
-            return usage(err, tr("--monat lässt sich nicht mit --saldo oder --feiertage verbinden."));
+        if (parser.isSet(saldoOption) || parser.isSet(holidaysOption) || parser.isSet(leaveOption))
+            return usage(err, tr("--monat lässt sich nicht mit --saldo, --urlaub oder --feiertage verbinden."));
         if (!parser.isSet(monthOption) || !pageFile)
             return usage(err, tr("--monat braucht --pdf DATEI oder --csv DATEI, zum Beispiel --monat 03.2025 --pdf "
                                  "maerz.pdf."));
@@ -118,11 +124,30 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
             return usage(err, tr("Unerwartetes Argument: %1").arg(positional.at(1)));
         return HolidaysCommand::run(parser.value(holidaysOption), positional.value(0), out, err);
     }
+    if (parser.isSet(leaveOption)) {
+        if (positional.size() > 1)
+            return usage(err, tr("Unerwartetes Argument: %1").arg(positional.at(1)));
+        return LeaveCommand::run(positional.value(0), clock, out, err);
+    }
     if (!positional.isEmpty())
         return usage(err, tr("Unerwartetes Argument: %1").arg(positional.constFirst()));
     if (parser.isSet(saldoOption))
         return SaldoCommand::run(clock, out, err);
     return startWindow;
+}
+
+int CommandLine::year(const QString& text, QTextStream& err)
+{
+    bool isNumber = false;
+    const int year = text.trimmed().toInt(&isNumber);
+    if (isNumber && year >= PublicHolidays::firstYear && year <= PublicHolidays::lastYear)
+        return year;
+    err << tr("stempuhr: Ungültiges Jahr: %1 (erlaubt sind %2 bis %3)")
+               .arg(text)
+               .arg(PublicHolidays::firstYear)
+               .arg(PublicHolidays::lastYear)
+        << Qt::endl;
+    return 0;
 }
 
 bool CommandLine::readConfiguration(Configuration& config, QTextStream& err)

@@ -28,6 +28,8 @@ public:
     // The nine-line configuration for a query, the defaults where there is none yet; false, said on
     // err, when the file is there but cannot be read. Wrong values of either settings file are said on err.
     static bool readConfiguration(Configuration& config, QTextStream& err);
+    // A year the holidays are known for; 0, said on err, for anything else.
+    static int year(const QString& text, QTextStream& err);
 
 private:
     static void tellWrongSettings(const Configuration& config, const QString& configPath, QTextStream& err);

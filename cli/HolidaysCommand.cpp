@@ -8,16 +8,9 @@
 
 int HolidaysCommand::run(const QString& yearText, const QString& landText, QTextStream& out, QTextStream& err)
 {
-    bool isNumber = false;
-    const int year = yearText.trimmed().toInt(&isNumber);
-    if (!isNumber || year < PublicHolidays::firstYear || year > PublicHolidays::lastYear) {
-        err << tr("stempuhr: Ungültiges Jahr: %1 (erlaubt sind %2 bis %3)")
-                   .arg(yearText)
-                   .arg(PublicHolidays::firstYear)
-                   .arg(PublicHolidays::lastYear)
-            << Qt::endl;
+    const int year = CommandLine::year(yearText, err);
+    if (year == 0)
         return CommandLine::usageError;
-    }
     FlexAccount account;
     account.loadSettings();
     QString land = account.settings().land;

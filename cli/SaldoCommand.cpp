@@ -19,7 +19,7 @@ int SaldoCommand::run(const Clock& clock, QTextStream& out, QTextStream& err)
             << Qt::endl;
     }
     // A log not written yet holds no days: the balance is the opening balance.
-    account.readLog(config.logFileName, config.separator);
+    account.readLog(config.logFileName, config.separator, config.hoursPerDay);
     const qint64 balance = account.balance().total();
     if (!config.isRunning()) {
         out << FlexStatus::balanceLine(balance) << Qt::endl;

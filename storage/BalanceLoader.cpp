@@ -19,14 +19,16 @@ BalanceLoader::~BalanceLoader()
     }
 }
 
-void BalanceLoader::start(const QString& logFileName, const QString& separator, const FlexSettings& settings)
+void BalanceLoader::start(const QString& logFileName, const QString& separator, const FlexSettings& settings,
+                          const LeaveAccount& leave)
 {
     const int generation = ++latest;
     pending = true;
-    QThread* thread = QThread::create([this, generation, logFileName, separator, settings] {
-        const FlexBalance balance = BalanceReader::read(logFileName, separator, settings);
+    QThread* thread = QThread::create([this, generation, logFileName, separator, settings, leave] {
+        LeaveAccount filled = leave;
+        const FlexBalance balance = BalanceReader::read(logFileName, separator, settings, nullptr, &filled);
         QMetaObject::invokeMethod(
-            this, [this, generation, balance] { deliver(generation, balance); }, Qt::QueuedConnection);
+            this, [this, generation, balance, filled] { deliver(generation, balance, filled); }, Qt::QueuedConnection);
     });
     threads.push_back(thread);
     // Deleted here rather than later, so that no thread outlives the loader.
@@ -38,10 +40,10 @@ void BalanceLoader::start(const QString& logFileName, const QString& separator, 
     thread->start();
 }
 
-void BalanceLoader::deliver(int generation, const FlexBalance& balance)
+void BalanceLoader::deliver(int generation, const FlexBalance& balance, const LeaveAccount& leave)
 {
     if (generation != latest)
         return;
     pending = false;
-    emit loaded(balance);
+    emit loaded(balance, leave);
 }

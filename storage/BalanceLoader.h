@@ -2,6 +2,7 @@
 
 #include "FlexBalance.h"
 #include "FlexSettings.h"
+#include "LeaveAccount.h"
 
 #include <QObject>
 #include <QString>
@@ -20,15 +21,17 @@ public:
     // Waits for reads still running: their results would have nowhere to go.
     ~BalanceLoader() override;
 
-    void start(const QString& logFileName, const QString& separator, const FlexSettings& settings);
+    // The leave account is filled from the same read; it comes with its settings and without records.
+    void start(const QString& logFileName, const QString& separator, const FlexSettings& settings,
+               const LeaveAccount& leave);
     // Between start() and loaded(): a day recorded meanwhile may or may not be in the result.
     bool isPending() const { return pending; }
 
 signals:
-    void loaded(const FlexBalance& balance);
+    void loaded(const FlexBalance& balance, const LeaveAccount& leave);
 
 private:
-    void deliver(int generation, const FlexBalance& balance);
+    void deliver(int generation, const FlexBalance& balance, const LeaveAccount& leave);
 
     std::vector<QThread*> threads;
     int latest = 0;

@@ -4,13 +4,14 @@
 
 #include <QString>
 
+class LeaveAccount;
 struct FlexSettings;
 
 // The flexitime account of a log file, read once through the log table's reader.
 class BalanceReader {
 public:
     // A log that cannot be read (not written yet, for one) leaves the opening balance alone;
-    // logRead tells which it was.
+    // logRead tells which it was. The same records go into the leave account when one is given.
     static FlexBalance read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
-                            bool* logRead = nullptr);
+                            bool* logRead = nullptr, LeaveAccount* leave = nullptr);
 };

@@ -2,14 +2,17 @@
 
 #include "BalanceLoader.h"
 #include "BalanceReader.h"
+#include "LeaveSettings.h"
 
 FlexAccount::FlexAccount(const QString& settingsPath, QObject* parent)
     : QObject(parent)
     , store(settingsPath)
+    , leaveAccount(flexSettings.targets(), QString(), policy)
     , loader(new BalanceLoader(this))
 {
-    connect(loader, &BalanceLoader::loaded, this, [this](const FlexBalance& balance) {
+    connect(loader, &BalanceLoader::loaded, this, [this](const FlexBalance& balance, const LeaveAccount& leave) {
         flexBalance = balance;
+        leaveAccount = leave;
         balanceKnown = true;
         emit balanceChanged();
     });
@@ -19,6 +22,7 @@ SettingsStore::Status FlexAccount::loadSettings()
 {
     const SettingsStore::Status status = store.load();
     flexSettings = FlexSettings::fromStore(store);
+    policy = LeaveSettings::fromStore(store);
     return status;
 }
 
@@ -32,19 +36,36 @@ bool FlexAccount::saveSettings(const FlexSettings& settings, QString* errorText)
     return true;
 }
 
-bool FlexAccount::readLog(const QString& logFileName, const QString& separator)
+bool FlexAccount::saveLeavePolicy(const LeavePolicy& leavePolicy, QString* errorText)
+{
+    store.load();
+    LeaveSettings::toStore(leavePolicy, store);
+    if (!store.save(errorText))
+        return false;
+    policy = leavePolicy;
+    return true;
+}
+
+bool FlexAccount::readLog(const QString& logFileName, const QString& separator, const QString& dayHours)
 {
     bool read = false;
-    flexBalance = BalanceReader::read(logFileName, separator, flexSettings, &read);
+    leaveAccount = emptyLeaveAccount(dayHours);
+    flexBalance = BalanceReader::read(logFileName, separator, flexSettings, &read, &leaveAccount);
     balanceKnown = true;
     return read;
 }
 
-void FlexAccount::startReadingLog(const QString& logFileName, const QString& separator)
+void FlexAccount::startReadingLog(const QString& logFileName, const QString& separator, const QString& dayHours)
 {
     readLogFileName = logFileName;
     readSeparator = separator;
-    loader->start(logFileName, separator, flexSettings);
+    readHours = dayHours;
+    loader->start(logFileName, separator, flexSettings, emptyLeaveAccount(dayHours));
+}
+
+LeaveAccount FlexAccount::emptyLeaveAccount(const QString& dayHours) const
+{
+    return LeaveAccount(flexSettings.targets(), dayHours, policy, flexSettings.dayRule());
 }
 
 bool FlexAccount::isReading() const
@@ -53,12 +74,13 @@ bool FlexAccount::isReading() const
 }
 
 void FlexAccount::addRecord(QStringView dateField, QStringView comeField, QStringView goField,
-                            QStringView overtimeField)
+                            QStringView overtimeField, QStringView jobField)
 {
     if (loader->isPending()) {
-        startReadingLog(readLogFileName, readSeparator);
+        startReadingLog(readLogFileName, readSeparator, readHours);
         return;
     }
     flexBalance.addRecord(dateField, comeField, goField, overtimeField);
+    leaveAccount.addRecord(flexSettings.dayRule().entry(dateField, comeField, goField, overtimeField).day, jobField);
     emit balanceChanged();
 }

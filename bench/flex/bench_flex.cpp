@@ -90,7 +90,7 @@ int main(int argc, char* argv[])
         account.loadSettings();
         QElapsedTimer timer;
         timer.start();
-        account.readLog(QStringLiteral("times.csv"), QStringLiteral(";"));
+        account.readLog(QStringLiteral("times.csv"), QStringLiteral(";"), QStringLiteral("7.5"));
         balanceTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
         balance = account.balance().total();
     }

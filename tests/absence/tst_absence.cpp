@@ -2,6 +2,7 @@
 #include "AbsenceEntry.h"
 #include "MessageBoxRecorder.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -26,6 +27,16 @@ void TestAbsence::dialogKeepsTheRangeInOrder()
     QCOMPARE(dialog.kindBox->count(), 6);
     QCOMPARE(dialog.kind(), QStringLiteral("Urlaub"));
 
+    // Half a day is offered for leave and a Gleittag only.
+    QVERIFY(dialog.halfDayBox->isEnabled());
+    dialog.halfDayBox->setChecked(true);
+    QVERIFY(dialog.isHalfDay());
+    dialog.kindBox->setCurrentText(QStringLiteral("Krank"));
+    QVERIFY(!dialog.halfDayBox->isEnabled());
+    QVERIFY(!dialog.isHalfDay());
+    dialog.kindBox->setCurrentText(QStringLiteral("Gleittag"));
+    QVERIFY(dialog.isHalfDay());
+
     dialog.fromEdit->setDate(QDate(2025, 3, 10));
     QCOMPARE(dialog.to(), QDate(2025, 3, 10));
     dialog.toEdit->setDate(QDate(2025, 3, 14));
@@ -38,7 +49,7 @@ void TestAbsence::nothingToWriteIsSaid()
     MessageBoxRecorder boxes;
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("times.csv"));
-    QVERIFY(AbsenceEntry::write(nullptr, {}, log, QStringLiteral(";")).isEmpty());
+    QVERIFY(AbsenceEntry::write(nullptr, {}, log, QStringLiteral(";"), {}).isEmpty());
     QCOMPARE(boxes.captions(), QStringList({"Abwesenheit eintragen"}));
     QVERIFY(!QFile::exists(log));
 }
@@ -52,7 +63,7 @@ void TestAbsence::unwritableLogIsReported()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QList<DayRecord> records{{QDate(2025, 3, 3), "", "", "+0:00", "Urlaub"},
                                    {QDate(2025, 3, 4), "", "", "+0:00", "Urlaub"}};
-    QVERIFY(AbsenceEntry::write(nullptr, records, log, QStringLiteral(";")).isEmpty());
+    QVERIFY(AbsenceEntry::write(nullptr, records, log, QStringLiteral(";"), {}).isEmpty());
     QCOMPARE(boxes.captions(), QStringList({"Protokolldatei nicht beschreibbar!"}));
     // The user gets every record that is missing, to enter it by hand.
     QVERIFY(boxes.requests.first().text.contains(QStringLiteral("03.03.2025 (Mo);;;+0:00;Urlaub\n"

@@ -180,6 +180,9 @@ void TestAccessibility::namesOfControls_data()
     QTest::newRow("absence kind") << "AbsenceDialog"
                                   << "kindBox"
                                   << "Art:";
+    QTest::newRow("absence half day") << "AbsenceDialog"
+                                      << "halfDayBox"
+                                      << "halber Tag";
     QTest::newRow("chart") << "month"
                            << "balanceTabs"
                            << "Gleitzeitkonto";
@@ -263,7 +266,7 @@ void TestAccessibility::tabVisitsEveryControlInOrder_data()
     QTest::newRow("month view") << "month"
                                 << QStringList{"previousMonth",       "monthBox", "yearBox", "nextMonth", "days",
                                                "qt_tabwidget_tabbar", "print",    "pdf",     "csv",       "close"};
-    QTest::newRow("absence") << "AbsenceDialog" << QStringList{"fromEdit", "toEdit", "kindBox", "enter", "cancel"};
+    QTest::newRow("absence") << "AbsenceDialog" << QStringList{"fromEdit", "toEdit", "kindBox", "halfDayBox", "enter", "cancel"};
     QTest::newRow("forgotten day") << "recovery" << QStringList{"goTimeEdit", "record", "discard", "keepRunning", "takeBreak"};
 }
 

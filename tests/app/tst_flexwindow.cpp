@@ -42,6 +42,7 @@ private slots:
     void absencesAreRecordsTheTableReadsBack();
     void absenceOnARecordedDayAsksFirst_data();
     void absenceOnARecordedDayAsksFirst();
+    void halfDayBesideAStint();
 
 private:
     StempuhrFixture f;
@@ -53,7 +54,7 @@ private:
     }
     QString balanceText() const { return f.child<QLabel>("BalanceLabel")->text(); }
     QString statusToolTip() const { return f.child<QLabel>("TextLabel1")->toolTip(); }
-    AbsenceDialog* enterAbsence(const QDate& from, const QDate& to, const QString& kind);
+    AbsenceDialog* enterAbsence(const QDate& from, const QDate& to, const QString& kind, bool halfDay = false);
     // The log is read beside the event loop; its result arrives as a signal.
     void waitForBalance() const
     {
@@ -89,16 +90,17 @@ void TestFlexWindow::balanceShownAtStartAndAfterGeht()
     writeIni("[balance]\nopening=+10:00\nfrom=2004-10-01\n");
     startWith(StempuhrFixture::defaultConfig);
     QCOMPARE(balanceText(), QStringLiteral("+3:45"));
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +3:45"));
-    QCOMPARE(f.child<QProgressBar>("ProgressBar1")->toolTip(), QStringLiteral("Gleitzeitkonto: +3:45"));
+    const QString tip = QStringLiteral("Gleitzeitkonto: +3:45\nUrlaub übrig: 20 Tage");
+    QCOMPARE(statusToolTip(), tip);
+    QCOMPARE(f.child<QProgressBar>("ProgressBar1")->toolTip(), tip);
     auto* mini = f.window->findChild<MiniButton*>(QStringLiteral("mini"));
-    QCOMPARE(mini->mButton->toolTip(), QStringLiteral("Stempuhr\nGleitzeitkonto: +3:45"));
+    QCOMPARE(mini->mButton->toolTip(), QStringLiteral("Stempuhr\n") + tip);
 
     f.clickComeGo();
     f.clock->setTime(QTime(16, 45, 10));
     f.clickComeGo();
     QCOMPARE(balanceText(), QStringLiteral("+5:00"));
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +5:00"));
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +5:00\nUrlaub übrig: 20 Tage"));
 }
 
 void TestFlexWindow::dayRecordedWhileTheLogIsReadCounts()
@@ -136,13 +138,13 @@ void TestFlexWindow::runningDayInTheToolTips()
     f.clickComeGo();
     f.clock->setTime(QTime(12, 0));
     f.tick();
-    const QString before = QStringLiteral("Gleitzeitkonto: +1:00 (mit heute -2:30)\n"
+    const QString before = QStringLiteral("Gleitzeitkonto: +1:00 (mit heute -2:30)\nUrlaub übrig: 20 Tage\n"
                                           "Ziel erreicht um 15:30\nspätestens 18:00");
     QCOMPARE(statusToolTip(), before);
     QCOMPARE(f.child<QProgressBar>("ProgressBar1")->toolTip(), before);
     f.clock->setTime(QTime(16, 0, 30));
     f.tick();
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +1:00 (mit heute +1:30)\n"
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +1:00 (mit heute +1:30)\nUrlaub übrig: 20 Tage\n"
                                              "Ziel erreicht um 15:30 (seit 0:30)\nspätestens 18:00"));
     auto* mini = f.window->findChild<MiniButton*>(QStringLiteral("mini"));
     QVERIFY(mini->mButton->toolTip().endsWith(QStringLiteral("(seit 0:30)\nspätestens 18:00")));
@@ -306,7 +308,22 @@ void TestFlexWindow::settingsPageRoundTrip()
     QCOMPARE(FlexSettings::fromStore(store).land, QStringLiteral("SN"));
 }
 
-AbsenceDialog* TestFlexWindow::enterAbsence(const QDate& from, const QDate& to, const QString& kind)
+void TestFlexWindow::halfDayBesideAStint()
+{
+    f.writeFile(QStringLiteral("times.csv"), "14.10.2004 (Do);08:00:00;12:00:00;-3:30;Vormittag\n");
+    startWith(StempuhrFixture::defaultConfig);
+    f.boxes->answers << 0;
+    enterAbsence(QDate(2004, 10, 14), QDate(2004, 10, 14), QStringLiteral("Urlaub"), true);
+    enterAbsence(QDate(2004, 10, 15), QDate(2004, 10, 15), QStringLiteral("Urlaub"), true);
+    // Beside the stint, half the target is the half day's credit; alone, it also owes the other half.
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), QByteArray("14.10.2004 (Do);08:00:00;12:00:00;-3:30;Vormittag\n"
+                                                                 "14.10.2004 (Do);;;+3:45;Urlaub (halber Tag)\n"
+                                                                 "15.10.2004 (Fr);;;-3:45;Urlaub (halber Tag)\n"));
+    QCOMPARE(balanceText(), QStringLiteral("-3:30"));
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: -3:30\nUrlaub übrig: 19 Tage"));
+}
+
+AbsenceDialog* TestFlexWindow::enterAbsence(const QDate& from, const QDate& to, const QString& kind, bool halfDay)
 {
     QAction* action = nullptr;
     for (QAction* a : f.window->actions()) {
@@ -320,6 +337,7 @@ AbsenceDialog* TestFlexWindow::enterAbsence(const QDate& from, const QDate& to, 
     dialog->fromEdit->setDate(from);
     dialog->toEdit->setDate(to);
     dialog->kindBox->setCurrentText(kind);
+    dialog->halfDayBox->setChecked(halfDay);
     dialog->accept();
     return dialog;
 }
@@ -341,6 +359,7 @@ void TestFlexWindow::absencesAreRecordsTheTableReadsBack()
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), expected);
     QVERIFY(f.boxes->requests.isEmpty());
     QCOMPARE(balanceText(), QStringLiteral("-7:30"));
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: -7:30\nUrlaub übrig: 14 Tage"));
 
     f.window->showTable();
     auto* table = f.window->findChild<StatTable*>(QStringLiteral("table"));

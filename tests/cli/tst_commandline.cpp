@@ -130,7 +130,36 @@ void TestCommandLine::queries_data()
                                     << "stempuhr: Unerwartetes Argument: BY\n";
     QTest::newRow("two queries") << QStringList{"--saldo", "--feiertage", "2025"} << QByteArray("closed") << log
                                  << QByteArray() << 2 << ""
-                                 << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo oder --feiertage.\n";
+                                 << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage.\n";
+
+    // 30 days from 2024 on; one day taken in 2024 is carried. Today is Wednesday 5 March 2025.
+    const QByteArray leaveLog("02.12.2024 (Mo);;;+0:00;Urlaub\n"
+                              "03.03.2025 (Mo);;;+0:00;Krank\n"
+                              "04.03.2025 (Di);;;+0:00;Urlaub\n"
+                              "10.03.2025 (Mo);;;-3:45;Urlaub (halber Tag)\n");
+    const QByteArray thirtyDays("[leave]\nentitlement=2024:30\n");
+    QTest::newRow("leave this year") << QStringList{"--urlaub"} << QByteArray("closed") << leaveLog << thirtyDays << 0
+                                     << "Urlaub 2025: Anspruch 30, Rest aus 2024 29 (verfällt 31.03.2025), genommen 1, "
+                                        "geplant 0,5, übrig 57,5\nKrank 2025: 1 Tag\n"
+                                     << "";
+    QTest::newRow("leave of a year") << QStringList{"--urlaub", "2024"} << QByteArray("closed") << leaveLog
+                                     << thirtyDays << 0
+                                     << "Urlaub 2024: Anspruch 30, genommen 1, geplant 0, übrig 29\nKrank 2024: 0 Tage\n"
+                                     << "";
+    QTest::newRow("leave without a log or settings")
+        << QStringList{"--urlaub"} << QByteArray("closed") << QByteArray() << QByteArray() << 0
+        << "Urlaub 2025: Anspruch 20, genommen 0, geplant 0, übrig 20\nKrank 2025: 0 Tage\n"
+        << "";
+    QTest::newRow("leave of a wrong year") << QStringList{"--urlaub", "25"} << QByteArray("closed") << leaveLog
+                                           << thirtyDays << 2 << ""
+                                           << "stempuhr: Ungültiges Jahr: 25 (erlaubt sind 1990 bis 2999)\n";
+    QTest::newRow("leave with two years") << QStringList{"--urlaub", "2024", "2025"} << QByteArray("closed")
+                                          << leaveLog << thirtyDays << 2 << ""
+                                          << "stempuhr: Unerwartetes Argument: 2025\n";
+    QTest::newRow("leave and saldo") << QStringList{"--urlaub", "--saldo"} << QByteArray("closed") << leaveLog
+                                     << thirtyDays << 2 << ""
+                                     << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder "
+                                        "--feiertage.\n";
 }
 
 void TestCommandLine::queries()
@@ -214,6 +243,7 @@ void TestCommandLine::onlyQueriesSkipTheWindow_data()
     QTest::newRow("none") << QStringList{"stempuhr"} << false;
     QTest::newRow("Qt's own") << QStringList{"stempuhr", "-style", "fusion"} << false;
     QTest::newRow("saldo") << QStringList{"stempuhr", "--saldo"} << true;
+    QTest::newRow("leave") << QStringList{"stempuhr", "--urlaub"} << true;
     QTest::newRow("holidays with =") << QStringList{"stempuhr", "--feiertage=2025"} << true;
     QTest::newRow("help") << QStringList{"stempuhr", "-h"} << true;
     QTest::newRow("version") << QStringList{"stempuhr", "--version"} << true;
@@ -250,6 +280,9 @@ void TestCommandLine::programAnswersWithoutDisplay_data()
     QTest::newRow("saldo, no log yet") << QStringList{"--saldo"} << 0 << QByteArray("Gleitzeitkonto: +0:00");
     QTest::newRow("holidays") << QStringList{"--feiertage", "2024", "SN"} << 0 << QByteArray("01.01.2024 Neujahr");
     QTest::newRow("wrong Land") << QStringList{"--feiertage", "2024", "ZZ"} << 2 << QByteArray();
+    QTest::newRow("leave, no log yet") << QStringList{"--urlaub", "2024"} << 0
+                                       << QByteArray("Urlaub 2024: Anspruch 20, genommen 0, geplant 0, übrig 20");
+    QTest::newRow("leave of a wrong year") << QStringList{"--urlaub", "zwei"} << 2 << QByteArray();
     QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("stempuhr 0.7");
 }
 

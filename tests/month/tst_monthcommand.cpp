@@ -121,7 +121,7 @@ void TestMonthCommand::refusals_data()
                               << "stempuhr: --monat braucht einen Monat, --pdf und --csv eine Datei, zum Beispiel "
                                  "--monat 03.2025 --pdf maerz.pdf.\n";
     QTest::newRow("with saldo") << QStringList{"--monat", "10.2005", "--pdf", pdf, "--saldo"} << false << 2
-                                << "stempuhr: --monat lässt sich nicht mit --saldo oder --feiertage verbinden.\n";
+                                << "stempuhr: --monat lässt sich nicht mit --saldo, --urlaub oder --feiertage verbinden.\n";
     QTest::newRow("csv onto the log") << QStringList{"--monat", "10.2005", "--csv", "LOG"} << false << 1
                                       << "stempuhr: HOME/times.csv ist die Protokolldatei und wird nicht "
                                          "überschrieben\n";

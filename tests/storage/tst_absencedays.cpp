@@ -10,6 +10,8 @@ class TestAbsenceDays : public QObject {
 private slots:
     void recordsOfARange_data();
     void recordsOfARange();
+    void halfDays_data();
+    void halfDays();
 };
 
 void TestAbsenceDays::recordsOfARange_data()
@@ -52,6 +54,39 @@ void TestAbsenceDays::recordsOfARange()
                              record.job}
                      .join(QLatin1Char('|'));
     QCOMPARE(found, records);
+}
+
+void TestAbsenceDays::halfDays_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("dayRecorded");
+    QTest::addColumn<QString>("record");
+
+    // Hours field 7.5: half a day is 3:45. Alone, the record owes the day; beside the day's stint,
+    // which owes it already, it adds its credit only: either way the day sums to worked + credit - 7:30.
+    QTest::newRow("Urlaub alone") << "Urlaub" << false << "2025-03-03|||-3:45|Urlaub (halber Tag)";
+    QTest::newRow("Urlaub beside a stint") << "Urlaub" << true << "2025-03-03|||+3:45|Urlaub (halber Tag)";
+    QTest::newRow("Gleittag alone") << "Gleittag" << false << "2025-03-03|||-7:30|Gleittag (halber Tag)";
+    QTest::newRow("Gleittag beside a stint") << "Gleittag" << true << "2025-03-03|||+0:00|Gleittag (halber Tag)";
+    QTest::newRow("Krank has no half day") << "Krank" << false << "2025-03-03|||+0:00|Krank";
+}
+
+void TestAbsenceDays::halfDays()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, dayRecorded);
+    QFETCH(QString, record);
+
+    const DayTargets targets(samplePlan(false), QStringLiteral("NW"), PublicHolidays::Options());
+    const QDate day(2025, 3, 3);
+    const QSet<qint64> recorded = dayRecorded ? QSet<qint64>{day.toJulianDay()} : QSet<qint64>{};
+    const QList<DayRecord> records =
+        AbsenceDays::records(day, day, kind, targets, QStringLiteral("7.5"), true, recorded);
+    QCOMPARE(records.size(), 1);
+    const DayRecord& found = records.first();
+    QCOMPARE(QStringList({found.date.toString(Qt::ISODate), found.comeTime, found.goTime, found.overtime, found.job})
+                 .join(QLatin1Char('|')),
+             record);
 }
 
 QTEST_GUILESS_MAIN(TestAbsenceDays)

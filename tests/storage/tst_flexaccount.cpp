@@ -33,7 +33,7 @@ void TestFlexAccount::readsOnceThenAddsRecords()
     QVERIFY(!account.isBalanceKnown());
 
     QSignalSpy changed(&account, &FlexAccount::balanceChanged);
-    account.startReadingLog(log, QStringLiteral(";"));
+    account.startReadingLog(log, QStringLiteral(";"), QStringLiteral("7.5"));
     QVERIFY(account.isReading());
     QVERIFY(changed.wait(20000));
     QVERIFY(account.isBalanceKnown());
@@ -55,7 +55,7 @@ void TestFlexAccount::recordAddedDuringAReadIsNotLost()
     FlexAccount account(dir.filePath(QStringLiteral("none.ini")));
     account.loadSettings();
     QSignalSpy changed(&account, &FlexAccount::balanceChanged);
-    account.startReadingLog(log, QStringLiteral(";"));
+    account.startReadingLog(log, QStringLiteral(";"), QStringLiteral("7.5"));
     write(log, "04.03.2025 (Di);08:00:00;16:00:00;+0:30;Arbeit\n", QIODevice::Append);
     account.addRecord(u"04.03.2025 (Di)", u"", u"", u"+0:30");
     QVERIFY(changed.wait(20000));
@@ -70,7 +70,7 @@ void TestFlexAccount::missingLogLeavesTheOpeningBalance()
     write(dir.filePath(QStringLiteral("stempuhr.ini")), "[balance]\nopening=-2:00\n");
     FlexAccount account(dir.filePath(QStringLiteral("stempuhr.ini")));
     account.loadSettings();
-    QVERIFY(!account.readLog(dir.filePath(QStringLiteral("missing.csv")), QStringLiteral(";")));
+    QVERIFY(!account.readLog(dir.filePath(QStringLiteral("missing.csv")), QStringLiteral(";"), QStringLiteral("7.5")));
     QCOMPARE(account.balance().total(), -120);
 }
 

@@ -1,0 +1,90 @@
+#include "LeaveSettings.h"
+
+#include "SettingsStore.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString entitlementKey = QStringLiteral("leave/entitlement");
+const QString employedKey = QStringLiteral("leave/employedSince");
+const QString expiryKey = QStringLiteral("leave/expiry");
+const QString keptKey = QStringLiteral("leave/carryKept");
+
+bool inRange(int year)
+{
+    return year >= LeaveSettings::firstYear && year <= LeaveSettings::lastYear;
+}
+
+// Whole or half days only, as the absence entry writes them.
+bool isDayCount(double days)
+{
+    return days >= 0 && days <= LeaveSettings::maxDays && std::floor(days * 2) == days * 2;
+}
+} // namespace
+
+LeavePolicy LeaveSettings::fromStore(const SettingsStore& store)
+{
+    LeavePolicy policy;
+    // The INI format reads a hand-typed "27,5" as a list; joined again it is the text typed.
+    const QVariant entitlement = store.value(entitlementKey);
+    policy.entitlement = periods(entitlement.typeId() == QMetaType::QStringList
+                                     ? entitlement.toStringList().join(QLatin1Char(','))
+                                     : entitlement.toString());
+    const QDate start = QDate::fromString(store.value(employedKey).toString().trimmed(), Qt::ISODate);
+    if (start.isValid() && inRange(start.year()))
+        policy.employedSince = start;
+    // Read in a leap year, so that 29 February is a day one can choose.
+    const QDate expiry =
+        QDate::fromString(QStringLiteral("2000-") + store.value(expiryKey).toString().trimmed(), Qt::ISODate);
+    if (expiry.isValid()) {
+        policy.expiryMonth = expiry.month();
+        policy.expiryDay = expiry.day();
+    }
+    const QString kept = store.value(keptKey).toString().trimmed().toLower();
+    policy.carryKept = kept == QLatin1String("true") || kept == QLatin1String("1");
+    return policy;
+}
+
+void LeaveSettings::toStore(const LeavePolicy& policy, SettingsStore& store)
+{
+    store.setValue(entitlementKey, periodsText(policy.entitlement));
+    if (policy.employedSince.isValid())
+        store.setValue(employedKey, policy.employedSince.toString(Qt::ISODate));
+    else
+        store.remove(employedKey);
+    store.setValue(expiryKey, QDate(2000, policy.expiryMonth, policy.expiryDay).toString(QStringLiteral("MM-dd")));
+    store.setValue(keptKey, policy.carryKept);
+}
+
+QList<LeavePolicy::Period> LeaveSettings::periods(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{4}):(\\d{1,3}(?:[.,]5)?)$"));
+    QList<LeavePolicy::Period> result;
+    for (const QString& item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = pattern.match(item);
+        if (!match.hasMatch())
+            continue;
+        const int year = match.captured(1).toInt();
+        const double days = match.captured(2).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        if (!inRange(year) || !isDayCount(days))
+            continue;
+        // A year named twice keeps its later days.
+        result.removeIf([year](const LeavePolicy::Period& period) { return period.fromYear == year; });
+        result << LeavePolicy::Period{year, days};
+    }
+    std::sort(result.begin(), result.end(), [](const LeavePolicy::Period& a, const LeavePolicy::Period& b) {
+        return a.fromYear < b.fromYear;
+    });
+    return result;
+}
+
+QString LeaveSettings::periodsText(const QList<LeavePolicy::Period>& periods)
+{
+    QStringList items;
+    for (const LeavePolicy::Period& period : periods)
+        items << QStringLiteral("%1:%2").arg(period.fromYear).arg(period.days);
+    return items.join(QLatin1Char(' '));
+}
