@@ -1,7 +1,7 @@
 #include "MonthLog.h"
 
+#include "ConflictMerge.h"
 #include "FlexSettings.h"
-#include "LogFile.h"
 #include "LogRows.h"
 
 #include <QFileInfo>
@@ -10,9 +10,7 @@ std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString&
                                          const FlexSettings& settings, const QTimeZone& zone)
 {
     LogRows rows;
-    LogFile file;
-    file.setReadOnly(true);
-    if (!file.load(fileName, separator, rows))
+    if (!ConflictMerge::read(fileName, separator, rows))
         return nullptr;
     return std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone);
 }

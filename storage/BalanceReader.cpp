@@ -1,7 +1,7 @@
 #include "BalanceReader.h"
 
+#include "ConflictMerge.h"
 #include "FlexSettings.h"
-#include "LogFile.h"
 #include "LogRows.h"
 
 FlexBalance BalanceReader::read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
@@ -9,8 +9,8 @@ FlexBalance BalanceReader::read(const QString& logFileName, const QString& separ
 {
     FlexBalance balance(settings.openingMinutes, settings.openingDate, settings.dayRule());
     LogRows rows;
-    LogFile file;
-    const bool read = file.load(logFileName, separator, rows);
+    // The days another computer recorded count before the merge has run.
+    const bool read = ConflictMerge::read(logFileName, separator, rows);
     if (read)
         balance.addRecords(rows);
     if (logRead)
