@@ -1,9 +1,12 @@
 #include "ConflictKeeper.h"
 
 #include "Clock.h"
+#include "ConflictCopies.h"
 #include "Configuration.h"
+#include "FlexSettings.h"
 #include "LogWatcher.h"
 #include "MessageBox.h"
+#include "SettingsStore.h"
 
 #include <QDate>
 #include <QStringList>
@@ -40,9 +43,13 @@ void ConflictKeeper::start()
 
 void ConflictKeeper::merge()
 {
-    if (config.logFileName.isEmpty())
+    // Most changes of the log bring no copy; the settings are read only for one.
+    if (config.logFileName.isEmpty() || ConflictCopies::of(config.logFileName).isEmpty())
         return;
-    const ConflictMerge::Report report = ConflictMerge::run(config.logFileName, config.separator, clock.currentDate());
+    SettingsStore store(SettingsStore::defaultPath());
+    store.load();
+    const ConflictMerge::Report report = ConflictMerge::run(
+        config.logFileName, config.separator, FlexSettings::fromStore(store).dayRule(), clock.currentDate());
     if (!report.failed)
         told.remove(config.logFileName);
     tell(report);
@@ -79,8 +86,8 @@ QString ConflictKeeper::notice(const ConflictMerge::Report& report)
                      .arg(ConflictMerge::keptCopyDays)
                      .arg(ConflictMerge::keptCopiesDirectory());
     }
-    if (!report.sharedDays.isEmpty())
-        lines << tr("Tage mit Einträgen beider Computer: %1.").arg(dayList(report.sharedDays));
+    if (!report.recomputedDays.isEmpty())
+        lines << tr("Tage mit Einträgen beider Computer, neu aufgeteilt: %1.").arg(dayList(report.recomputedDays));
     if (!report.overlapDays.isEmpty())
         lines << tr("Einträge beider Computer überschneiden sich am %1; sie sind in der Tabelle markiert.")
                      .arg(dayList(report.overlapDays));

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -44,8 +45,10 @@ QString ConflictMerge::keptCopiesDirectory()
 }
 
 void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QString& separator,
-                            const MergeMemory& memory, Report& report, QStringList* merged)
+                            const DayRule& rule, Report& report, QStringList* merged)
 {
+    MergeMemory memory;
+    memory.load();
     for (const QString& copy : copies) {
         QByteArray bytes;
         LogRows copyRows;
@@ -53,8 +56,15 @@ void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QStr
             report.unreadable << copy;
             continue;
         }
-        LogMerge::Result result = LogMerge::merge(rows, copyRows, memory);
+        LogMerge::Result result = LogMerge::merge(rows, copyRows, memory, rule);
         rows = std::move(result.rows);
+        QList<QDate> recomputed;
+        for (const QDate& day : std::as_const(result.sharedDays)) {
+            if (!result.overlapDays.contains(day))
+                recomputed << day;
+        }
+        LogMerge::shareDays(rows, recomputed, rule, QTimeZone::systemTimeZone());
+        addDays(report.recomputedDays, recomputed);
         report.added += result.added;
         addDays(report.sharedDays, result.sharedDays);
         addDays(report.overlapDays, result.overlapDays);
@@ -63,7 +73,7 @@ void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QStr
     }
 }
 
-bool ConflictMerge::read(const QString& logFileName, const QString& separator, LogRows& rows)
+bool ConflictMerge::read(const QString& logFileName, const QString& separator, const DayRule& rule, LogRows& rows)
 {
     QByteArray bytes;
     LogRows logRows;
@@ -71,16 +81,15 @@ bool ConflictMerge::read(const QString& logFileName, const QString& separator, L
         return false;
     const QStringList copies = ConflictCopies::of(logFileName);
     if (!copies.isEmpty()) {
-        MergeMemory memory;
-        memory.load();
         Report ignored;
-        combine(logRows, copies, separator, memory, ignored, nullptr);
+        combine(logRows, copies, separator, rule, ignored, nullptr);
     }
     rows = std::move(logRows);
     return true;
 }
 
-ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QString& separator, const QDate& today)
+ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QString& separator, const DayRule& rule,
+                                         const QDate& today)
 {
     Report report;
     const QStringList copies = ConflictCopies::of(logFileName);
@@ -93,10 +102,8 @@ ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QStri
         report.failed = true;
         return report;
     }
-    MergeMemory memory;
-    memory.load();
     QStringList merged;
-    combine(rows, copies, separator, memory, report, &merged);
+    combine(rows, copies, separator, rule, report, &merged);
     if (merged.isEmpty())
         return report;
     const QByteArray content = LogFile::encode(rows, separator);

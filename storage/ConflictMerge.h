@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class DayRule;
 class LogRows;
 class MergeMemory;
 
@@ -18,7 +19,10 @@ public:
         int copies = 0;
         // Copies that could not be read; they stay where they are.
         QStringList unreadable;
+        // Days with records of both computers, those among them whose shares were given again, and
+        // those whose records overlap.
         QList<QDate> sharedDays;
+        QList<QDate> recomputedDays;
         QList<QDate> overlapDays;
         // The log could not be read, locked or written: every copy stays.
         bool failed = false;
@@ -29,16 +33,16 @@ public:
     static constexpr int keptCopyDays = 30;
 
     // The log's records as the merge would leave them; false when the log cannot be read.
-    static bool read(const QString& logFileName, const QString& separator, LogRows& rows);
+    static bool read(const QString& logFileName, const QString& separator, const DayRule& rule, LogRows& rows);
 
     // Writes the merged log under the log's lock, as every rewrite of it, and only then moves each
     // merged copy into the state directory, where copies older than keptCopyDays are removed.
-    static Report run(const QString& logFileName, const QString& separator, const QDate& today);
+    static Report run(const QString& logFileName, const QString& separator, const DayRule& rule, const QDate& today);
 
     static QString keptCopiesDirectory();
 
 private:
-    static void combine(LogRows& rows, const QStringList& copies, const QString& separator, const MergeMemory& memory,
+    static void combine(LogRows& rows, const QStringList& copies, const QString& separator, const DayRule& rule,
                         Report& report, QStringList* merged);
     static bool putAside(const QString& copy, const QDate& today);
 };

@@ -1,11 +1,13 @@
 #include "LogMerge.h"
 
-#include "FlexBalance.h"
 #include "MergeMemory.h"
+#include "WorkClock.h"
+#include "WorkDay.h"
 
 #include <QHash>
 #include <QSet>
 #include <QTime>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <map>
@@ -14,21 +16,13 @@
 namespace {
 constexpr int secondsPerDay = 24 * 60 * 60;
 
-// A record's stint as seconds from its day's midnight; a go before the come ends on the next day.
-std::pair<int, int> stintOf(const LogRows& rows, int row)
+// A record's stint as seconds from its day's midnight: a night ends after the next midnight.
+std::pair<int, int> stintOf(const DayRule::Entry& entry)
 {
-    const auto time = [&](int column) {
-        const QString text = rows.field(row, column).trimmed();
-        const QTime parsed = QTime::fromString(text, text.size() > 5 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
-        return parsed.isValid() ? parsed.msecsSinceStartOfDay() / 1000 : -1;
-    };
-    const int come = time(1);
-    int go = time(2);
-    if (come < 0 || go < 0)
+    if (!entry.isStint())
         return {-1, -1};
-    if (go < come)
-        go += secondsPerDay;
-    return {come, go};
+    return {entry.comeSeconds,
+            entry.night ? entry.goSeconds + secondsPerDay : std::max(entry.goSeconds, entry.comeSeconds)};
 }
 
 bool overlap(const std::pair<int, int>& a, const std::pair<int, int>& b)
@@ -44,14 +38,20 @@ void appendRow(LogRows& to, const LogRows& from, int row)
 }
 } // namespace
 
-QDate LogMerge::dayOf(const LogRows& rows, int row)
+DayRule::Entry LogMerge::entryOf(const LogRows& rows, int row, const DayRule& rule)
 {
-    LogRows::FieldBuffer buffer;
-    return FlexBalance::recordDate(rows.fieldView(row, 0, buffer));
+    LogRows::FieldBuffer date;
+    LogRows::FieldBuffer come;
+    LogRows::FieldBuffer go;
+    LogRows::FieldBuffer overtime;
+    return rule.entry(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come), rows.fieldView(row, 2, go),
+                      rows.fieldView(row, LogRows::overtimeColumn, overtime));
 }
 
-LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const MergeMemory& memory)
+LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const MergeMemory& memory,
+                                 const DayRule& rule)
 {
+    const auto dayOf = [&rule](const LogRows& rows, int row) { return entryOf(rows, row, rule).day; };
     QSet<QByteArray> inLog;
     for (int row = 0; row < log.rowCount(); ++row)
         inLog.insert(log.recordKey(row));
@@ -101,7 +101,7 @@ LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const 
             continue;
         shared.insert(day);
         for (int logRow : same->second) {
-            if (overlap(stintOf(copy, row), stintOf(log, logRow)))
+            if (overlap(stintOf(entryOf(copy, row, rule)), stintOf(entryOf(log, logRow, rule))))
                 overlapping.insert(day);
         }
     }
@@ -123,19 +123,22 @@ LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const 
     return result;
 }
 
-QList<int> LogMerge::overlappingRows(const LogRows& rows)
+QList<int> LogMerge::overlappingRows(const LogRows& rows, const DayRule& rule)
 {
     QHash<QDate, QList<int>> byDay;
+    QHash<int, std::pair<int, int>> stints;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        const QDate day = dayOf(rows, row);
-        if (day.isValid())
-            byDay[day] << row;
+        const DayRule::Entry entry = entryOf(rows, row, rule);
+        if (entry.day.isValid() && entry.isStint()) {
+            byDay[entry.day] << row;
+            stints.insert(row, stintOf(entry));
+        }
     }
     QSet<int> marked;
     for (const QList<int>& day : std::as_const(byDay)) {
         for (int i = 0; i < day.size(); ++i) {
             for (int j = i + 1; j < day.size(); ++j) {
-                if (overlap(stintOf(rows, day[i]), stintOf(rows, day[j]))) {
+                if (overlap(stints.value(day[i]), stints.value(day[j]))) {
                     marked.insert(day[i]);
                     marked.insert(day[j]);
                 }
@@ -145,4 +148,30 @@ QList<int> LogMerge::overlappingRows(const LogRows& rows)
     QList<int> result(marked.cbegin(), marked.cend());
     std::sort(result.begin(), result.end());
     return result;
+}
+
+void LogMerge::shareDays(LogRows& rows, const QList<QDate>& days, const DayRule& rule, const QTimeZone& zone)
+{
+    QHash<QDate, QList<int>> byDay;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QDate day = entryOf(rows, row, rule).day;
+        if (days.contains(day))
+            byDay[day] << row;
+    }
+    for (QList<int>& day : byDay) {
+        std::stable_sort(day.begin(), day.end(), [&](int a, int b) {
+            return stintOf(entryOf(rows, a, rule)).first < stintOf(entryOf(rows, b, rule)).first;
+        });
+        QList<WorkDay::Record> records;
+        for (int row : std::as_const(day))
+            records << WorkDay::Record{entryOf(rows, row, rule), rows.field(row, 4)};
+        const auto first = std::find_if(records.cbegin(), records.cend(),
+                                        [](const WorkDay::Record& record) { return record.entry.isStint(); });
+        if (first == records.cend())
+            continue;
+        const double target = first->entry.presentSeconds(zone) / 60 - first->entry.overtimeMinutes;
+        const QList<qint64> shares = WorkDay::shares(records, zone, target, false);
+        for (int i = 0; i < day.size(); ++i)
+            rows.setField(day[i], LogRows::overtimeColumn, WorkClock::formatMinutes(double(shares[i])));
+    }
 }

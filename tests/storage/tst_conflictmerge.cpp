@@ -1,5 +1,6 @@
 #include "ConflictCopies.h"
 #include "ConflictMerge.h"
+#include "DayRule.h"
 #include "LogFile.h"
 #include "LogLock.h"
 #include "LogMerge.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <sys/stat.h>
 
@@ -59,6 +61,7 @@ const QString bAfternoon = QStringLiteral("15.10.2004 (Fr);13:00:00;17:00:00;+0:
 const QString bOverlapping = QStringLiteral("15.10.2004 (Fr);10:00:00;14:00:00;-3:30;Laptop");
 const QString c = QStringLiteral("18.10.2004 (Mo);07:50:00;17:50:00;+2:30;");
 const QString night = QStringLiteral("18.10.2004 (Mo);22:00:00;06:00:00;+0:30;Nacht");
+const QString evening = QStringLiteral("17.10.2004 (So);21:00:00;23:00:00;+2:00;Abend");
 const QString earlyMorning = QStringLiteral("18.10.2004 (Mo);05:00:00;07:00:00;-5:30;früh");
 } // namespace
 
@@ -72,6 +75,8 @@ private slots:
     void findsOnlyCopiesOfThisLog();
     void merge_data();
     void merge();
+    void shareDays_data();
+    void shareDays();
     void overlappingRows_data();
     void overlappingRows();
     void memoryRemembersWhatTheTableTookOut();
@@ -171,9 +176,11 @@ void TestConflictMerge::merge_data()
                                              << QStringList{a, b, bAfternoon} << 1 << "15.10.2004" << "";
     QTest::newRow("one day, overlapping") << QStringList{a, b} << QStringList{a, bOverlapping} << none
                                           << QStringList{a, b, bOverlapping} << 1 << "15.10.2004" << "15.10.2004";
-    QTest::newRow("a night overlaps the next morning's record of its day")
-        << QStringList{night} << QStringList{earlyMorning} << none << QStringList{night, earlyMorning} << 1
-        << "18.10.2004" << "";
+    QTest::newRow("a night belongs to the day it began") << QStringList{night} << QStringList{earlyMorning} << none
+                                                         << QStringList{night, earlyMorning} << 1 << "" << "";
+    QTest::newRow("a night overlaps an evening of its day")
+        << QStringList{night} << QStringList{evening} << none << QStringList{night, evening} << 1 << "17.10.2004"
+        << "17.10.2004";
     QTest::newRow("removed here before the copy arrived") << QStringList{b} << QStringList{a, b} << QStringList{a}
                                                           << QStringList{b} << 0 << "" << "";
     QTest::newRow("edited here before the copy arrived") << QStringList{aRenamed, b} << QStringList{a, b}
@@ -219,6 +226,37 @@ void TestConflictMerge::merge()
     };
     QCOMPARE(days(result.sharedDays), sharedDays);
     QCOMPARE(days(result.overlapDays), overlapDays);
+}
+
+void TestConflictMerge::shareDays_data()
+{
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QStringList>("shared");
+
+    // Each computer charged its first record of the 15th the whole target of 7:30.
+    const QString laptopFirst = "15.10.2004 (Fr);13:00:00;17:00:00;-3:30;Laptop";
+    QTest::newRow("lunch break between two computers")
+        << QStringList{a, b, laptopFirst, c}
+        << QStringList{a, b, "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop", c};
+    QTest::newRow("written in another order")
+        << QStringList{laptopFirst, b} << QStringList{"15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop", b};
+    QTest::newRow("three stints, the second an old split")
+        << QStringList{b, "15.10.2004 (Fr);12:30:00;13:00:00;+0:30;kurz", laptopFirst}
+        << QStringList{b, "15.10.2004 (Fr);12:30:00;13:00:00;+0:30;kurz",
+                       "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop"};
+    QTest::newRow("a night and its evening")
+        << QStringList{evening, "18.10.2004 (Mo);23:30:00;06:00:00;-1:00;Nacht"}
+        << QStringList{evening, "18.10.2004 (Mo);23:30:00;06:00:00;+6:30;Nacht"};
+}
+
+void TestConflictMerge::shareDays()
+{
+    QFETCH(QStringList, log);
+    QFETCH(QStringList, shared);
+    LogRows rows = rowsOf(log);
+    const DayRule rule;
+    LogMerge::shareDays(rows, {QDate(2004, 10, 15), QDate(2004, 10, 17)}, rule, QTimeZone("Europe/Berlin"));
+    QCOMPARE(linesOf(rows), shared);
 }
 
 void TestConflictMerge::overlappingRows_data()
@@ -277,14 +315,17 @@ void TestConflictMerge::runMergesAndPutsCopiesAside()
     QVERIFY(writeBytes(path(nextcloud), (c + '\n' + bAfternoon + '\n').toLatin1()));
     QVERIFY(writeBytes(path(other), "untouched\n"));
 
-    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, QDate(2026, 12, 24));
+    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, DayRule(), QDate(2026, 12, 24));
     QCOMPARE(report.added, 2);
     QCOMPARE(report.copies, 2);
     QVERIFY(report.unreadable.isEmpty());
     QVERIFY(!report.failed);
     QCOMPARE(report.sharedDays, QList<QDate>{QDate(2004, 10, 15)});
+    QCOMPARE(report.recomputedDays, QList<QDate>{QDate(2004, 10, 15)});
     // The copies go in in name order, each record behind the records its day already has.
-    const QString merged = QStringList{a, bAfternoon, b, c}.join('\n') + '\n';
+    // Both computers' records of the 15th now share one target.
+    const QString merged =
+        QStringList{a, "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Nachmittag", b, c}.join('\n') + '\n';
     QStringList expected = {other + "=untouched\n", "times.csv=" + merged,
                             QFileInfo(LogLock::lockFileName(path("times.csv"))).fileName() + "="};
     expected.sort();
@@ -293,7 +334,7 @@ void TestConflictMerge::runMergesAndPutsCopiesAside()
     QCOMPARE(readBytes(kept + '/' + syncthing), (a + '\n' + b + '\n').toLatin1());
     QCOMPARE(readBytes(kept + '/' + nextcloud), (c + '\n' + bAfternoon + '\n').toLatin1());
 
-    QVERIFY(ConflictMerge::run(path("times.csv"), separator, QDate(2026, 12, 24)).isEmpty());
+    QVERIFY(ConflictMerge::run(path("times.csv"), separator, DayRule(), QDate(2026, 12, 24)).isEmpty());
 }
 
 void TestConflictMerge::unreadableCopyStaysAndIsTold()
@@ -304,7 +345,7 @@ void TestConflictMerge::unreadableCopyStaysAndIsTold()
     QVERIFY(writeBytes(readable, (b + '\n').toLatin1()));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
 
-    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, QDate(2026, 12, 24));
+    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, DayRule(), QDate(2026, 12, 24));
     QCOMPARE(report.unreadable, QStringList{fifo});
     QCOMPARE(report.copies, 1);
     QVERIFY(QFileInfo(fifo).exists());
@@ -318,7 +359,7 @@ void TestConflictMerge::failedWriteLeavesCopies()
     const QString copy = path("times.sync-conflict-20261224-153939-BT7744Z.csv");
     QVERIFY(QDir(dir->path()).mkdir("times.csv"));
     QVERIFY(writeBytes(copy, (b + '\n').toLatin1()));
-    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, QDate(2026, 12, 24));
+    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, DayRule(), QDate(2026, 12, 24));
     QVERIFY(report.failed);
     QCOMPARE(report.copies, 0);
     QCOMPARE(readBytes(copy), (b + '\n').toLatin1());
@@ -336,7 +377,7 @@ void TestConflictMerge::keptCopiesArePrunedAfterThirtyDays()
     }
     QVERIFY(writeBytes(path("times.csv"), (a + '\n').toLatin1()));
     QVERIFY(writeBytes(path("times.sync-conflict-20261224-153939-BT7744Z.csv"), (b + '\n').toLatin1()));
-    QCOMPARE(ConflictMerge::run(path("times.csv"), separator, today).copies, 1);
+    QCOMPARE(ConflictMerge::run(path("times.csv"), separator, DayRule(), today).copies, 1);
     QCOMPARE(kept.entryList(QDir::Files),
              QStringList({"old-30.csv", "times.sync-conflict-20261224-153939-BT7744Z.csv"}));
 }
@@ -347,7 +388,7 @@ void TestConflictMerge::readWritesNothing()
     QVERIFY(writeBytes(path("times (conflicted copy 2026-12-24 153939).csv"), (a + '\n' + b + '\n').toLatin1()));
     const QStringList before = snapshot(dir->path());
     LogRows rows;
-    QVERIFY(ConflictMerge::read(path("times.csv"), separator, rows));
+    QVERIFY(ConflictMerge::read(path("times.csv"), separator, DayRule(), rows));
     QCOMPARE(linesOf(rows), QStringList({a, b, c}));
     QCOMPARE(snapshot(dir->path()), before);
     QVERIFY(!QFileInfo::exists(ConflictMerge::keptCopiesDirectory()));
