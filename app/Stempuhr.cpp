@@ -2,6 +2,7 @@
 
 #include "AccountKeeper.h"
 #include "Clock.h"
+#include "ConflictKeeper.h"
 #include "DayRecord.h"
 #include "FlexSettings.h"
 #include "MainWindowAccessible.h"
@@ -75,6 +76,8 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     createActions();
     createMenus();
     loadConfigFile();
+    conflicts = new ConflictKeeper(clock, config, this);
+    conflicts->start();
     miniButton->setPosition(20, config.corner());
     createWidgets();
     account->load(menuBar, {statusLabel, progressBar}, miniButton);
@@ -83,6 +86,8 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     // The balance follows every change of the log (a day recorded, an absence, the table saved), so
     // an open month view follows it too.
     connect(account, &AccountKeeper::balanceChanged, monthView, &MonthViewHolder::refresh);
+    connect(conflicts, &ConflictKeeper::logChanged, account, &AccountKeeper::readLog);
+    connect(conflicts, &ConflictKeeper::logChanged, statTable, &StatTable::followFile);
 
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("my Timer"));
@@ -98,6 +103,7 @@ void Stempuhr::createSecondaryWindows()
 {
     settingsDialog = new Settings(this, QStringLiteral("mySettings"), true);
     statTable = new StatTable(this, QStringLiteral("table"), false);
+    statTable->rememberRemovals(clock);
     miniButton =
         new MiniButton(this, QStringLiteral("mini"), true, 17, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, 0);
 }
@@ -492,6 +498,7 @@ bool Stempuhr::saveSettings()
     hoursEdit->setText(config.hoursPerDay);
     workClock->restore(hoursEdit->text(), config.comeTime);
     account->saveSettings(*settingsDialog);
+    conflicts->start();
     account->readLog();
     return updateConfig(clockRunning ? 1 : 0);
 }
@@ -658,6 +665,7 @@ bool Stempuhr::appendRecord(const DayRecord& record)
 {
     const QString line = record.line(config.separator);
     qDebug().noquote() << QStringLiteral("-->") + line;
+    conflicts->merge();
     if (record.appendTo(config.logFileName, config.separator)) {
         account->recorded(record);
         return true;

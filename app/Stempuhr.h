@@ -13,6 +13,7 @@
 
 class AccountKeeper;
 class Clock;
+class ConflictKeeper;
 class DayRecord;
 class MiniButton;
 class MonthViewHolder;
@@ -124,6 +125,7 @@ private:
     QAction* monthAction = nullptr;
     QAction* absenceAction = nullptr;
     AccountKeeper* account = nullptr;
+    ConflictKeeper* conflicts = nullptr;
     QLineEdit* hoursEdit = nullptr;
     QLabel* hoursLabel = nullptr;
     QPushButton* comeGoButton = nullptr;

@@ -36,6 +36,17 @@ QStringList LogRows::fields(int row) const
     return result;
 }
 
+QByteArray LogRows::recordKey(int row) const
+{
+    QByteArray key;
+    for (int column = 0; column < columnCount; ++column) {
+        if (column > 0)
+            key += '\0';
+        key += latin1Field(row, column);
+    }
+    return key;
+}
+
 void LogRows::reserve(int count, qsizetype textBytes)
 {
     rows.reserve(size_t(count));

@@ -29,6 +29,8 @@ public:
     QStringView fieldView(int row, int column, FieldBuffer& buffer) const;
     QByteArrayView latin1Field(int row, int column) const { return fieldBytes(rows[size_t(row)], column); }
     QStringList fields(int row) const;
+    // The five fields as one value: two rows with equal keys are the same record.
+    QByteArray recordKey(int row) const;
     Mark mark(int row) const { return rows[size_t(row)].mark; }
 
     // Takes the first five fields; a record that reaches the overtime column gets its mark.

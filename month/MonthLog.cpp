@@ -1,16 +1,14 @@
 #include "MonthLog.h"
 
+#include "ConflictMerge.h"
 #include "FlexSettings.h"
-#include "LogFile.h"
 #include "LogRows.h"
 
 std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
                                          const FlexSettings& settings, const QTimeZone& zone)
 {
     LogRows rows;
-    LogFile file;
-    file.setReadOnly(true);
-    if (!file.load(fileName, separator, rows))
+    if (!ConflictMerge::read(fileName, separator, settings.dayRule(), rows))
         return nullptr;
     return std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone);
 }

@@ -1,8 +1,8 @@
 #include "BalanceReader.h"
 
+#include "ConflictMerge.h"
 #include "FlexSettings.h"
 #include "LeaveAccount.h"
-#include "LogFile.h"
 #include "LogRows.h"
 
 FlexBalance BalanceReader::read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
@@ -10,8 +10,8 @@ FlexBalance BalanceReader::read(const QString& logFileName, const QString& separ
 {
     FlexBalance balance(settings.openingMinutes, settings.openingDate, settings.dayRule());
     LogRows rows;
-    LogFile file;
-    const bool read = file.load(logFileName, separator, rows);
+    // The days another computer recorded count before the merge has run.
+    const bool read = ConflictMerge::read(logFileName, separator, settings.dayRule(), rows);
     if (read)
         balance.addRecords(rows);
     if (read && leave)

@@ -42,6 +42,14 @@ bool LogFile::load(const QString& fileName, const QString& separator, LogRows& r
     status = RegularFile::read(fileName, maxSize, bytes);
     if (status != RegularFile::Status::Read)
         return false;
+    parse(bytes, separator, rows);
+    if (!readsOnly)
+        remember(fileName, bytes);
+    return true;
+}
+
+void LogFile::parse(const QByteArray& bytes, const QString& separator, LogRows& rows)
+{
     rows.reserve(rows.rowCount() + int(std::min<qsizetype>(bytes.count('\n') + 1, INT_MAX - rows.rowCount())),
                  bytes.size());
     // A separator beyond Latin-1 never occurs in the file's text; such lines take the general way.
@@ -66,9 +74,6 @@ bool LogFile::load(const QString& fileName, const QString& separator, LogRows& r
         if (pos < end && *pos == '\n')
             ++pos;
     }
-    if (!readsOnly)
-        remember(fileName, bytes);
-    return true;
 }
 
 bool LogFile::isLoadedFrom(const QString& fileName) const

@@ -23,6 +23,8 @@ public:
     // return and line feed, or a lone carriage return; the last line needs no line end. Returns false,
     // leaving rows untouched, when the file cannot be read.
     bool load(const QString& fileName, const QString& separator, LogRows& rows);
+    // The same for bytes already read.
+    static void parse(const QByteArray& bytes, const QString& separator, LogRows& rows);
     // Why the last load failed, or Read.
     RegularFile::Status loadStatus() const { return status; }
 

@@ -1,8 +1,29 @@
 #include "LogTableModel.h"
 
+#include "LogMerge.h"
+
+#include <QBrush>
+#include <QColor>
+
 LogTableModel::LogTableModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
+    // Every change can make or part an overlap; the marks are found again when next drawn.
+    connect(this, &LogTableModel::modelReset, this, [this] { marksStale = true; });
+    connect(this, &LogTableModel::dataChanged, this, [this] { marksStale = true; });
+    connect(this, &LogTableModel::rowsInserted, this, [this] { marksStale = true; });
+    connect(this, &LogTableModel::rowsRemoved, this, [this] { marksStale = true; });
+    connect(this, &LogTableModel::rowsMoved, this, [this] { marksStale = true; });
+}
+
+bool LogTableModel::overlaps(int row) const
+{
+    if (marksStale) {
+        const QList<int> rows = LogMerge::overlappingRows(logRows);
+        overlapping = QSet<int>(rows.cbegin(), rows.cend());
+        marksStale = false;
+    }
+    return overlapping.contains(row);
 }
 
 int LogTableModel::rowCount(const QModelIndex& parent) const
@@ -21,6 +42,10 @@ QVariant LogTableModel::data(const QModelIndex& index, int role) const
         return QVariant();
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return logRows.field(index.row(), index.column());
+    if (role == Qt::BackgroundRole && overlaps(index.row()))
+        return QBrush(QColor(255, 200, 120));
+    if (role == Qt::ToolTipRole && overlaps(index.row()))
+        return tr("Überschneidet sich mit einem anderen Eintrag dieses Tages");
     if (role == Qt::DecorationRole && index.column() == LogRows::overtimeColumn) {
         switch (logRows.mark(index.row())) {
         case LogRows::Mark::Negative:

@@ -4,10 +4,12 @@
 
 #include <QAbstractTableModel>
 #include <QPixmap>
+#include <QSet>
 #include <QStringList>
 
 // The log table's five columns over compact rows. Cells are edited in place; the overtime column
-// shows the icon that was chosen when its record was loaded.
+// shows the icon that was chosen when its record was loaded. Records that overlap in time with
+// another of their day (two computers' versions after a merge) are marked.
 class LogTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -32,7 +34,11 @@ public:
     void setRows(LogRows rows);
 
 private:
+    bool overlaps(int row) const;
+
     LogRows logRows;
+    mutable QSet<int> overlapping;
+    mutable bool marksStale = true;
     QStringList headerLabels;
     QPixmap negativeIcon;
     QPixmap positiveIcon;

@@ -1,8 +1,10 @@
 #include "StatTable.h"
 
+#include "Clock.h"
 #include "FileDialog.h"
 #include "Latin1Delegate.h"
 #include "LogTableModel.h"
+#include "MergeMemory.h"
 #include "MessageBox.h"
 #include "TimeStrings.h"
 
@@ -87,6 +89,10 @@ void StatTable::createTable()
     tableModel->setOvertimeIcons(QPixmap(overtimeNegativeIcon_xpm), QPixmap(overtimePositiveIcon_xpm));
     tableModel->insertRows(0, 1);
     TableMain->setModel(tableModel);
+    for (auto signal : {&LogTableModel::rowsInserted, &LogTableModel::rowsRemoved})
+        connect(tableModel, signal, this, [this] { edited = true; });
+    connect(tableModel, &LogTableModel::dataChanged, this, [this] { edited = true; });
+    connect(tableModel, &LogTableModel::rowsMoved, this, [this] { edited = true; });
     TableMain->setItemDelegate(new Latin1Delegate(TableMain));
     TableMain->setSelectionMode(QAbstractItemView::ContiguousSelection);
     TableMain->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -198,6 +204,7 @@ bool StatTable::loadFromFile()
     }
     rows.insertEmptyRows(rows.rowCount(), 1);
     tableModel->setRows(std::move(rows));
+    edited = false;
     // Fitted once for the whole file; the view measures at most its resize precision of rows.
     TableMain->resizeColumnsToContents();
     calcSumOfOverTime();
@@ -242,8 +249,22 @@ bool StatTable::saveToFile(QString _fileName)
     return true;
 }
 
+void StatTable::rememberRemovals(const Clock& clock)
+{
+    removalClock = &clock;
+}
+
+void StatTable::followFile()
+{
+    if (isVisible() && !edited)
+        loadFromFile();
+}
+
 bool StatTable::writeTable(const QString& target)
 {
+    LogRows before;
+    if (removalClock && logFile.isLoadedFrom(target))
+        LogFile().load(target, separator, before);
     const QByteArray content = LogFile::encode(tableModel->rows(), separator);
     int kept = 0;
     LogFile::SaveResult result = logFile.saveKeepingAppended(target, content, false, &kept);
@@ -268,7 +289,17 @@ bool StatTable::writeTable(const QString& target)
     }
     if (kept > 0)
         reportKeptRecords(kept);
+    if (before.rowCount() > 0)
+        rememberRemoved(before, target);
     return true;
+}
+
+void StatTable::rememberRemoved(const LogRows& before, const QString& target)
+{
+    LogRows after;
+    if (LogFile().load(target, separator, after) &&
+        !MergeMemory().rememberRemoved(before, after, removalClock->currentDate()))
+        qWarning("Could not remember the records removed from %s", qPrintable(target));
 }
 
 bool StatTable::saveToFile()

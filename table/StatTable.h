@@ -7,6 +7,8 @@
 
 #include <utility>
 
+class Clock;
+class LogRows;
 class LogTableModel;
 class QFrame;
 class QLabel;
@@ -36,6 +38,9 @@ public:
     // The last load failed on a file that is no log at all (a device, a FIFO, far too large), and
     // the user has been told so.
     bool fileRefused() const;
+    // Saves over the loaded file remember what they take out of it (MergeMemory), dated by clock, so
+    // that a conflict copy of the log does not bring it back.
+    void rememberRemovals(const Clock& clock);
 
     QTableView* TableMain = nullptr;
     QFrame* Frame3;
@@ -57,6 +62,9 @@ public slots:
     void openNewInstance();
     void saveTableAs();
     void calcSumOfOverTime();
+    // The file changed on disk: a shown table without edits of its own shows it anew. One with edits
+    // keeps them; its save then asks before replacing the change.
+    void followFile();
 
 private:
     void createTable();
@@ -74,6 +82,7 @@ private:
     void reportKeptRecords(int count);
     void reportWriteFailure(const QString& target);
     void reportRefusedFile();
+    void rememberRemoved(const LogRows& before, const QString& target);
 
     QString fileName;
     QString separator;
@@ -81,4 +90,6 @@ private:
     LogTableModel* tableModel;
     LogFile logFile;
     bool restoringRowOrder = false;
+    bool edited = false;
+    const Clock* removalClock = nullptr;
 };

@@ -47,6 +47,8 @@ private slots:
     void queries_data();
     void queries();
     void wrongSettingsAreSaidAndReplaced();
+    void queriesCountConflictCopiesAndWriteNothing_data();
+    void queriesCountConflictCopiesAndWriteNothing();
     void unreadableConfigurationIsSaid_data();
     void unreadableConfigurationIsSaid();
     void onlyQueriesSkipTheWindow_data();
@@ -65,6 +67,7 @@ void TestCommandLine::init()
     QVERIFY2(home->isValid(), qPrintable(home->errorString()));
     qputenv("HOME", QFile::encodeName(home->path()));
     qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_STATE_HOME");
     QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".config/stempuhr")));
 }
 
@@ -209,6 +212,46 @@ void TestCommandLine::wrongSettingsAreSaidAndReplaced()
                           "stempuhr: holidays/land: \"Bayern\" ist ungültig (erlaubt: BW BY BE BB HB HH HE MV NI NW RP "
                           "SL SN ST SH TH oder leer); es gilt kein Bundesland.",
                           ""}));
+}
+
+void TestCommandLine::queriesCountConflictCopiesAndWriteNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QByteArray>("csv");
+
+    QTest::newRow("saldo") << QStringList{"--saldo"} << "Gleitzeitkonto: +3:15\n" << QByteArray();
+    QTest::newRow("month's records")
+        << QStringList{"--monat", "03.2025", "--csv", "HOME/maerz.csv"} << ""
+        << QByteArray("03.03.2025 (Mo);08:00:00;16:30:00;+1:00;Laptop\n04.03.2025 (Di);08:00:00;15:15:00;-0:15;Büro\n");
+}
+
+void TestCommandLine::queriesCountConflictCopiesAndWriteNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QByteArray, csv);
+
+    const QString folder = home->filePath(QStringLiteral("Sync"));
+    QVERIFY(QDir(home->path()).mkdir(QStringLiteral("Sync")));
+    const QString log = folder + QStringLiteral("/times.csv");
+    writeFile(home->filePath(QStringLiteral(".stempuhr.conf")), configuration("closed", log));
+    const QByteArray both = "28.02.2025 (Fr);08:00:00;18:00:00;+2:30;vorher\n";
+    writeFile(log, both + QByteArray("04.03.2025 (Di);08:00:00;15:15:00;-0:15;B\xfcro\n"));
+    writeFile(folder + QStringLiteral("/times.sync-conflict-20250304-170000-ABCDEFG.csv"),
+              both + QByteArray("03.03.2025 (Mo);08:00:00;16:30:00;+1:00;Laptop\n"));
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const Answer answer = query(arguments.replaceInStrings(QStringLiteral("HOME"), home->path()));
+    QCOMPARE(answer.err, QString());
+    QCOMPARE(answer.out, out);
+    if (!csv.isEmpty()) {
+        QFile written(home->filePath(QStringLiteral("maerz.csv")));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(written.readAll()), QString::fromUtf8(csv));
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QVERIFY(!QFile::exists(home->filePath(QStringLiteral(".local/state/stempuhr"))));
 }
 
 void TestCommandLine::unreadableConfigurationIsSaid_data()

@@ -1,0 +1,99 @@
+#include "ConflictKeeper.h"
+
+#include "Clock.h"
+#include "ConflictCopies.h"
+#include "Configuration.h"
+#include "FlexSettings.h"
+#include "LogWatcher.h"
+#include "MessageBox.h"
+#include "SettingsStore.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+QString dayList(const QList<QDate>& days)
+{
+    QStringList texts;
+    for (const QDate& day : days)
+        texts << day.toString(QStringLiteral("dd.MM.yyyy"));
+    return texts.join(QStringLiteral(", "));
+}
+} // namespace
+
+ConflictKeeper::ConflictKeeper(const Clock& clock, const Configuration& config, QWidget* window)
+    : QObject(window)
+    , clock(clock)
+    , config(config)
+    , window(window)
+    , watcher(new LogWatcher(this))
+{
+    connect(watcher, &LogWatcher::changed, this, [this] {
+        merge();
+        emit logChanged();
+    });
+}
+
+void ConflictKeeper::start()
+{
+    watcher->watch(config.logFileName);
+    merge();
+}
+
+void ConflictKeeper::merge()
+{
+    // Most changes of the log bring no copy; the settings are read only for one.
+    if (config.logFileName.isEmpty() || ConflictCopies::of(config.logFileName).isEmpty())
+        return;
+    SettingsStore store(SettingsStore::defaultPath());
+    store.load();
+    const ConflictMerge::Report report = ConflictMerge::run(
+        config.logFileName, config.separator, FlexSettings::fromStore(store).dayRule(), clock.currentDate());
+    if (!report.failed)
+        told.remove(config.logFileName);
+    tell(report);
+}
+
+void ConflictKeeper::tell(const ConflictMerge::Report& report)
+{
+    ConflictMerge::Report untold = report;
+    untold.unreadable.clear();
+    for (const QString& copy : report.unreadable) {
+        if (!told.contains(copy))
+            untold.unreadable << copy;
+        told.insert(copy);
+    }
+    if (report.failed && told.contains(config.logFileName))
+        untold.failed = false;
+    if (report.failed)
+        told.insert(config.logFileName);
+    if (untold.isEmpty())
+        return;
+    const QString title = untold.failed || !untold.unreadable.isEmpty() ? tr("Konfliktkopie nicht übernommen")
+                                                                        : tr("Konfliktkopie übernommen");
+    MessageBox::information(window, title, notice(untold), {tr("OK")});
+}
+
+QString ConflictKeeper::notice(const ConflictMerge::Report& report)
+{
+    QStringList lines;
+    if (report.copies > 0) {
+        const QString records = report.added == 1 ? tr("1 Eintrag") : tr("%1 Einträge").arg(report.added);
+        const QString copies = report.copies == 1 ? tr("einer Konfliktkopie") : tr("%1 Konfliktkopien").arg(report.copies);
+        lines << tr("%1 aus %2 übernommen.").arg(records, copies);
+        lines << tr("Die Kopien liegen %1 Tage lang in %2.")
+                     .arg(ConflictMerge::keptCopyDays)
+                     .arg(ConflictMerge::keptCopiesDirectory());
+    }
+    if (!report.recomputedDays.isEmpty())
+        lines << tr("Tage mit Einträgen beider Computer, neu aufgeteilt: %1.").arg(dayList(report.recomputedDays));
+    if (!report.overlapDays.isEmpty())
+        lines << tr("Einträge beider Computer überschneiden sich am %1; sie sind in der Tabelle markiert.")
+                     .arg(dayList(report.overlapDays));
+    for (const QString& copy : report.unreadable)
+        lines << tr("Die Konfliktkopie %1 kann nicht gelesen werden und bleibt liegen.").arg(copy);
+    if (report.failed)
+        lines << tr("Die Protokolldatei konnte nicht zusammengeführt werden; die Konfliktkopien bleiben liegen.");
+    return lines.join(QLatin1Char('\n'));
+}

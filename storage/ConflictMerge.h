@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DayRule;
+class LogRows;
+class MergeMemory;
+
+// The log and its conflict copies (ConflictCopies) combined record by record (LogMerge): read for
+// the queries without touching the folder, or written back as the log so that the copies can go.
+class ConflictMerge {
+public:
+    struct Report {
+        int added = 0;
+        // Copies merged into the log and put aside in the state directory.
+        int copies = 0;
+        // Copies that could not be read; they stay where they are.
+        QStringList unreadable;
+        // Days with records of both computers, those among them whose shares were given again, and
+        // those whose records overlap.
+        QList<QDate> sharedDays;
+        QList<QDate> recomputedDays;
+        QList<QDate> overlapDays;
+        // The log could not be read, locked or written: every copy stays.
+        bool failed = false;
+
+        bool isEmpty() const { return copies == 0 && unreadable.isEmpty() && !failed; }
+    };
+
+    static constexpr int keptCopyDays = 30;
+
+    // The log's records as the merge would leave them; false when the log cannot be read.
+    static bool read(const QString& logFileName, const QString& separator, const DayRule& rule, LogRows& rows);
+
+    // Writes the merged log under the log's lock, as every rewrite of it, and only then moves each
+    // merged copy into the state directory, where copies older than keptCopyDays are removed.
+    static Report run(const QString& logFileName, const QString& separator, const DayRule& rule, const QDate& today);
+
+    static QString keptCopiesDirectory();
+
+private:
+    static void combine(LogRows& rows, const QStringList& copies, const QString& separator, const DayRule& rule,
+                        Report& report, QStringList* merged);
+    static bool putAside(const QString& copy, const QDate& today);
+};

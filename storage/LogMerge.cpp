@@ -1,0 +1,177 @@
+#include "LogMerge.h"
+
+#include "MergeMemory.h"
+#include "WorkClock.h"
+#include "WorkDay.h"
+
+#include <QHash>
+#include <QSet>
+#include <QTime>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+constexpr int secondsPerDay = 24 * 60 * 60;
+
+// A record's stint as seconds from its day's midnight: a night ends after the next midnight.
+std::pair<int, int> stintOf(const DayRule::Entry& entry)
+{
+    if (!entry.isStint())
+        return {-1, -1};
+    return {entry.comeSeconds,
+            entry.night ? entry.goSeconds + secondsPerDay : std::max(entry.goSeconds, entry.comeSeconds)};
+}
+
+bool overlap(const std::pair<int, int>& a, const std::pair<int, int>& b)
+{
+    if (a.first < 0 || b.first < 0)
+        return false;
+    return a.first == b.first || (a.first < b.second && b.first < a.second);
+}
+
+void appendRow(LogRows& to, const LogRows& from, int row)
+{
+    to.appendRecord(from.fields(row));
+}
+} // namespace
+
+DayRule::Entry LogMerge::entryOf(const LogRows& rows, int row, const DayRule& rule)
+{
+    LogRows::FieldBuffer date;
+    LogRows::FieldBuffer come;
+    LogRows::FieldBuffer go;
+    LogRows::FieldBuffer overtime;
+    return rule.entry(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come), rows.fieldView(row, 2, go),
+                      rows.fieldView(row, LogRows::overtimeColumn, overtime));
+}
+
+LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const MergeMemory& memory,
+                                 const DayRule& rule)
+{
+    const auto dayOf = [&rule](const LogRows& rows, int row) { return entryOf(rows, row, rule).day; };
+    QSet<QByteArray> inLog;
+    for (int row = 0; row < log.rowCount(); ++row)
+        inLog.insert(log.recordKey(row));
+    QSet<QByteArray> inCopy;
+    for (int row = 0; row < copy.rowCount(); ++row)
+        inCopy.insert(copy.recordKey(row));
+
+    Result result;
+    QList<int> kept;
+    for (int row = 0; row < log.rowCount(); ++row) {
+        const QByteArray key = log.recordKey(row);
+        if (!inCopy.contains(key) && memory.remembers(key))
+            ++result.dropped;
+        else
+            kept << row;
+    }
+    QList<int> added;
+    QSet<QByteArray> taken;
+    for (int row = 0; row < copy.rowCount(); ++row) {
+        const QByteArray key = copy.recordKey(row);
+        if (inLog.contains(key) || memory.remembers(key) || taken.contains(key))
+            continue;
+        taken.insert(key);
+        added << row;
+    }
+    // Undated records last, the rest by day and arrival.
+    std::stable_sort(added.begin(), added.end(), [&](int a, int b) {
+        const QDate dayA = dayOf(copy, a);
+        const QDate dayB = dayOf(copy, b);
+        if (dayA.isValid() != dayB.isValid())
+            return dayA.isValid();
+        if (dayA != dayB)
+            return dayA < dayB;
+        return copy.field(a, 1) < copy.field(b, 1);
+    });
+    result.added = int(added.size());
+
+    std::map<QDate, QList<int>> logByDay;
+    for (int row : kept)
+        logByDay[dayOf(log, row)] << row;
+    QSet<QDate> shared;
+    QSet<QDate> overlapping;
+    for (int row : added) {
+        const QDate day = dayOf(copy, row);
+        const auto same = logByDay.find(day);
+        if (!day.isValid() || same == logByDay.end())
+            continue;
+        shared.insert(day);
+        for (int logRow : same->second) {
+            if (overlap(stintOf(entryOf(copy, row, rule)), stintOf(entryOf(log, logRow, rule))))
+                overlapping.insert(day);
+        }
+    }
+    result.sharedDays = QList<QDate>(shared.cbegin(), shared.cend());
+    result.overlapDays = QList<QDate>(overlapping.cbegin(), overlapping.cend());
+    std::sort(result.sharedDays.begin(), result.sharedDays.end());
+    std::sort(result.overlapDays.begin(), result.overlapDays.end());
+
+    // A copy's record goes in before the first log record of a later day.
+    auto next = added.cbegin();
+    for (int row : kept) {
+        const QDate day = dayOf(log, row);
+        while (day.isValid() && next != added.cend() && dayOf(copy, *next).isValid() && dayOf(copy, *next) < day)
+            appendRow(result.rows, copy, *next++);
+        appendRow(result.rows, log, row);
+    }
+    while (next != added.cend())
+        appendRow(result.rows, copy, *next++);
+    return result;
+}
+
+QList<int> LogMerge::overlappingRows(const LogRows& rows, const DayRule& rule)
+{
+    QHash<QDate, QList<int>> byDay;
+    QHash<int, std::pair<int, int>> stints;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const DayRule::Entry entry = entryOf(rows, row, rule);
+        if (entry.day.isValid() && entry.isStint()) {
+            byDay[entry.day] << row;
+            stints.insert(row, stintOf(entry));
+        }
+    }
+    QSet<int> marked;
+    for (const QList<int>& day : std::as_const(byDay)) {
+        for (int i = 0; i < day.size(); ++i) {
+            for (int j = i + 1; j < day.size(); ++j) {
+                if (overlap(stints.value(day[i]), stints.value(day[j]))) {
+                    marked.insert(day[i]);
+                    marked.insert(day[j]);
+                }
+            }
+        }
+    }
+    QList<int> result(marked.cbegin(), marked.cend());
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+void LogMerge::shareDays(LogRows& rows, const QList<QDate>& days, const DayRule& rule, const QTimeZone& zone)
+{
+    QHash<QDate, QList<int>> byDay;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QDate day = entryOf(rows, row, rule).day;
+        if (days.contains(day))
+            byDay[day] << row;
+    }
+    for (QList<int>& day : byDay) {
+        std::stable_sort(day.begin(), day.end(), [&](int a, int b) {
+            return stintOf(entryOf(rows, a, rule)).first < stintOf(entryOf(rows, b, rule)).first;
+        });
+        QList<WorkDay::Record> records;
+        for (int row : std::as_const(day))
+            records << WorkDay::Record{entryOf(rows, row, rule), rows.field(row, 4)};
+        const auto first = std::find_if(records.cbegin(), records.cend(),
+                                        [](const WorkDay::Record& record) { return record.entry.isStint(); });
+        if (first == records.cend())
+            continue;
+        const double target = first->entry.presentSeconds(zone) / 60 - first->entry.overtimeMinutes;
+        const QList<qint64> shares = WorkDay::shares(records, zone, target, false);
+        for (int i = 0; i < day.size(); ++i)
+            rows.setField(day[i], LogRows::overtimeColumn, WorkClock::formatMinutes(double(shares[i])));
+    }
+}

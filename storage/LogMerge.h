@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DayRule.h"
+#include "LogRows.h"
+
+#include <QDate>
+#include <QList>
+
+class MergeMemory;
+class QTimeZone;
+
+// The log and one conflict copy of it as one log that loses no record: every record of either once
+// (the same five fields are the same record), except one that only one side holds and that this
+// computer's user removed or changed in the table. The log's lines keep their order; the copy's
+// records go in by their day (DayRule), each behind the log's records of that day.
+class LogMerge {
+public:
+    struct Result {
+        LogRows rows;
+        // Records taken from the copy.
+        int added = 0;
+        // Records of the log left out because they were removed here and came back with the other side.
+        int dropped = 0;
+        // Days that now hold records of both computers, and among them those whose records overlap in time.
+        QList<QDate> sharedDays;
+        QList<QDate> overlapDays;
+    };
+
+    static Result merge(const LogRows& log, const LogRows& copy, const MergeMemory& memory,
+                        const DayRule& rule = DayRule());
+
+    // Each computer's first record of a day carries the day's whole target: the records of each of
+    // these days get their overtime fields again as the day's shares (WorkDay), in the order of their
+    // arrival, so that they sum to the day. The target is the one the day's earliest stint was
+    // charged. Days whose records overlap are left as they are: two versions of one stint would
+    // count twice, and the user settles them in the table.
+    static void shareDays(LogRows& rows, const QList<QDate>& days, const DayRule& rule, const QTimeZone& zone);
+
+    // Rows of records that overlap in time with another record of their day (the same come time
+    // counts, so that two versions of one record show), for the table to mark.
+    static QList<int> overlappingRows(const LogRows& rows, const DayRule& rule = DayRule());
+
+private:
+    static DayRule::Entry entryOf(const LogRows& rows, int row, const DayRule& rule);
+};

@@ -1,0 +1,200 @@
+#include "ConflictMerge.h"
+#include "FlexAccount.h"
+#include "LogTableModel.h"
+#include "MonthWindow.h"
+#include "StatTable.h"
+#include "StempuhrFixture.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtPlugin>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+Q_IMPORT_PLUGIN(MonthViewModule)
+
+// The log in a folder that a sync engine keeps equal on two computers: conflict copies merged and
+// told, a log replaced under the running program followed by everything that holds it.
+class TestSyncCopies : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void copyMergedAtStartAndTold();
+    void replacedLogIsFollowed();
+    void editedTableAsksBeforeReplacingAReplacedLog();
+    void copyLeftByTheEngineWhileRunning();
+    void mergedBeforeTheRecordIsWritten();
+    void removedInTheTableStaysRemoved();
+    void unreadableCopyIsToldOnce();
+    void tableMarksOverlappingRecords();
+
+private:
+    static inline const QString copyName = QStringLiteral("times.sync-conflict-20041014-120000-LAPTOP7.csv");
+    static inline const QByteArray office = "13.10.2004 (Mi);08:00:00;16:00:00;+0:30;B\xfcro\n";
+    static inline const QByteArray laptop = "12.10.2004 (Di);09:00:00;18:00:00;+1:30;Laptop\n";
+
+    QString balanceText() const { return f.child<QLabel>("BalanceLabel")->text(); }
+    void waitForBalance() const
+    {
+        auto* account = f.window->findChild<FlexAccount*>();
+        if (account->isReading()) {
+            QSignalSpy changed(account, &FlexAccount::balanceChanged);
+            QVERIFY(changed.wait(20000));
+        }
+    }
+    // As a sync engine writes: a new file renamed over the old one.
+    void replaceLog(const QByteArray& content) const
+    {
+        f.writeFile(QStringLiteral("incoming.tmp"), content);
+        QCOMPARE(std::rename(qPrintable(f.homePath("incoming.tmp")), qPrintable(f.homePath("times.csv"))), 0);
+    }
+    StatTable* table() const { return f.window->findChild<StatTable*>(QStringLiteral("table")); }
+
+    StempuhrFixture f;
+};
+
+void TestSyncCopies::init()
+{
+    f.setUp();
+}
+
+void TestSyncCopies::cleanup()
+{
+    f.tearDown();
+}
+
+void TestSyncCopies::copyMergedAtStartAndTold()
+{
+    f.writeFile(QStringLiteral("times.csv"), office);
+    f.writeFile(copyName, laptop + office);
+    f.startWith(StempuhrFixture::defaultConfig);
+    waitForBalance();
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), laptop + office);
+    QVERIFY(!QFile::exists(f.homePath(copyName)));
+    QVERIFY(QFile::exists(ConflictMerge::keptCopiesDirectory() + '/' + copyName));
+    QCOMPARE(f.boxes->captions(), QStringList{"Konfliktkopie übernommen"});
+    QVERIFY2(f.boxes->requests.first().text.startsWith("1 Eintrag aus einer Konfliktkopie übernommen."),
+             qPrintable(f.boxes->requests.first().text));
+    QCOMPARE(balanceText(), QStringLiteral("+2:00"));
+}
+
+void TestSyncCopies::replacedLogIsFollowed()
+{
+    f.writeFile(QStringLiteral("times.csv"), office);
+    f.startWith(StempuhrFixture::defaultConfig);
+    waitForBalance();
+    f.window->showMonthView();
+    auto* month = f.window->findChild<MonthWindow*>(QStringLiteral("month"));
+    QVERIFY(month && month->isVisible());
+    f.window->showTable();
+    QCOMPARE(table()->TableMain->model()->rowCount(), 2);
+    QCOMPARE(balanceText(), QStringLiteral("+0:30"));
+
+    replaceLog(laptop + office);
+    QTRY_COMPARE(balanceText(), QStringLiteral("+2:00"));
+    QTRY_COMPARE(month->sheet()->rows().at(11).overtimeMinutes, 90);
+    QTRY_COMPARE(table()->TableMain->model()->rowCount(), 3);
+
+    // The watch goes on with the new file.
+    replaceLog(laptop);
+    QTRY_COMPARE(balanceText(), QStringLiteral("+1:30"));
+    QTRY_COMPARE(month->sheet()->rows().at(12).overtimeMinutes, 0);
+    QTRY_COMPARE(table()->TableMain->model()->rowCount(), 2);
+    QVERIFY(f.boxes->requests.isEmpty());
+}
+
+void TestSyncCopies::editedTableAsksBeforeReplacingAReplacedLog()
+{
+    f.writeFile(QStringLiteral("times.csv"), office);
+    f.startWith(StempuhrFixture::defaultConfig);
+    f.window->showTable();
+    auto* model = table()->TableMain->model();
+    QVERIFY(model->setData(model->index(0, 4), QStringLiteral("Neu")));
+    replaceLog(laptop + office);
+    QTRY_COMPARE(balanceText(), QStringLiteral("+2:00"));
+    QCOMPARE(model->rowCount(), 2);
+    f.boxes->answers = {1};
+    QVERIFY(!table()->saveToFile());
+    QCOMPARE(f.boxes->captions().first(), QStringLiteral("Protokolldatei verändert"));
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), laptop + office);
+}
+
+void TestSyncCopies::copyLeftByTheEngineWhileRunning()
+{
+    f.writeFile(QStringLiteral("times.csv"), office);
+    f.startWith(StempuhrFixture::defaultConfig);
+    waitForBalance();
+    // The engine keeps the other computer's version and moves this one aside.
+    QCOMPARE(std::rename(qPrintable(f.homePath("times.csv")), qPrintable(f.homePath(copyName))), 0);
+    replaceLog(laptop);
+    QTRY_COMPARE(f.boxes->captions(), QStringList{"Konfliktkopie übernommen"});
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), laptop + office);
+    QVERIFY(!QFile::exists(f.homePath(copyName)));
+    QTRY_COMPARE(balanceText(), QStringLiteral("+2:00"));
+}
+
+void TestSyncCopies::mergedBeforeTheRecordIsWritten()
+{
+    f.writeFile(QStringLiteral("times.csv"), office);
+    f.startWith(StempuhrFixture::defaultConfig);
+    f.clickComeGo();
+    // A copy that appears without the log changing is merged by the record's writer.
+    f.writeFile(copyName, laptop);
+    f.clock->setTime(QTime(16, 0));
+    f.clickComeGo();
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")),
+             laptop + office + "14.10.2004 (Do);08:00:00;16:00:00;+0:30;Schwer gearbeitet...\n");
+    QVERIFY(!QFile::exists(f.homePath(copyName)));
+}
+
+void TestSyncCopies::removedInTheTableStaysRemoved()
+{
+    f.writeFile(QStringLiteral("times.csv"), laptop + office);
+    f.startWith(StempuhrFixture::defaultConfig);
+    f.window->showTable();
+    table()->TableMain->selectRow(0);
+    table()->removeSelectedRow();
+    QVERIFY(table()->saveToFile());
+    // The table's empty last row is saved too; it is no record.
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), office + ";;;;\n");
+
+    // The other computer's older version comes back as a copy.
+    f.writeFile(copyName, laptop + office);
+    replaceLog(office);
+    QTRY_VERIFY(!QFile::exists(f.homePath(copyName)));
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), office);
+    QVERIFY(f.boxes->requests.last().text.startsWith("0 Einträge aus einer Konfliktkopie übernommen."));
+}
+
+void TestSyncCopies::unreadableCopyIsToldOnce()
+{
+    f.writeFile(QStringLiteral("times.csv"), office);
+    QCOMPARE(::mkfifo(qPrintable(f.homePath(copyName)), 0644), 0);
+    f.startWith(StempuhrFixture::defaultConfig);
+    QCOMPARE(f.boxes->captions(), QStringList{"Konfliktkopie nicht übernommen"});
+    QVERIFY(f.boxes->requests.first().text.contains(f.homePath(copyName)));
+    replaceLog(office + laptop);
+    QTRY_COMPARE(balanceText(), QStringLiteral("+2:00"));
+    QCOMPARE(f.boxes->requests.size(), 1);
+    QVERIFY(QFileInfo(f.homePath(copyName)).exists());
+}
+
+void TestSyncCopies::tableMarksOverlappingRecords()
+{
+    f.writeFile(QStringLiteral("times.csv"), office + "13.10.2004 (Mi);15:00:00;18:00:00;-4:30;Laptop\n" + laptop);
+    f.startWith(StempuhrFixture::defaultConfig);
+    f.window->showTable();
+    const QAbstractItemModel* model = table()->TableMain->model();
+    QVERIFY(model->index(0, 0).data(Qt::BackgroundRole).isValid());
+    QVERIFY(model->index(1, 4).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!model->index(2, 0).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(model->index(1, 1).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Überschneidet sich mit einem anderen Eintrag dieses Tages"));
+}
+
+QTEST_MAIN(TestSyncCopies)
+#include "tst_synccopies.moc"

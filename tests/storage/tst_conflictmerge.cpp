@@ -1,0 +1,398 @@
+#include "ConflictCopies.h"
+#include "ConflictMerge.h"
+#include "DayRule.h"
+#include "LogFile.h"
+#include "LogLock.h"
+#include "LogMerge.h"
+#include "LogRows.h"
+#include "MergeMemory.h"
+#include "RowTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <sys/stat.h>
+
+namespace {
+const QString separator = QStringLiteral(";");
+
+LogRows rowsOf(const QStringList& lines)
+{
+    LogRows rows;
+    LogFile::parse(lines.join(QLatin1Char('\n')).toLatin1(), separator, rows);
+    return rows;
+}
+
+QStringList linesOf(const LogRows& rows)
+{
+    return texts(rows).replaceInStrings(QStringLiteral("|"), separator);
+}
+
+bool writeBytes(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Every file of a directory with its content, to see that nothing changed.
+QStringList snapshot(const QString& path)
+{
+    QStringList result;
+    for (const QFileInfo& info : QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        result << info.fileName() + QLatin1Char('=') + QString::fromLatin1(info.isFile() ? readBytes(info.filePath()) : "");
+    result.sort();
+    return result;
+}
+
+const QString a = QStringLiteral("14.10.2004 (Do);08:00:00;16:00:00;+0:30;a");
+const QString aLater = QStringLiteral("14.10.2004 (Do);08:00:00;17:00:00;+1:30;a");
+const QString aRenamed = QStringLiteral("14.10.2004 (Do);08:00:00;16:00:00;+0:30;b");
+const QString b = QStringLiteral("15.10.2004 (Fr);08:00:00;12:00:00;-3:30;Vormittag");
+const QString bAfternoon = QStringLiteral("15.10.2004 (Fr);13:00:00;17:00:00;+0:30;Nachmittag");
+const QString bOverlapping = QStringLiteral("15.10.2004 (Fr);10:00:00;14:00:00;-3:30;Laptop");
+const QString c = QStringLiteral("18.10.2004 (Mo);07:50:00;17:50:00;+2:30;");
+const QString night = QStringLiteral("18.10.2004 (Mo);22:00:00;06:00:00;+0:30;Nacht");
+const QString evening = QStringLiteral("17.10.2004 (So);21:00:00;23:00:00;+2:00;Abend");
+const QString earlyMorning = QStringLiteral("18.10.2004 (Mo);05:00:00;07:00:00;-5:30;früh");
+} // namespace
+
+class TestConflictMerge : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void recognisesCopies_data();
+    void recognisesCopies();
+    void findsOnlyCopiesOfThisLog();
+    void merge_data();
+    void merge();
+    void shareDays_data();
+    void shareDays();
+    void overlappingRows_data();
+    void overlappingRows();
+    void memoryRemembersWhatTheTableTookOut();
+    void memoryForgetsAfterSomeMonths();
+    void runMergesAndPutsCopiesAside();
+    void unreadableCopyStaysAndIsTold();
+    void failedWriteLeavesCopies();
+    void keptCopiesArePrunedAfterThirtyDays();
+    void readWritesNothing();
+
+private:
+    QString path(const QString& name) const { return dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<QTemporaryDir> state;
+};
+
+void TestConflictMerge::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    state = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid() && state->isValid());
+    qputenv("XDG_STATE_HOME", state->path().toLocal8Bit());
+}
+
+void TestConflictMerge::recognisesCopies_data()
+{
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<bool>("isCopy");
+
+    QTest::newRow("Syncthing") << "times.csv" << "times.sync-conflict-20261224-153939-BT7744Z.csv" << true;
+    QTest::newRow("Nextcloud") << "times.csv" << "times (conflicted copy 2026-12-24 153939).csv" << true;
+    QTest::newRow("Nextcloud with user") << "times.csv" << "times (conflicted copy alice 2026-12-24 153939).csv"
+                                         << true;
+    QTest::newRow("user name with spaces")
+        << "times.csv" << "times (conflicted copy Alice Bauer 2026-12-24 153939).csv" << true;
+    QTest::newRow("Syncthing, no extension") << "stempuhr" << "stempuhr.sync-conflict-20261224-153939-BT7744Z" << true;
+    QTest::newRow("Nextcloud, no extension") << "stempuhr" << "stempuhr (conflicted copy 2026-12-24 153939)" << true;
+    QTest::newRow("Syncthing, two dots") << "log.2026.txt" << "log.2026.sync-conflict-20261224-153939-BT7744Z.txt"
+                                         << true;
+    QTest::newRow("Syncthing, hidden log") << ".times" << ".sync-conflict-20261224-153939-BT7744Z.times" << true;
+    QTest::newRow("Nextcloud, hidden log") << ".times" << ".times (conflicted copy 2026-12-24 153939)" << true;
+    QTest::newRow("characters of patterns") << "a+b (1).csv" << "a+b (1).sync-conflict-20261224-153939-BT7744Z.csv"
+                                            << true;
+    QTest::newRow("another file's copy") << "times.csv" << "other.sync-conflict-20261224-153939-BT7744Z.csv" << false;
+    QTest::newRow("another extension") << "times.csv" << "times.sync-conflict-20261224-153939-BT7744Z.txt" << false;
+    QTest::newRow("longer name") << "times.csv" << "times2.sync-conflict-20261224-153939-BT7744Z.csv" << false;
+    QTest::newRow("short date") << "times.csv" << "times.sync-conflict-2026124-153939-BT7744Z.csv" << false;
+    QTest::newRow("short time") << "times.csv" << "times (conflicted copy 2026-12-24 1539).csv" << false;
+    QTest::newRow("the lock file") << "times.csv" << "times.csv.lock" << false;
+    QTest::newRow("the log itself") << "times.csv" << "times.csv" << false;
+    QTest::newRow("Syncthing form of the whole name") << "times.csv"
+                                                     << "times.csv.sync-conflict-20261224-153939-BT7744Z" << false;
+}
+
+void TestConflictMerge::recognisesCopies()
+{
+    QFETCH(QString, log);
+    QFETCH(QString, copy);
+    QFETCH(bool, isCopy);
+    QCOMPARE(ConflictCopies::isCopyOf(copy, log), isCopy);
+}
+
+void TestConflictMerge::findsOnlyCopiesOfThisLog()
+{
+    const QStringList names = {"times.csv", "times.sync-conflict-20261224-153939-BT7744Z.csv",
+                               "times (conflicted copy 2026-12-24 153939).csv",
+                               "other.sync-conflict-20261224-153939-BT7744Z.csv", "times.csv.lock", "times.txt"};
+    for (const QString& name : names)
+        QVERIFY(writeBytes(path(name), a.toLatin1()));
+    QVERIFY(QDir(path(".")).mkdir("times.sync-conflict-20261224-160000-AAAAAAA.csv"));
+    QCOMPARE(ConflictCopies::of(path("times.csv")),
+             QStringList({path("times (conflicted copy 2026-12-24 153939).csv"),
+                          path("times.sync-conflict-20261224-153939-BT7744Z.csv")}));
+}
+
+void TestConflictMerge::merge_data()
+{
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QStringList>("copy");
+    QTest::addColumn<QStringList>("removedHere");
+    QTest::addColumn<QStringList>("merged");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<QString>("sharedDays");
+    QTest::addColumn<QString>("overlapDays");
+
+    const QStringList none;
+    QTest::newRow("added on the other side") << QStringList{a, c} << QStringList{a, b, c} << none
+                                             << QStringList{a, b, c} << 1 << "" << "";
+    QTest::newRow("added on this side") << QStringList{a, b} << QStringList{a} << none << QStringList{a, b} << 0 << ""
+                                        << "";
+    QTest::newRow("the same record added on both") << QStringList{a, b} << QStringList{a, b} << none
+                                                   << QStringList{a, b} << 0 << "" << "";
+    QTest::newRow("other days added on both") << QStringList{a, c} << QStringList{a, b} << none
+                                              << QStringList{a, b, c} << 1 << "" << "";
+    QTest::newRow("one day, both computers") << QStringList{a, b} << QStringList{a, bAfternoon} << none
+                                             << QStringList{a, b, bAfternoon} << 1 << "15.10.2004" << "";
+    QTest::newRow("one day, overlapping") << QStringList{a, b} << QStringList{a, bOverlapping} << none
+                                          << QStringList{a, b, bOverlapping} << 1 << "15.10.2004" << "15.10.2004";
+    QTest::newRow("a night belongs to the day it began") << QStringList{night} << QStringList{earlyMorning} << none
+                                                         << QStringList{night, earlyMorning} << 1 << "" << "";
+    QTest::newRow("a night overlaps an evening of its day")
+        << QStringList{night} << QStringList{evening} << none << QStringList{night, evening} << 1 << "17.10.2004"
+        << "17.10.2004";
+    QTest::newRow("removed here before the copy arrived") << QStringList{b} << QStringList{a, b} << QStringList{a}
+                                                          << QStringList{b} << 0 << "" << "";
+    QTest::newRow("edited here before the copy arrived") << QStringList{aRenamed, b} << QStringList{a, b}
+                                                         << QStringList{a} << QStringList{aRenamed, b} << 0 << "" << "";
+    QTest::newRow("removed here, the other side's version won")
+        << QStringList{a, b} << QStringList{b} << QStringList{a} << QStringList{b} << 0 << "" << "";
+    QTest::newRow("removed here, yet both sides hold it") << QStringList{a, b} << QStringList{a, b} << QStringList{a}
+                                                          << QStringList{a, b} << 0 << "" << "";
+    QTest::newRow("edited on the other computer") << QStringList{a, b} << QStringList{aLater, b} << none
+                                                  << QStringList{a, aLater, b} << 1 << "14.10.2004" << "14.10.2004";
+    QTest::newRow("unsorted copy goes in by date") << QStringList{a} << QStringList{c, b} << none
+                                                   << QStringList{a, b, c} << 2 << "" << "";
+    QTest::newRow("copy's record before the log's first") << QStringList{b, c} << QStringList{a} << none
+                                                          << QStringList{a, b, c} << 1 << "" << "";
+    QTest::newRow("log's own order kept") << QStringList{c, a} << QStringList{b} << none << QStringList{b, c, a} << 1
+                                          << "" << "";
+    QTest::newRow("a record twice in the copy comes once") << QStringList{a} << QStringList{c, c} << none
+                                                           << QStringList{a, c} << 1 << "" << "";
+    QTest::newRow("empty log") << QStringList{} << QStringList{a, b} << none << QStringList{a, b} << 2 << "" << "";
+}
+
+void TestConflictMerge::merge()
+{
+    QFETCH(QStringList, log);
+    QFETCH(QStringList, copy);
+    QFETCH(QStringList, removedHere);
+    QFETCH(QStringList, merged);
+    QFETCH(int, added);
+    QFETCH(QString, sharedDays);
+    QFETCH(QString, overlapDays);
+
+    MergeMemory memory(path("memory"));
+    QVERIFY(memory.rememberRemoved(rowsOf(removedHere), LogRows(), QDate(2004, 10, 20)));
+    QVERIFY(memory.load());
+    const LogMerge::Result result = LogMerge::merge(rowsOf(log), rowsOf(copy), memory);
+    QCOMPARE(linesOf(result.rows), merged);
+    QCOMPARE(result.added, added);
+    const auto days = [](const QList<QDate>& list) {
+        QStringList texts;
+        for (const QDate& day : list)
+            texts << day.toString("dd.MM.yyyy");
+        return texts.join(',');
+    };
+    QCOMPARE(days(result.sharedDays), sharedDays);
+    QCOMPARE(days(result.overlapDays), overlapDays);
+}
+
+void TestConflictMerge::shareDays_data()
+{
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QStringList>("shared");
+
+    // Each computer charged its first record of the 15th the whole target of 7:30.
+    const QString laptopFirst = "15.10.2004 (Fr);13:00:00;17:00:00;-3:30;Laptop";
+    QTest::newRow("lunch break between two computers")
+        << QStringList{a, b, laptopFirst, c}
+        << QStringList{a, b, "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop", c};
+    QTest::newRow("written in another order")
+        << QStringList{laptopFirst, b} << QStringList{"15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop", b};
+    QTest::newRow("three stints, the second an old split")
+        << QStringList{b, "15.10.2004 (Fr);12:30:00;13:00:00;+0:30;kurz", laptopFirst}
+        << QStringList{b, "15.10.2004 (Fr);12:30:00;13:00:00;+0:30;kurz",
+                       "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop"};
+    QTest::newRow("a night and its evening")
+        << QStringList{evening, "18.10.2004 (Mo);23:30:00;06:00:00;-1:00;Nacht"}
+        << QStringList{evening, "18.10.2004 (Mo);23:30:00;06:00:00;+6:30;Nacht"};
+}
+
+void TestConflictMerge::shareDays()
+{
+    QFETCH(QStringList, log);
+    QFETCH(QStringList, shared);
+    LogRows rows = rowsOf(log);
+    const DayRule rule;
+    LogMerge::shareDays(rows, {QDate(2004, 10, 15), QDate(2004, 10, 17)}, rule, QTimeZone("Europe/Berlin"));
+    QCOMPARE(linesOf(rows), shared);
+}
+
+void TestConflictMerge::overlappingRows_data()
+{
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QList<int>>("marked");
+
+    QTest::newRow("a split day") << QStringList{a, b, bAfternoon, c} << QList<int>{};
+    QTest::newRow("two computers at once") << QStringList{a, b, bAfternoon, bOverlapping} << QList<int>{1, 2, 3};
+    QTest::newRow("one record in two versions") << QStringList{a, c, aLater} << QList<int>{0, 2};
+    QTest::newRow("a stint ending as the next begins") << QStringList{
+        "15.10.2004 (Fr);08:00:00;12:00:00;-3:30;x", "15.10.2004 (Fr);12:00:00;16:00:00;+0:30;y"} << QList<int>{};
+}
+
+void TestConflictMerge::overlappingRows()
+{
+    QFETCH(QStringList, log);
+    QFETCH(QList<int>, marked);
+    QCOMPARE(LogMerge::overlappingRows(rowsOf(log)), marked);
+}
+
+void TestConflictMerge::memoryRemembersWhatTheTableTookOut()
+{
+    MergeMemory memory(path("state/memory"));
+    QVERIFY(memory.rememberRemoved(rowsOf({a, b, b, c}), rowsOf({aRenamed, b, c}), QDate(2004, 10, 20)));
+    MergeMemory read(path("state/memory"));
+    QVERIFY(read.load());
+    const LogRows probe = rowsOf({a, b, c, aRenamed});
+    QVERIFY(read.remembers(probe.recordKey(0)));
+    // One of two equal records removed: the other still stands for it.
+    QVERIFY(read.remembers(probe.recordKey(1)));
+    QVERIFY(!read.remembers(probe.recordKey(2)));
+    QVERIFY(!read.remembers(probe.recordKey(3)));
+}
+
+void TestConflictMerge::memoryForgetsAfterSomeMonths()
+{
+    MergeMemory memory(path("memory"));
+    QVERIFY(memory.rememberRemoved(rowsOf({a}), LogRows(), QDate(2004, 1, 1)));
+    QVERIFY(memory.rememberRemoved(rowsOf({b}), LogRows(), QDate(2004, 1, 1).addDays(MergeMemory::keptDays)));
+    QVERIFY(memory.remembers(rowsOf({a}).recordKey(0)));
+    QVERIFY(memory.rememberRemoved(rowsOf({c}), LogRows(), QDate(2004, 1, 1).addDays(MergeMemory::keptDays + 1)));
+    QVERIFY(memory.load());
+    QVERIFY(!memory.remembers(rowsOf({a}).recordKey(0)));
+    QVERIFY(memory.remembers(rowsOf({b}).recordKey(0)));
+    QVERIFY(memory.remembers(rowsOf({c}).recordKey(0)));
+}
+
+void TestConflictMerge::runMergesAndPutsCopiesAside()
+{
+    const QString syncthing = "times.sync-conflict-20261224-153939-BT7744Z.csv";
+    const QString nextcloud = "times (conflicted copy alice 2026-12-24 153939).csv";
+    const QString other = "other.sync-conflict-20261224-153939-BT7744Z.csv";
+    QVERIFY(writeBytes(path("times.csv"), (a + '\n' + c + '\n').toLatin1()));
+    QVERIFY(writeBytes(path(syncthing), (a + '\n' + b + '\n').toLatin1()));
+    QVERIFY(writeBytes(path(nextcloud), (c + '\n' + bAfternoon + '\n').toLatin1()));
+    QVERIFY(writeBytes(path(other), "untouched\n"));
+
+    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, DayRule(), QDate(2026, 12, 24));
+    QCOMPARE(report.added, 2);
+    QCOMPARE(report.copies, 2);
+    QVERIFY(report.unreadable.isEmpty());
+    QVERIFY(!report.failed);
+    QCOMPARE(report.sharedDays, QList<QDate>{QDate(2004, 10, 15)});
+    QCOMPARE(report.recomputedDays, QList<QDate>{QDate(2004, 10, 15)});
+    // The copies go in in name order, each record behind the records its day already has.
+    // Both computers' records of the 15th now share one target.
+    const QString merged =
+        QStringList{a, "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Nachmittag", b, c}.join('\n') + '\n';
+    QStringList expected = {other + "=untouched\n", "times.csv=" + merged,
+                            QFileInfo(LogLock::lockFileName(path("times.csv"))).fileName() + "="};
+    expected.sort();
+    QCOMPARE(snapshot(dir->path()), expected);
+    const QString kept = ConflictMerge::keptCopiesDirectory();
+    QCOMPARE(readBytes(kept + '/' + syncthing), (a + '\n' + b + '\n').toLatin1());
+    QCOMPARE(readBytes(kept + '/' + nextcloud), (c + '\n' + bAfternoon + '\n').toLatin1());
+
+    QVERIFY(ConflictMerge::run(path("times.csv"), separator, DayRule(), QDate(2026, 12, 24)).isEmpty());
+}
+
+void TestConflictMerge::unreadableCopyStaysAndIsTold()
+{
+    const QString fifo = path("times.sync-conflict-20261224-153939-BT7744Z.csv");
+    const QString readable = path("times.sync-conflict-20261224-160000-QQQQQQQ.csv");
+    QVERIFY(writeBytes(path("times.csv"), (a + '\n').toLatin1()));
+    QVERIFY(writeBytes(readable, (b + '\n').toLatin1()));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+
+    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, DayRule(), QDate(2026, 12, 24));
+    QCOMPARE(report.unreadable, QStringList{fifo});
+    QCOMPARE(report.copies, 1);
+    QVERIFY(QFileInfo(fifo).exists());
+    QVERIFY(!QFileInfo::exists(readable));
+    QCOMPARE(readBytes(path("times.csv")), (a + '\n' + b + '\n').toLatin1());
+}
+
+void TestConflictMerge::failedWriteLeavesCopies()
+{
+    // A directory where the log should be cannot be read: nothing is merged and the copy stays.
+    const QString copy = path("times.sync-conflict-20261224-153939-BT7744Z.csv");
+    QVERIFY(QDir(dir->path()).mkdir("times.csv"));
+    QVERIFY(writeBytes(copy, (b + '\n').toLatin1()));
+    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, DayRule(), QDate(2026, 12, 24));
+    QVERIFY(report.failed);
+    QCOMPARE(report.copies, 0);
+    QCOMPARE(readBytes(copy), (b + '\n').toLatin1());
+}
+
+void TestConflictMerge::keptCopiesArePrunedAfterThirtyDays()
+{
+    const QDir kept(ConflictMerge::keptCopiesDirectory());
+    QVERIFY(kept.mkpath("."));
+    const QDate today(2026, 12, 24);
+    for (int age : {ConflictMerge::keptCopyDays, ConflictMerge::keptCopyDays + 1}) {
+        QFile old(kept.filePath(QString("old-%1.csv").arg(age)));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QVERIFY(old.setFileTime(QDateTime(today.addDays(-age), QTime(12, 0)), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(writeBytes(path("times.csv"), (a + '\n').toLatin1()));
+    QVERIFY(writeBytes(path("times.sync-conflict-20261224-153939-BT7744Z.csv"), (b + '\n').toLatin1()));
+    QCOMPARE(ConflictMerge::run(path("times.csv"), separator, DayRule(), today).copies, 1);
+    QCOMPARE(kept.entryList(QDir::Files),
+             QStringList({"old-30.csv", "times.sync-conflict-20261224-153939-BT7744Z.csv"}));
+}
+
+void TestConflictMerge::readWritesNothing()
+{
+    QVERIFY(writeBytes(path("times.csv"), (a + '\n' + c + '\n').toLatin1()));
+    QVERIFY(writeBytes(path("times (conflicted copy 2026-12-24 153939).csv"), (a + '\n' + b + '\n').toLatin1()));
+    const QStringList before = snapshot(dir->path());
+    LogRows rows;
+    QVERIFY(ConflictMerge::read(path("times.csv"), separator, DayRule(), rows));
+    QCOMPARE(linesOf(rows), QStringList({a, b, c}));
+    QCOMPARE(snapshot(dir->path()), before);
+    QVERIFY(!QFileInfo::exists(ConflictMerge::keptCopiesDirectory()));
+}
+
+QTEST_GUILESS_MAIN(TestConflictMerge)
+#include "tst_conflictmerge.moc"
