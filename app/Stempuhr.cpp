@@ -276,11 +276,12 @@ void Stempuhr::startNormally()
 void Stempuhr::resumeDay(const RunningDay& day)
 {
     MessageBox::information(this, tr("Stempuhr wurde unterbrochen"), tr("Die Zeitmessung wird fortgesetzt"));
+
     clockRunning = true;
     if (day.isValid())
         workClock->resume(hoursEdit->text(), day.arrival());
     else
-        workClock->restoreTimeOfDay(hoursEdit->text(), config.comeTime);
+        restoreArrival();
     continueDay();
     lastTickMsecs = clock.currentMSecsSinceEpoch();
     dayState.seenAt(lastTickMsecs);
@@ -327,6 +328,19 @@ void Stempuhr::closeRecoveredDay(bool record, const QDateTime& go)
         appendRecord({go.date(), config.comeTime, goTime, workClock->recordedOvertime(go), config.jobDescription});
     }
     updateConfig(0);
+}
+
+// A day without its state file runs from the configuration's come time, read as it always was; one
+// that gives no time of day is said, with the time it is taken for.
+void Stempuhr::restoreArrival()
+{
+    workClock->restoreTimeOfDay(hoursEdit->text(), config.comeTime);
+    if (WorkClock::readsArrival(config.comeTime))
+        return;
+    MessageBox::information(this, tr("Kommt-Zeit nicht lesbar"),
+                            tr("Die Kommt-Zeit \"%1\" in der Konfigurationsdatei kann nicht gelesen werden.\n"
+                               "Der Tag läuft seit %2.")
+                                .arg(config.comeTime, workClock->arrival().toString(QStringLiteral("HH:mm:ss"))));
 }
 
 // A Kommt on a day that has records continues it: the window and the next record count them.

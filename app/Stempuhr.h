@@ -90,6 +90,7 @@ private:
     bool dayGoesOnAfterGap();
     void closeRecoveredDay(bool record, const QDateTime& go);
     void continueDay();
+    void restoreArrival();
     void startClock();
     void haltClock();
     void stopClock();

@@ -154,6 +154,18 @@ QString WorkClock::nowText() const
     return clock.currentTime().toString(QStringLiteral("HH:mm:ss"));
 }
 
+bool WorkClock::readsArrival(const QString& arrival)
+{
+    const int colon = arrival.indexOf(QLatin1Char(':'));
+    bool hoursOk = false;
+    bool minutesOk = false;
+    bool secondsOk = false;
+    const int h = arrival.left(colon).toInt(&hoursOk);
+    const int m = arrival.mid(colon + 1, 2).toInt(&minutesOk);
+    const int s = arrival.right(2).toInt(&secondsOk);
+    return colon > 0 && hoursOk && minutesOk && secondsOk && h >= 0 && h < 24 && m >= 0 && m < 60 && s >= 0 && s < 60;
+}
+
 QString WorkClock::formatMinutes(double minutes)
 {
     // Keeps h * 60 inside the int range for absurd inputs.

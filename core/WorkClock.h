@@ -56,6 +56,8 @@ public:
     QDateTime arrivalMoment() const { return startMoment; }
 
     static QString formatMinutes(double minutes);
+    // Whether restore() finds a time of day in the arrival text, rather than zeros for what is no number.
+    static bool readsArrival(const QString& arrival);
     // A target's decimal hours as typed ("7.5" or "7,5") to minutes, held to the range of a day.
     static double minutesFromHours(const QString& hours);
     // Truncation toward zero that saturates at the int range and reads NaN as 0.

@@ -6,12 +6,12 @@
 
 namespace {
 constexpr int valueCount = 9;
-// Values that claim to be a number (the file's limit per value) or a time ("hh:mm:ss") cannot be
-// longer; the texts may be.
+// Values that claim to be a number or a time cannot be longer than the file's limit per value; the
+// texts may be. A time with more than its eight characters ("07:30:00 ") is kept: the running day
+// reads its arrival from it.
 constexpr int longestNumber = 253;
-constexpr int longestTime = 8;
 constexpr int anyLength = -1;
-constexpr std::array<int, valueCount> longest = {longestNumber, anyLength, longestTime,   longestNumber, anyLength,
+constexpr std::array<int, valueCount> longest = {longestNumber, anyLength, longestNumber, longestNumber, anyLength,
                                                  anyLength,     anyLength, longestNumber, longestNumber};
 
 std::array<QString*, valueCount> valuesOf(Configuration& c)

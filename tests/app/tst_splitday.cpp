@@ -31,6 +31,8 @@ private slots:
     void legalBreaksComeOffTheLastStint();
     void sleepTakenAsABreak();
     void recoveredNightIsDatedByItsGo();
+    void comeTimeWithATrailingSpace();
+    void unreadableComeTimeIsSaid();
 
 private:
     void kommtAt(const QDateTime& moment)
@@ -156,6 +158,23 @@ void TestSplitDay::recoveredNightIsDatedByItsGo()
     f.start();
     QCOMPARE(f.recoveries->requests.size(), 1);
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), "14.10.2004 (Do);22:00:00;02:00:00;-3:30" + job);
+}
+
+void TestSplitDay::comeTimeWithATrailingSpace()
+{
+    f.clock->set(berlin(14, 12, 0));
+    f.startWith("7.5\nrunning\n07:30:00 \n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n");
+    f.tick();
+    QCOMPARE(statusText(), QStringLiteral("-3:00 [seit 07:30:00 ]"));
+    QCOMPARE(f.boxes->captions(), QStringList{"Stempuhr wurde unterbrochen"});
+}
+
+void TestSplitDay::unreadableComeTimeIsSaid()
+{
+    f.clock->set(berlin(14, 12, 0));
+    f.startWith("7.5\nrunning\nsieben Uhr\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n");
+    QCOMPARE(f.boxes->captions(), (QStringList{"Stempuhr wurde unterbrochen", "Kommt-Zeit nicht lesbar"}));
+    QVERIFY(f.boxes->requests.last().text.contains(QStringLiteral("\"sieben Uhr\"")));
 }
 
 QTEST_MAIN(TestSplitDay)

@@ -210,7 +210,9 @@ void TestConfigFile::valuesThatCannotBeWhatTheyClaim_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<bool>("kept");
     QTest::newRow("arrival time") << 2 << QByteArray("08:00:00") << true;
-    QTest::newRow("arrival time longer than a time") << 2 << QByteArray("08:00:001") << false;
+    // Kept as written: the arrival is read from it as a resumed day reads it.
+    QTest::newRow("arrival time longer than a time") << 2 << QByteArray("08:00:001") << true;
+    QTest::newRow("arrival with a trailing space") << 2 << QByteArray("07:30:00 ") << true;
     QTest::newRow("huge arrival time") << 2 << QByteArray(10 * 1024 * 1024, '8') << false;
     QTest::newRow("hours of the longest value") << 0 << QByteArray(253, '8') << true;
     QTest::newRow("huge hours") << 0 << QByteArray(254, '8') << false;
