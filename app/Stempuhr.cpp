@@ -346,14 +346,8 @@ void Stempuhr::restoreArrival()
 // A Kommt on a day that has records continues it: the window and the next record count them.
 void Stempuhr::continueDay()
 {
-    const QDateTime arrival =
-        workClock->arrivalMoment().isValid() ? workClock->arrivalMoment() : clock.currentDateTime();
-    const FlexSettings& settings = account->settings();
-    const DayRule rule = settings.dayRule();
-    const RecordedDay recorded =
-        RecordedDay::read(config.logFileName, config.separator, rule, rule.dayOfArrival(arrival.date(), arrival.time()),
-                          arrival.timeZone(), settings.legalBreaks);
-    workClock->setEarlier(recorded.work, recorded.recordedMinutes);
+    RecordedDay::continueOn(*workClock, config.logFileName, config.separator, account->settings(),
+                            clock.currentDateTime());
 }
 
 void Stempuhr::button_clicked()

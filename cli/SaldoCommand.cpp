@@ -1,9 +1,12 @@
 #include "SaldoCommand.h"
 
+#include "Clock.h"
 #include "CommandLine.h"
 #include "Configuration.h"
+#include "DayStateFile.h"
 #include "FlexAccount.h"
 #include "FlexStatus.h"
+#include "RecordedDay.h"
 #include "WorkClock.h"
 
 #include <QTextStream>
@@ -25,8 +28,14 @@ int SaldoCommand::run(const Clock& clock, QTextStream& out, QTextStream& err)
         out << FlexStatus::balanceLine(balance) << Qt::endl;
         return 0;
     }
+    // Measured as the window measures it: from the stored arrival moment, with the day's earlier stints.
     WorkClock day(clock, config.hoursPerDay);
-    day.restore(config.hoursPerDay, config.comeTime);
+    const RunningDay state = DayStateFile().read();
+    if (state.isDayOf(config.comeTime))
+        day.resume(config.hoursPerDay, state.arrival());
+    else
+        day.restoreTimeOfDay(config.hoursPerDay, config.comeTime);
+    RecordedDay::continueOn(day, config.logFileName, config.separator, account.settings(), clock.currentDateTime());
     out << FlexStatus::balanceLine(balance, FlexBalance::saturatedSum(balance, FlexStatus::recordedMinutes(day)))
         << Qt::endl;
     return 0;

@@ -15,7 +15,7 @@ QString wallClock(const QDateTime& moment)
 
 qint64 FlexStatus::recordedMinutes(const WorkClock& day)
 {
-    return timeTextMinutes(WorkClock::formatMinutes(day.overtimeMinutes()));
+    return timeTextMinutes(day.recordedOvertimeNow());
 }
 
 QString FlexStatus::balanceLine(qint64 balance)

@@ -11,7 +11,7 @@ RunningDay::RunningDay(const QDateTime& arrival, const QDateTime& lastSeen)
 RunningDay::AtStart RunningDay::atStart(const QString& comeTime, const QDateTime& now, int limitMinutes,
                                         const QDate& lastRecordDate, const QString& lastRecordComeTime) const
 {
-    if (!isValid() || arrivalText() != comeTime)
+    if (!isDayOf(comeTime))
         return AtStart::ResumeOnWallClock;
     if (isRecordedBy(lastRecordDate, lastRecordComeTime, now))
         return AtStart::CloseRecorded;

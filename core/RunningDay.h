@@ -32,6 +32,8 @@ public:
                     const QString& lastRecordComeTime) const;
     // The arrival as the nine-line file holds it ("08:00:00"), on the wall clock of the arrival.
     QString arrivalText() const;
+    // Whether this is the day the nine-line file says runs: the same arrival.
+    bool isDayOf(const QString& comeTime) const { return isValid() && arrivalText() == comeTime; }
     // Started on an earlier calendar date (in now's zone) and more than the limit ago in real time.
     bool isForgottenAt(const QDateTime& now, int limitMinutes) const;
     // A record with this date and come time was written for this day: the log got it, but the program

@@ -102,6 +102,11 @@ QString WorkClock::recordedOvertime(const QDateTime& end) const
     return formatMinutes(WorkDay::share(overtimeMinutesUntil(end), !hasEarlier, earlierRecorded));
 }
 
+QString WorkClock::recordedOvertimeNow() const
+{
+    return recordedOvertime(clock.currentDateTime());
+}
+
 double WorkClock::stintMinutesUntil(const QDateTime& end) const
 {
     if (startMoment.isValid())

@@ -44,6 +44,7 @@ public:
     // The overtime field of the record that ends the stint then: the day's overtime after it less
     // what the day's earlier records say.
     QString recordedOvertime(const QDateTime& end) const;
+    QString recordedOvertimeNow() const;
     int percentDone() const;
     QString nowText() const;
     // When the day's work reaches this many minutes, at the running stint's pace.

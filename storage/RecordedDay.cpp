@@ -1,7 +1,9 @@
 #include "RecordedDay.h"
 
+#include "FlexSettings.h"
 #include "LogRecord.h"
 #include "RegularFile.h"
+#include "WorkClock.h"
 
 #include <QList>
 
@@ -30,4 +32,14 @@ RecordedDay RecordedDay::read(const QString& logFileName, const QString& separat
         recorded.recordedMinutes += entry.overtimeMinutes;
     }
     return recorded;
+}
+
+void RecordedDay::continueOn(WorkClock& day, const QString& logFileName, const QString& separator,
+                             const FlexSettings& settings, const QDateTime& now)
+{
+    const QDateTime arrival = day.arrivalMoment().isValid() ? day.arrivalMoment() : now;
+    const DayRule rule = settings.dayRule();
+    const RecordedDay recorded = read(logFileName, separator, rule, rule.dayOfArrival(arrival.date(), arrival.time()),
+                                      arrival.timeZone(), settings.legalBreaks);
+    day.setEarlier(recorded.work, recorded.recordedMinutes);
 }

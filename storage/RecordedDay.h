@@ -6,6 +6,8 @@
 #include <QString>
 
 class QTimeZone;
+class WorkClock;
+struct FlexSettings;
 
 // The records that a working day already has in the log: what a Kommt on that day continues, and
 // what the next record's share is measured against. Read from the log's end, where a day's records
@@ -17,4 +19,8 @@ struct RecordedDay {
 
     static RecordedDay read(const QString& logFileName, const QString& separator, const DayRule& rule,
                             const QDate& day, const QTimeZone& zone, bool legalBreaks);
+    // Gives the running stint of the clock its day's earlier records: the window and the command
+    // line measure a day with breaks alike.
+    static void continueOn(WorkClock& day, const QString& logFileName, const QString& separator,
+                           const FlexSettings& settings, const QDateTime& now);
 };

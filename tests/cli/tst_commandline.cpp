@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimeZone>
 
 namespace {
 void writeFile(const QString& path, const QByteArray& content)
@@ -47,6 +48,8 @@ private slots:
     void queries_data();
     void queries();
     void wrongSettingsAreSaidAndReplaced();
+    void saldoMeasuresTheRunningDayAsTheWindow_data();
+    void saldoMeasuresTheRunningDayAsTheWindow();
     void queriesCountConflictCopiesAndWriteNothing_data();
     void queriesCountConflictCopiesAndWriteNothing();
     void unreadableConfigurationIsSaid_data();
@@ -185,6 +188,48 @@ void TestCommandLine::queries()
     QCOMPARE(answer.status, status);
     QCOMPARE(answer.out, out);
     QCOMPARE(answer.err, err.replace(QStringLiteral("HOME"), home->path()));
+}
+
+void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("comeTime");
+    QTest::addColumn<QByteArray>("arrival");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QString>("out");
+
+    const QTimeZone zone("Europe/Berlin");
+    // Kommt 21:30 at 7.5 hours: at 01:30 four hours are done, not minus twenty.
+    QTest::newRow("a night") << QByteArray("21:30:00") << QByteArray("2025-03-04T21:30:00+01:00")
+                             << QDateTime(QDate(2025, 3, 5), QTime(1, 30), zone) << QByteArray()
+                             << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n";
+    // After a lunch break the account holds the morning; today adds what the afternoon changes.
+    QTest::newRow("after a break") << QByteArray("12:30:00") << QByteArray("2025-03-05T12:30:00+01:00")
+                                   << QDateTime(QDate(2025, 3, 5), QTime(16, 45), zone)
+                                   << QByteArray("05.03.2025 (Mi);08:00:00;12:00:00;-3:30;Arbeit\n")
+                                   << "Gleitzeitkonto: -3:30 (mit heute +0:45)\n";
+}
+
+void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow()
+{
+    QFETCH(QByteArray, comeTime);
+    QFETCH(QByteArray, arrival);
+    QFETCH(QDateTime, now);
+    QFETCH(QByteArray, log);
+    QFETCH(QString, out);
+    writeFile(home->filePath(QStringLiteral(".stempuhr.conf")),
+              "7.5\nrunning\n" + comeTime + "\n10.0\nArbeit\n" + logPath().toLatin1() + "\n;\n01\n0\n");
+    QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".local/state/stempuhr")));
+    writeFile(home->filePath(QStringLiteral(".local/state/stempuhr/day.state")),
+              "arrival=" + arrival + "\nseen=" + arrival + "\n");
+    if (!log.isEmpty())
+        writeFile(logPath(), log);
+    const FakeClock clock(now);
+    Answer answer;
+    QTextStream outStream(&answer.out);
+    QTextStream errStream(&answer.err);
+    QCOMPARE(CommandLine::run({"stempuhr", "--saldo"}, clock, outStream, errStream), 0);
+    QCOMPARE(answer.out, out);
 }
 
 void TestCommandLine::wrongSettingsAreSaidAndReplaced()
