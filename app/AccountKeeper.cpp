@@ -9,6 +9,7 @@
 #include "DayRecord.h"
 #include "DesktopOptions.h"
 #include "FlexAccount.h"
+#include "FlexStatus.h"
 #include "LeaveStatus.h"
 #include "MessageBox.h"
 #include "Settings.h"
@@ -80,8 +81,17 @@ void AccountKeeper::readLog()
 void AccountKeeper::show(const WorkClock* runningDay)
 {
     if (account->isBalanceKnown())
-        display->show(account->balance().total(), leaveLeft(), runningDay,
+        display->show(account->balance().total(), accountLines(), runningDay,
                       SettingsCheck::autoStopMinutes(config.autoStopHours));
+}
+
+QStringList AccountKeeper::accountLines()
+{
+    QStringList lines{leaveLeft()};
+    const int undated = account->balance().undatedCount();
+    if (undated > 0)
+        lines << FlexStatus::undatedLine(undated);
+    return lines;
 }
 
 QString AccountKeeper::leaveLeft()

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QObject>
 #include <QString>
 
@@ -54,6 +55,7 @@ protected:
 private:
     void tellWrongSettings();
     QString leaveLeft();
+    QStringList accountLines();
 
     const Clock& clock;
     const Configuration& config;

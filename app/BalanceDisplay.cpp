@@ -27,7 +27,7 @@ BalanceDisplay::BalanceDisplay(QMenuBar* menuBar, const QList<QWidget*>& tipped,
     this->tipped.prepend(label);
 }
 
-void BalanceDisplay::show(qint64 balance, const QString& leaveLeft, const WorkClock* runningDay,
+void BalanceDisplay::show(qint64 balance, const QStringList& accountLines, const WorkClock* runningDay,
                           double autoStopMinutes)
 {
     const QString text = FlexBalance::signedText(balance);
@@ -36,9 +36,10 @@ void BalanceDisplay::show(qint64 balance, const QString& leaveLeft, const WorkCl
         // The menu bar sizes its corner only when it is set; a longer text would be cut off.
         menuBar->setCornerWidget(label, Qt::TopRightCorner);
     }
-    // The leave left stands beside the balance, before the running day's moments.
+    // The leave left and the like stand beside the balance, before the running day's moments.
     QStringList lines = FlexStatus::toolTip(balance, runningDay, autoStopMinutes).split(QLatin1Char('\n'));
-    lines.insert(1, leaveLeft);
+    for (qsizetype i = 0; i < accountLines.size(); ++i)
+        lines.insert(1 + i, accountLines.at(i));
     const QString tip = lines.join(QLatin1Char('\n'));
     // Compared first: a tooltip that is set anew every second would flicker while it is shown.
     if (label->toolTip() == tip)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QObject>
 
 class MiniButton;
@@ -18,8 +19,8 @@ class BalanceDisplay : public QObject {
 public:
     BalanceDisplay(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniButton* miniButton);
 
-    // leaveLeft is the line "Urlaub übrig: 10 Tage".
-    void show(qint64 balance, const QString& leaveLeft, const WorkClock* runningDay, double autoStopMinutes);
+    // accountLines stand beside the balance: "Urlaub übrig: 10 Tage", records without a date.
+    void show(qint64 balance, const QStringList& accountLines, const WorkClock* runningDay, double autoStopMinutes);
 
 private:
     QMenuBar* menuBar;

@@ -24,6 +24,9 @@ int SaldoCommand::run(const Clock& clock, QTextStream& out, QTextStream& err)
     // A log not written yet holds no days: the balance is the opening balance.
     account.readLog(config.logFileName, config.separator, config.hoursPerDay);
     const qint64 balance = account.balance().total();
+    // Standard output keeps its one line for scripts; the note goes beside it.
+    if (account.balance().undatedCount() > 0)
+        err << QStringLiteral("stempuhr: ") << FlexStatus::undatedLine(account.balance().undatedCount()) << Qt::endl;
     if (!config.isRunning()) {
         out << FlexStatus::balanceLine(balance) << Qt::endl;
         return 0;

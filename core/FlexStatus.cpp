@@ -18,6 +18,12 @@ qint64 FlexStatus::recordedMinutes(const WorkClock& day)
     return timeTextMinutes(day.recordedOvertimeNow());
 }
 
+QString FlexStatus::undatedLine(int count)
+{
+    return count == 1 ? tr("darin 1 Eintrag ohne lesbares Datum")
+                      : tr("darin %1 Einträge ohne lesbares Datum").arg(count);
+}
+
 QString FlexStatus::balanceLine(qint64 balance)
 {
     return tr("Gleitzeitkonto: %1").arg(FlexBalance::signedText(balance));

@@ -16,6 +16,8 @@ public:
     static qint64 recordedMinutes(const WorkClock& day);
 
     static QString balanceLine(qint64 balance);
+    // Records whose date cannot be read count in the balance, as in the table's sum; this says so.
+    static QString undatedLine(int count);
     static QString balanceLine(qint64 balance, qint64 withToday);
     // When the target is or was reached; once it is, also the time since then.
     static QString targetLine(const WorkClock& day);

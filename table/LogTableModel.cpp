@@ -1,5 +1,6 @@
 #include "LogTableModel.h"
 
+#include "DayRule.h"
 #include "LogMerge.h"
 
 #include <QBrush>
@@ -26,6 +27,14 @@ bool LogTableModel::overlaps(int row) const
     return overlapping.contains(row);
 }
 
+bool LogTableModel::isUndated(int row) const
+{
+    // An empty row is no record; one with an overtime but no date counts all the same.
+    LogRows::FieldBuffer buffer;
+    return !logRows.fieldView(row, LogRows::overtimeColumn, buffer).trimmed().isEmpty() &&
+           !DayRule::recordDate(logRows.fieldView(row, 0, buffer)).isValid();
+}
+
 int LogTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : logRows.rowCount();
@@ -46,6 +55,12 @@ QVariant LogTableModel::data(const QModelIndex& index, int role) const
         return QBrush(QColor(255, 200, 120));
     if (role == Qt::ToolTipRole && overlaps(index.row()))
         return tr("Überschneidet sich mit einem anderen Eintrag dieses Tages");
+    if (isUndated(index.row())) {
+        if (role == Qt::ToolTipRole)
+            return tr("Datum nicht lesbar: zählt in der Summe und im Gleitzeitkonto, aber zu keinem Tag");
+        if (role == Qt::ForegroundRole && index.column() == 0)
+            return QBrush(QColor(200, 40, 40));
+    }
     if (role == Qt::DecorationRole && index.column() == LogRows::overtimeColumn) {
         switch (logRows.mark(index.row())) {
         case LogRows::Mark::Negative:

@@ -35,6 +35,7 @@ public:
 
 private:
     bool overlaps(int row) const;
+    bool isUndated(int row) const;
 
     LogRows logRows;
     mutable QSet<int> overlapping;

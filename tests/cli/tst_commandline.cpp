@@ -138,6 +138,11 @@ void TestCommandLine::queries_data()
                                  << QByteArray() << 2 << ""
                                  << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage.\n";
 
+    QTest::newRow("a record without a date is counted and said")
+        << QStringList{"--saldo"} << QByteArray("closed") << log + QByteArray("Nachtrag;;;+2:00;Korrektur\n")
+        << QByteArray() << 0 << "Gleitzeitkonto: +5:45\n"
+        << "stempuhr: darin 1 Eintrag ohne lesbares Datum\n";
+
     // 30 days from 2024 on; one day taken in 2024 is carried. Today is Wednesday 5 March 2025.
     const QByteArray leaveLog("02.12.2024 (Mo);;;+0:00;Urlaub\n"
                               "03.03.2025 (Mo);;;+0:00;Krank\n"
