@@ -6,6 +6,7 @@
 #include "LogTableModel.h"
 #include "MergeMemory.h"
 #include "MessageBox.h"
+#include "SplitDayOffer.h"
 #include "TimeStrings.h"
 
 #include "deleteRowsIcon.xpm"
@@ -131,6 +132,10 @@ void StatTable::createWidgets()
                                           QPixmap(saveFileIcon_xpm));
     connect(PushButtonSaveFile, &QToolButton::clicked, this, &StatTable::saveTableAs);
     frameGrid->addWidget(PushButtonSaveFile, 0, 3);
+    // Beside the tools that change the table, shown only while an older log has such days.
+    splitDays = new SplitDayOffer(tableModel, this);
+    connect(splitDays, &SplitDayOffer::corrected, this, &StatTable::calcSumOfOverTime);
+    frameGrid->addWidget(splitDays->button(), 0, 4);
     grid->addWidget(Frame3, 2, 0, 1, 4);
 
     grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 0);
@@ -174,8 +179,9 @@ void StatTable::setTabOrderAsShown()
     // Top to bottom, left to right below the table, as the grid shows them, rather than in the order
     // they were created. The table, created first, stays first: moving it would part it from its
     // scroll area's parts in the focus chain, and Shift+Tab would no longer leave it.
-    const QList<QWidget*> order = {LineEditOverTimes,  ButtonRecalc,       PushButton9,  PushButton10,
-                                   PushButtonOpenFile, PushButtonSaveFile, PushButtonOK, PushButtonCancel};
+    const QList<QWidget*> order = {LineEditOverTimes,  ButtonRecalc,       PushButton9,         PushButton10,
+                                   PushButtonOpenFile, PushButtonSaveFile, splitDays->button(), PushButtonOK,
+                                   PushButtonCancel};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -208,6 +214,7 @@ bool StatTable::loadFromFile()
     // Fitted once for the whole file; the view measures at most its resize precision of rows.
     TableMain->resizeColumnsToContents();
     calcSumOfOverTime();
+    splitDays->refresh();
     return true;
 }
 

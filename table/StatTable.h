@@ -17,6 +17,7 @@ class QPixmap;
 class QPushButton;
 class QTableView;
 class QToolButton;
+class SplitDayOffer;
 
 // The log file as an editable table with the sum of its overtime column. The widgets exist once
 // ensureBuilt(), show(), loadFromFile() or a slot that works on them has run.
@@ -88,6 +89,7 @@ private:
     QString separator;
     QString sumOfOverTime;
     LogTableModel* tableModel;
+    SplitDayOffer* splitDays = nullptr;
     LogFile logFile;
     bool restoringRowOrder = false;
     bool edited = false;

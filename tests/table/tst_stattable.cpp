@@ -140,6 +140,8 @@ private slots:
     void cellsTakeOnlyLatin1();
     void tabReachesEveryControl();
     void rowsEditedFromTheKeyboard();
+    void oldSplitDaysAreOfferedForCorrection_data();
+    void oldSplitDaysAreOfferedForCorrection();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -935,6 +937,52 @@ void TestStatTable::rowsEditedFromTheKeyboard()
     QTest::keyClick(table->PushButton10, Qt::Key_Space);
     QCOMPARE(model(*table)->rowCount(), 3);
     QCOMPARE(rowTexts(*table).first(), "||||");
+}
+
+
+void TestStatTable::oldSplitDaysAreOfferedForCorrection_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("overtime");
+    QTest::addColumn<QString>("sum");
+
+    const QByteArray old("14.10.2004 (Do);08:00:00;12:00:00;-3:30;\n14.10.2004 (Do);12:30:00;17:00:00;-3:00;\n"
+                         "15.10.2004 (Fr);08:00:00;16:30:00;+1:00;\n");
+    QTest::newRow("corrected") << old << 0 << QStringList{"-3:30", "+4:30", "+1:00"} << "2:00";
+    QTest::newRow("declined") << old << 1 << QStringList{"-3:30", "-3:00", "+1:00"} << "-5:30";
+    // Shares written day by day need nothing.
+    QTest::newRow("already one day") << QByteArray("14.10.2004 (Do);08:00:00;12:00:00;-3:30;\n"
+                                                   "14.10.2004 (Do);12:30:00;17:00:00;+4:30;\n")
+                                     << -1 << QStringList{"-3:30", "+4:30"} << "1:00";
+}
+
+void TestStatTable::oldSplitDaysAreOfferedForCorrection()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(int, answer);
+    QFETCH(QStringList, overtime);
+    QFETCH(QString, sum);
+    qputenv("HOME", QFile::encodeName(dir->path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    MessageBoxRecorder boxes;
+    const std::unique_ptr<StatTable> table = loadedTable(log);
+    QVERIFY(table);
+    auto* offer = table->findChild<QPushButton*>(QStringLiteral("ButtonSplitDays"));
+    QVERIFY(offer);
+    QCOMPARE(offer->isVisible(), answer >= 0);
+    if (answer >= 0) {
+        boxes.answers << answer;
+        offer->click();
+        QCOMPARE(boxes.captions(), QStringList{"Geteilte Tage korrigieren"});
+        QVERIFY(boxes.requests.first().text.contains(QStringLiteral("14.10.2004: +1:00 statt -6:30")));
+        QVERIFY(boxes.requests.first().text.contains(QStringLiteral("vorher -5:30, nachher +2:00")));
+    }
+    for (int row = 0; row < overtime.size(); ++row)
+        QCOMPARE(table->TableMain->model()->index(row, 3).data().toString(), overtime.at(row));
+    QCOMPARE(table->LineEditOverTimes->text(), sum);
+    // Nothing reaches the file before OK.
+    QCOMPARE(readBytes(path("times.csv")), log);
 }
 
 QTEST_MAIN(TestStatTable)
