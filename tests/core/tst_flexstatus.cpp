@@ -30,6 +30,11 @@ void TestFlexStatus::runningDay_data()
         << "08:06:00"
         << "7.5" << QTime(15, 35, 59)
         << "Gleitzeitkonto: +12:34 (mit heute +12:34)\nZiel erreicht um 15:36\nspätestens 18:06";
+    // The very second the target is reached, the line says since when.
+    QTest::newRow("at the target")
+        << "08:06:00"
+        << "7.5" << QTime(15, 36, 0)
+        << "Gleitzeitkonto: +12:34 (mit heute +12:34)\nZiel erreicht um 15:36 (seit 0:00)\nspätestens 18:06";
     QTest::newRow("after the target")
         << "08:06:00"
         << "7.5" << QTime(16, 1, 30)

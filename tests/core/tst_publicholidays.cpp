@@ -27,6 +27,13 @@ void TestPublicHolidays::easter_data()
     QTest::newRow("2024") << 2024 << QDate(2024, 3, 31);
     QTest::newRow("2025") << 2025 << QDate(2025, 4, 20);
     QTest::newRow("2038 late") << 2038 << QDate(2038, 4, 25);
+    // Past 2100 the century's leap-year rule shifts the full moons and the solar correction.
+    QTest::newRow("2100") << 2100 << QDate(2100, 3, 28);
+    QTest::newRow("2106") << 2106 << QDate(2106, 4, 18);
+    QTest::newRow("2137") << 2137 << QDate(2137, 4, 7);
+    QTest::newRow("2160") << 2160 << QDate(2160, 3, 23);
+    QTest::newRow("2199") << 2199 << QDate(2199, 4, 14);
+    QTest::newRow("2285") << 2285 << QDate(2285, 3, 22);
 }
 
 void TestPublicHolidays::easter()

@@ -30,6 +30,12 @@ void TestFlexSettings::roundTripThroughTheFile()
     settings.land = QStringLiteral("BY");
     settings.holidayOptions.bavarianAssumption = false;
     settings.holidayOptions.augsburgPeaceFestival = true;
+    WeeklyPlan fourDays;
+    fourDays.enabled = true;
+    fourDays.setHours(5, QStringLiteral("0"));
+    settings.plans.add(QDate(2027, 4, 1), fourDays);
+    settings.dayChange = QTime(4, 30);
+    settings.legalBreaks = true;
     SettingsStore store(dir.filePath(QStringLiteral("stempuhr.ini")));
     settings.toStore(store);
     QVERIFY(store.save());
@@ -47,6 +53,22 @@ void TestFlexSettings::roundTripThroughTheFile()
     QVERIFY(!read.holidayOptions.bavarianAssumption);
     QVERIFY(read.holidayOptions.augsburgPeaceFestival);
     QVERIFY(!read.holidayOptions.localCorpusChristi);
+    QCOMPARE(read.plans.periods().size(), 2);
+    QCOMPARE(read.plans.periods().at(1).from, QDate(2027, 4, 1));
+    QCOMPARE(read.plans.at(QDate(2027, 4, 2)).hours(5), QStringLiteral("0"));
+    QCOMPARE(read.plans.at(QDate(2027, 3, 31)).hours(5), QStringLiteral("5"));
+    QCOMPARE(read.dayChange, QTime(4, 30));
+    QVERIFY(read.legalBreaks);
+
+    // A period taken out again leaves no trace of it in the file.
+    FlexSettings fewer = read;
+    fewer.plans.remove(1);
+    fewer.toStore(again);
+    QVERIFY(again.save());
+    SettingsStore third(store.path());
+    third.load();
+    QCOMPARE(FlexSettings::fromStore(third).plans.periods().size(), 1);
+    QVERIFY(!third.value(QStringLiteral("periods/1/from")).isValid());
 }
 
 void TestFlexSettings::unreadableValuesTakeDefaults_data()
