@@ -224,6 +224,7 @@ void Settings::buildWorkTimePage()
     item->setData(Qt::AccessibleTextRole, tr("Arbeitszeit"));
     workTimePage = new WorkTimePage(FrameRight);
     FrameRightLayout->addWidget(workTimePage);
+    connect(workTimePage, &WorkTimePage::legalBreaksToggled, this, &Settings::showHoursWithoutBreaks);
 }
 
 void Settings::buildButtons()
@@ -325,4 +326,13 @@ void Settings::closeMe0()
 void Settings::closeMe1()
 {
     hide();
+}
+
+void Settings::showHoursWithoutBreaks(bool withoutBreaks)
+{
+    // With the law's breaks taken off, the hours are working time alone.
+    GroupBox1->setTitle(withoutBreaks ? tr("Tägl. Arbeitszeit (ohne Pausen)") : tr("Tägl. Arbeitszeit (+Pausen)"));
+    LineEdit1->setToolTip(withoutBreaks ? tr("Trage hier die Arbeitszeit ohne Pausen als komma-Zahl ein! Die "
+                                             "gesetzlichen Pausen werden abgezogen.")
+                                        : tr("Trage hier die Arbeitszeit als komma-Zahl ein!"));
 }

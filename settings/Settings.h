@@ -32,6 +32,8 @@ public:
     void ensureBuilt();
     bool isBuilt() const { return SettingsLayout != nullptr; }
     void setVisible(bool visible) override;
+    // The hours field's group and tooltip say whether the hours include breaks.
+    void showHoursWithoutBreaks(bool withoutBreaks);
 
     QFrame* FrameRight;
     QFrame* Frame6;

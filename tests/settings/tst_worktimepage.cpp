@@ -1,4 +1,7 @@
+#include "Settings.h"
 #include "WorkTimePage.h"
+
+#include <QGroupBox>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +20,20 @@ private slots:
     void showsAndGivesBack_data();
     void showsAndGivesBack();
     void periodsAreAddedEditedAndRemoved();
+    void hoursSayWhetherBreaksAreIn();
 };
+
+void TestWorkTimePage::hoursSayWhetherBreaksAreIn()
+{
+    Settings dialog;
+    dialog.ensureBuilt();
+    QCOMPARE(dialog.GroupBox1->title(), QStringLiteral("Tägl. Arbeitszeit (+Pausen)"));
+    dialog.workTimePage->legalBreaks->setChecked(true);
+    QCOMPARE(dialog.GroupBox1->title(), QStringLiteral("Tägl. Arbeitszeit (ohne Pausen)"));
+    QVERIFY(dialog.LineEdit1->toolTip().contains(QStringLiteral("ohne Pausen")));
+    dialog.workTimePage->legalBreaks->setChecked(false);
+    QCOMPARE(dialog.LineEdit1->toolTip(), QStringLiteral("Trage hier die Arbeitszeit als komma-Zahl ein!"));
+}
 
 void TestWorkTimePage::showsAndGivesBack_data()
 {
