@@ -6,6 +6,7 @@ packages=(
     cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
     xvfb xauth xdotool x11-utils libxcb1-dev faketime
     desktop-file-utils appstream man-db dpkg-dev file poppler-utils
+    syncthing curl
 )
 
 missing=()
