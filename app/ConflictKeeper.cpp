@@ -49,7 +49,7 @@ void ConflictKeeper::merge()
     SettingsStore store(SettingsStore::defaultPath());
     store.load();
     const ConflictMerge::Report report = ConflictMerge::run(
-        config.logFileName, config.separator, FlexSettings::fromStore(store).dayRule(), clock.currentDate());
+        config.logFileName, config.separator, FlexSettings::fromStore(store), clock.currentDate());
     if (!report.failed)
         told.remove(config.logFileName);
     tell(report);

@@ -8,7 +8,7 @@ std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString&
                                          const FlexSettings& settings, const QTimeZone& zone)
 {
     LogRows rows;
-    if (!ConflictMerge::read(fileName, separator, settings.dayRule(), rows))
+    if (!ConflictMerge::read(fileName, separator, settings, rows))
         return nullptr;
     return std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone);
 }

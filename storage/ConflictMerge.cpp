@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "ConflictCopies.h"
+#include "FlexSettings.h"
 #include "LogFile.h"
 #include "LogLock.h"
 #include "LogMerge.h"
@@ -45,8 +46,9 @@ QString ConflictMerge::keptCopiesDirectory()
 }
 
 void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QString& separator,
-                            const DayRule& rule, Report& report, QStringList* merged)
+                            const FlexSettings& settings, Report& report, QStringList* merged)
 {
+    const DayRule rule = settings.dayRule();
     MergeMemory memory;
     memory.load();
     for (const QString& copy : copies) {
@@ -63,7 +65,7 @@ void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QStr
             if (!result.overlapDays.contains(day))
                 recomputed << day;
         }
-        LogMerge::shareDays(rows, recomputed, rule, QTimeZone::systemTimeZone());
+        LogMerge::shareDays(rows, recomputed, rule, QTimeZone::systemTimeZone(), settings.legalBreaks);
         addDays(report.recomputedDays, recomputed);
         report.added += result.added;
         addDays(report.sharedDays, result.sharedDays);
@@ -73,7 +75,8 @@ void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QStr
     }
 }
 
-bool ConflictMerge::read(const QString& logFileName, const QString& separator, const DayRule& rule, LogRows& rows)
+bool ConflictMerge::read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
+                         LogRows& rows)
 {
     QByteArray bytes;
     LogRows logRows;
@@ -82,14 +85,14 @@ bool ConflictMerge::read(const QString& logFileName, const QString& separator, c
     const QStringList copies = ConflictCopies::of(logFileName);
     if (!copies.isEmpty()) {
         Report ignored;
-        combine(logRows, copies, separator, rule, ignored, nullptr);
+        combine(logRows, copies, separator, settings, ignored, nullptr);
     }
     rows = std::move(logRows);
     return true;
 }
 
-ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QString& separator, const DayRule& rule,
-                                         const QDate& today)
+ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QString& separator,
+                                         const FlexSettings& settings, const QDate& today)
 {
     Report report;
     const QStringList copies = ConflictCopies::of(logFileName);
@@ -103,7 +106,7 @@ ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QStri
         return report;
     }
     QStringList merged;
-    combine(rows, copies, separator, rule, report, &merged);
+    combine(rows, copies, separator, settings, report, &merged);
     if (merged.isEmpty())
         return report;
     const QByteArray content = LogFile::encode(rows, separator);
