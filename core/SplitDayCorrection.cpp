@@ -7,13 +7,22 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 namespace {
-struct Stint {
-    DayRule::Entry entry;
-    int row;
-};
+// A minute's leeway: the overtime is written in whole minutes, the times in seconds.
+constexpr qint64 leeway = 1;
+// On the wall clock a summer-time change adds up to an hour.
+constexpr qint64 wallLeeway = 60 + leeway;
+
+DayRule::Entry entryOf(const LogRows& rows, int row, const DayRule& rule)
+{
+    LogRows::FieldBuffer date;
+    LogRows::FieldBuffer come;
+    LogRows::FieldBuffer go;
+    LogRows::FieldBuffer overtime;
+    return rule.entry(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come), rows.fieldView(row, 2, go),
+                      rows.fieldView(row, LogRows::overtimeColumn, overtime));
+}
 
 // The target a record was charged: its time less its overtime, in whole minutes.
 qint64 chargedTarget(const DayRule::Entry& entry, const QTimeZone& zone)
@@ -21,63 +30,69 @@ qint64 chargedTarget(const DayRule::Entry& entry, const QTimeZone& zone)
     return entry.presentSeconds(zone) / 60 - entry.overtimeMinutes;
 }
 
-bool chargedEachTheSame(const std::vector<Stint>& day, const QTimeZone& zone)
+qint64 wallChargedTarget(const DayRule::Entry& entry)
 {
-    const qint64 first = chargedTarget(day.front().entry, zone);
-    // A minute's leeway: the overtime is written in whole minutes, the times in seconds.
-    return first > 0 && std::all_of(day.begin(), day.end(), [&](const Stint& stint) {
-               return std::abs(chargedTarget(stint.entry, zone) - first) <= 1;
-           });
+    return (entry.goSeconds - entry.comeSeconds + (entry.night ? 24 * 3600 : 0)) / 60 - entry.overtimeMinutes;
 }
 
-void check(const std::vector<Stint>& day, const QTimeZone& zone, QList<SplitDayCorrection::Day>& found)
+// A run of consecutive rows with one date that holds stints of one day, each charged alike.
+bool looksSplit(const QList<DayRule::Entry>& entries)
 {
-    if (day.size() < 2 || !chargedEachTheSame(day, zone))
-        return;
-    QList<WorkDay::Record> records;
-    SplitDayCorrection::Day correction;
-    correction.day = day.front().entry.day;
-    for (const Stint& stint : day) {
-        records << WorkDay::Record{stint.entry, QString()};
-        correction.rows << stint.row;
-        correction.before += stint.entry.overtimeMinutes;
-    }
-    correction.overtime = WorkDay::shares(records, zone, double(chargedTarget(day.front().entry, zone)), false);
-    for (const qint64 share : std::as_const(correction.overtime))
-        correction.after += share;
-    found << correction;
+    const DayRule::Entry& first = entries.first();
+    const qint64 charged = wallChargedTarget(first);
+    return charged > 0 && std::all_of(entries.begin(), entries.end(), [&](const DayRule::Entry& entry) {
+               return entry.isStint() && entry.day == first.day && std::abs(wallChargedTarget(entry) - charged) <= wallLeeway;
+           });
 }
 } // namespace
 
-QList<SplitDayCorrection::Day> SplitDayCorrection::find(const LogRows& rows, const DayRule& rule,
-                                                        const QTimeZone& zone)
+QList<SplitDayCorrection::Day> SplitDayCorrection::find(const LogRows& rows, const DayRule& rule)
 {
-    std::vector<Stint> stints;
-    std::vector<QDate> otherDays;
-    LogRows::FieldBuffer date;
-    LogRows::FieldBuffer come;
-    LogRows::FieldBuffer go;
-    LogRows::FieldBuffer overtime;
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        const DayRule::Entry entry = rule.entry(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come),
-                                                rows.fieldView(row, 2, go),
-                                                rows.fieldView(row, LogRows::overtimeColumn, overtime));
-        if (entry.isStint())
-            stints.push_back({entry, row});
-        else if (entry.day.isValid())
-            otherDays.push_back(entry.day);
-    }
-    std::stable_sort(stints.begin(), stints.end(),
-                     [](const Stint& a, const Stint& b) { return a.entry.day < b.entry.day; });
-    std::sort(otherDays.begin(), otherDays.end());
     QList<Day> found;
-    for (auto begin = stints.begin(); begin != stints.end();) {
-        const auto end = std::find_if(begin, stints.end(),
-                                      [&](const Stint& stint) { return stint.entry.day != begin->entry.day; });
-        // A day with an absence or a correction of its own is the user's to judge.
-        if (end - begin > 1 && !std::binary_search(otherDays.begin(), otherDays.end(), begin->entry.day))
-            check(std::vector<Stint>(begin, end), zone, found);
+    for (int begin = 0; begin < rows.rowCount();) {
+        const QByteArrayView date = rows.latin1Field(begin, 0);
+        const QByteArrayView dateText = date.first(std::min<qsizetype>(10, date.size()));
+        int end = begin + 1;
+        while (end < rows.rowCount() && rows.latin1Field(end, 0).startsWith(dateText))
+            ++end;
+        if (end - begin > 1) {
+            QList<DayRule::Entry> entries;
+            Day day;
+            for (int row = begin; row < end; ++row) {
+                entries << entryOf(rows, row, rule);
+                day.rows << row;
+            }
+            // A day with an absence or a correction of its own is the user's to judge.
+            if (looksSplit(entries)) {
+                day.day = entries.first().day;
+                found << day;
+            }
+        }
         begin = end;
     }
     return found;
+}
+
+QList<SplitDayCorrection::Day> SplitDayCorrection::corrected(const QList<Day>& found, const LogRows& rows,
+                                                             const DayRule& rule, const QTimeZone& zone)
+{
+    QList<Day> result;
+    for (Day day : found) {
+        QList<WorkDay::Record> records;
+        for (const int row : std::as_const(day.rows))
+            records << WorkDay::Record{entryOf(rows, row, rule), QString()};
+        const qint64 charged = chargedTarget(records.first().entry, zone);
+        const bool alike = std::all_of(records.begin(), records.end(), [&](const WorkDay::Record& record) {
+            return std::abs(chargedTarget(record.entry, zone) - charged) <= leeway;
+        });
+        if (!alike)
+            continue;
+        day.overtime = WorkDay::shares(records, zone, double(charged), false);
+        for (const WorkDay::Record& record : std::as_const(records))
+            day.before += record.entry.overtimeMinutes;
+        for (const qint64 share : std::as_const(day.overtime))
+            day.after += share;
+        result << day;
+    }
+    return result;
 }

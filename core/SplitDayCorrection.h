@@ -11,7 +11,8 @@ class QTimeZone;
 // Days of an older log that were split by a break and whose every stint was charged the whole
 // target: -3:30 and -3:00 for a day of 8:30 at 7.5 hours, which is +1:00. Found by the target each
 // record implies (its time less its overtime) being the same for all of them; corrected so that
-// the target counts once and the records sum to the day.
+// the target counts once and the records sum to the day. The old writer put a day's records on
+// consecutive lines; records of one day scattered through a hand-sorted log are not looked for.
 class SplitDayCorrection {
 public:
     struct Day {
@@ -23,5 +24,9 @@ public:
         qint64 after = 0;
     };
 
-    static QList<Day> find(const LogRows& rows, const DayRule& rule, const QTimeZone& zone);
+    // The days that look so on the wall clock, without their corrections: quick over many years.
+    static QList<Day> find(const LogRows& rows, const DayRule& rule);
+    // Their corrections, in real time: a summer-time night may turn out to be none of them.
+    static QList<Day> corrected(const QList<Day>& found, const LogRows& rows, const DayRule& rule,
+                                const QTimeZone& zone);
 };

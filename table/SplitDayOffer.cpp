@@ -31,8 +31,9 @@ void SplitDayOffer::refresh()
 {
     SettingsStore store;
     store.load();
-    days = SplitDayCorrection::find(model->rows(), FlexSettings::fromStore(store).dayRule(),
-                                    QTimeZone::systemTimeZone());
+    rule = FlexSettings::fromStore(store).dayRule();
+    // Only found here; corrected when the user asks, so that opening a long log stays quick.
+    days = SplitDayCorrection::find(model->rows(), rule);
     offerButton->setVisible(!days.isEmpty());
 }
 
@@ -57,6 +58,11 @@ QString SplitDayOffer::daysText() const
 
 void SplitDayOffer::offer()
 {
+    days = SplitDayCorrection::corrected(days, model->rows(), rule, QTimeZone::systemTimeZone());
+    if (days.isEmpty()) {
+        offerButton->hide();
+        return;
+    }
     const QString text = tr("An diesen Tagen mit Pause zog jeder Eintrag das ganze Soll ab; richtig zählt es "
                             "einmal am Tag:\n\n%1\n\nDie Tabelle wird geändert; gespeichert wird mit OK.")
                              .arg(daysText());

@@ -35,4 +35,5 @@ private:
     QWidget* table;
     QPushButton* offerButton;
     QList<SplitDayCorrection::Day> days;
+    DayRule rule;
 };

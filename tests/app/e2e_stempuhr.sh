@@ -135,3 +135,42 @@ xdotool windowfocus --sync "$month" key Escape
 xdotool windowfocus --sync "$window" key ctrl+q
 waitForQuit
 echo "PASS: the forgotten Wednesday is recorded on its date"
+
+# A lunch break on Thursday: Kommt 08:00, the day recorded at 12:00 (exit mode 0 records at Beenden),
+# Kommt again at 12:30, and at 17:00 the window counts both stints: the target is reached and the
+# second record carries what the afternoon adds to the day, so that the two sum to +1:00.
+export HOME=$work/split
+mkdir -p "$HOME"
+setFlags() {
+    printf '7.5\n%s\n%s\n10.0\nSchwer gearbeitet...\nsplit.csv\n;\n%s\n0\n' "$1" "$2" "$3" >"$HOME/.stempuhr.conf"
+}
+kommtAndLeave() {
+    runAt "$1"
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr 0.7$")
+    xdotool windowfocus --sync "$window" key Tab key space
+    sleep 0.5
+    xdotool windowfocus --sync "$window" key ctrl+q
+    waitForQuit
+}
+resumeAndRecord() {
+    runAt "$1"
+    resumed=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr wurde unterbrochen$")
+    xdotool windowfocus --sync "$resumed" key Return
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr")
+    title=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr -|^Stempuhr$" getwindowname)
+    xdotool windowfocus --sync "$window" key ctrl+q
+    waitForQuit
+}
+setFlags closed 08:00:00 01
+kommtAndLeave "2004-10-14 08:00:00"
+sed -i 's/^01$/00/' "$HOME/.stempuhr.conf"
+resumeAndRecord "2004-10-14 12:00:00"
+expect "morning" "$(cat "$work/split.csv")" "14.10.2004 (Do);08:00:00;12:00:00;-3:30;Schwer gearbeitet..."
+sed -i 's/^00$/01/' "$HOME/.stempuhr.conf"
+kommtAndLeave "2004-10-14 12:30:00"
+sed -i 's/^01$/00/' "$HOME/.stempuhr.conf"
+resumeAndRecord "2004-10-14 17:00:00"
+expect "caption at 17:00" "$title" "Stempuhr - GEH' HEIM!"
+expect "split day" "$(cat "$work/split.csv")" "14.10.2004 (Do);08:00:00;12:00:00;-3:30;Schwer gearbeitet...
+14.10.2004 (Do);12:30:00;17:00:00;+4:30;Schwer gearbeitet..."
+echo "PASS: a day with a lunch break is one day"
