@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QList>
 
+#include <vector>
+
 class MergeMemory;
 class QTimeZone;
 
@@ -44,4 +46,5 @@ public:
 
 private:
     static DayRule::Entry entryOf(const LogRows& rows, int row, const DayRule& rule);
+    static std::vector<QDate> daysOf(const LogRows& rows, const DayRule& rule);
 };

@@ -279,6 +279,9 @@ void TestConflictMerge::overlappingRows_data()
     QTest::newRow("a split day") << QStringList{a, b, bAfternoon, c} << QList<int>{};
     QTest::newRow("two computers at once") << QStringList{a, b, bAfternoon, bOverlapping} << QList<int>{1, 2, 3};
     QTest::newRow("one record in two versions") << QStringList{a, c, aLater} << QList<int>{0, 2};
+    QTest::newRow("a night and the evening it began on") << QStringList{a, evening, night} << QList<int>{1, 2};
+    QTest::newRow("a night and the next evening") << QStringList{night, "18.10.2004 (Mo);21:00:00;23:00:00;+0:00;x"}
+                                                  << QList<int>{};
     QTest::newRow("a stint ending as the next begins") << QStringList{
         "15.10.2004 (Fr);08:00:00;12:00:00;-3:30;x", "15.10.2004 (Fr);12:00:00;16:00:00;+0:30;y"} << QList<int>{};
 }
