@@ -89,6 +89,14 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     connect(conflicts, &ConflictKeeper::logChanged, account, &AccountKeeper::readLog);
     connect(conflicts, &ConflictKeeper::logChanged, statTable, &StatTable::followFile);
 
+    // Without its state a running day resumes on the wall clock only: the user must know.
+    connect(&dayState, &DayStateKeeper::writeFailed, this, [this](const QString& path) {
+        MessageBox::information(this, tr("Zustand nicht gespeichert"),
+                                tr("Der Zustand des laufenden Tages kann nicht in\n%1\ngespeichert werden. Der Tag "
+                                   "läuft weiter; nach einem Neustart zählt er nur nach der Uhrzeit.")
+                                    .arg(path));
+    });
+
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("my Timer"));
     connect(tickTimer, &QTimer::timeout, this, &Stempuhr::timer_signal);

@@ -13,7 +13,7 @@ public:
     enum class AtStart {
         ResumeOnWallClock, // no state, or one of another arrival: as older versions did
         Resume,
-        CloseRecorded, // the log has its record already
+        CloseRecorded, // the log has its record already (without a state: today's, of this come time)
         AskWhenLeft,   // forgotten
     };
 

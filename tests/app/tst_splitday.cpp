@@ -31,6 +31,8 @@ private slots:
     void legalBreaksComeOffTheLastStint();
     void sleepTakenAsABreak();
     void recoveredNightIsDatedByItsGo();
+    void unwritableStateIsSaidOnce();
+    void killAfterGehtWithoutStateGivesNoSecondRecord();
     void comeTimeWithATrailingSpace();
     void unreadableComeTimeIsSaid();
 
@@ -158,6 +160,36 @@ void TestSplitDay::recoveredNightIsDatedByItsGo()
     f.start();
     QCOMPARE(f.recoveries->requests.size(), 1);
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), "14.10.2004 (Do);22:00:00;02:00:00;-3:30" + job);
+}
+
+void TestSplitDay::unwritableStateIsSaidOnce()
+{
+    // A file where the state's directory belongs: no state can be written.
+    QDir().mkpath(f.homePath(QStringLiteral(".local")));
+    f.writeFile(QStringLiteral(".local/state"), "kein Verzeichnis");
+    f.startWith(config);
+    kommtAt(berlin(14, 8, 0));
+    QCOMPARE(f.boxes->captions(), QStringList{"Zustand nicht gespeichert"});
+    QVERIFY(f.boxes->requests.first().text.contains(QStringLiteral(".local/state/stempuhr/day.state")));
+    // The five-minute refresh fails again, silently.
+    f.clock->set(berlin(14, 8, 10));
+    f.tick();
+    QCOMPARE(f.boxes->requests.size(), 1);
+}
+
+void TestSplitDay::killAfterGehtWithoutStateGivesNoSecondRecord()
+{
+    // Geht appended the record; the program was killed before the configuration said "closed", and
+    // no state was ever written.
+    const QByteArray record = "14.10.2004 (Do);08:00:00;16:30:00;+1:00" + job;
+    f.writeFile(QStringLiteral("times.csv"), record);
+    f.clock->set(berlin(14, 16, 31));
+    f.startWith("7.5\nrunning\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n");
+    QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Kommt"));
+    QCOMPARE(f.configLines().at(1), QByteArray("closed"));
+    f.window->exitProgram();
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), record);
+    QVERIFY(f.boxes->captions().isEmpty());
 }
 
 void TestSplitDay::comeTimeWithATrailingSpace()
