@@ -272,6 +272,9 @@ void Stempuhr::decideAtStartUp()
         recoverForgottenDay(day);
         startNormally();
         break;
+    case RunningDay::AtStart::AskWhenCame:
+        correctArrival(day);
+        break;
     }
 }
 
@@ -305,6 +308,21 @@ void Stempuhr::recoverForgottenDay(const RunningDay& day)
     const QDateTime now = clock.currentDateTime();
     const auto answer = RecoveryQuestion::ask(this, day, day.lastSeen(), autoStopLimit(), now, false);
     closeRecoveredDay(answer.choice == RecoveryQuestion::Choice::Record, answer.go);
+}
+
+// A day whose arrival lies ahead: resumed from the arrival the user gives, so that its record
+// agrees with its times; or discarded.
+void Stempuhr::correctArrival(const RunningDay& day)
+{
+    const auto answer = RecoveryQuestion::askArrival(this, day, autoStopLimit(), clock.currentDateTime());
+    if (answer.choice != RecoveryQuestion::Choice::Record) {
+        updateConfig(0);
+        startNormally();
+        return;
+    }
+    config.comeTime = answer.go.time().toString(QStringLiteral("HH:mm:ss"));
+    resumeDay(RunningDay(answer.go, clock.currentDateTime()));
+    runningDayStored = updateConfig(1);
 }
 
 // A tick long after the one before: the machine slept. Returns whether the day goes on.

@@ -18,6 +18,8 @@ RunningDay::AtStart RunningDay::atStart(const QString& comeTime, const QDateTime
     }
     if (isRecordedBy(lastRecordDate, lastRecordComeTime, now))
         return AtStart::CloseRecorded;
+    if (arrivalMoment > now)
+        return AtStart::AskWhenCame;
     if (isForgottenAt(now, limitMinutes))
         return AtStart::AskWhenLeft;
     return AtStart::Resume;

@@ -15,6 +15,7 @@ public:
         Resume,
         CloseRecorded, // the log has its record already (without a state: today's, of this come time)
         AskWhenLeft,   // forgotten
+        AskWhenCame,   // its arrival lies in the future: the clock was ahead at Kommt
     };
 
     // A tick that comes this much later than the one before means the machine slept (or the clock

@@ -31,6 +31,8 @@ private slots:
     void legalBreaksComeOffTheLastStint();
     void sleepTakenAsABreak();
     void recoveredNightIsDatedByItsGo();
+    void arrivalInTheFutureIsAsked_data();
+    void arrivalInTheFutureIsAsked();
     void unwritableStateIsSaidOnce();
     void killAfterGehtWithoutStateGivesNoSecondRecord();
     void comeTimeWithATrailingSpace();
@@ -160,6 +162,36 @@ void TestSplitDay::recoveredNightIsDatedByItsGo()
     f.start();
     QCOMPARE(f.recoveries->requests.size(), 1);
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), "14.10.2004 (Do);22:00:00;02:00:00;-3:30" + job);
+}
+
+void TestSplitDay::arrivalInTheFutureIsAsked_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QByteArray>("log");
+    QTest::newRow("the arrival taken") << int(Choice::Record) << "14.10.2004 (Do);08:00:00;16:30:04;+1:00" + job;
+    QTest::newRow("discarded") << int(Choice::Discard) << QByteArray();
+}
+
+void TestSplitDay::arrivalInTheFutureIsAsked()
+{
+    QFETCH(int, choice);
+    QFETCH(QByteArray, log);
+    // The clock was a day ahead at Kommt and has been put right since.
+    QDir().mkpath(f.homePath(QStringLiteral(".local/state/stempuhr")));
+    f.writeFile(QStringLiteral(".local/state/stempuhr/day.state"),
+                "arrival=2004-10-15T08:00:00+02:00\nseen=2004-10-15T08:00:00+02:00\n");
+    f.clock->set(berlin(14, 12, 0));
+    f.recoveries->answers << RecoveryQuestion::Answer{Choice(choice), berlin(14, 8, 0)};
+    f.boxes->answers << 0;
+    f.startWith("7.5\nrunning\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n");
+    QCOMPARE(f.recoveries->requests.size(), 1);
+    QCOMPARE(f.recoveries->requests.first().caption, QStringLiteral("Ankunft in der Zukunft"));
+    QCOMPARE(f.recoveries->requests.first().suggested, berlin(14, 8, 0));
+    QCOMPARE(f.recoveries->requests.first().latest, berlin(14, 12, 0));
+    f.clock->set(berlin(14, 16, 30, 4));
+    if (f.child<QPushButton>("PushButton1")->text() == QLatin1String("Geht"))
+        f.clickComeGo();
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
 }
 
 void TestSplitDay::unwritableStateIsSaidOnce()
