@@ -351,7 +351,8 @@ void Stempuhr::closeRecoveredDay(bool record, const QDateTime& go)
 {
     if (record) {
         goTime = go.time().toString(QStringLiteral("HH:mm:ss"));
-        appendRecord({go.date(), config.comeTime, goTime, workClock->recordedOvertime(go), config.jobDescription});
+        appendRecord({go.date(), workClock->comeTextAt(go, config.comeTime), goTime, workClock->recordedOvertime(go),
+                      config.jobDescription});
     }
     updateConfig(0);
 }
@@ -692,7 +693,8 @@ bool Stempuhr::updateConfig(int _type)
 bool Stempuhr::writeDayToFile()
 {
     const QDateTime now = clock.currentDateTime();
-    return appendRecord({now.date(), config.comeTime, goTime, workClock->recordedOvertime(now), config.jobDescription});
+    return appendRecord({now.date(), workClock->comeTextAt(now, config.comeTime), goTime,
+                         workClock->recordedOvertime(now), config.jobDescription});
 }
 
 bool Stempuhr::appendRecord(const DayRecord& record)

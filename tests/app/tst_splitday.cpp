@@ -33,6 +33,7 @@ private slots:
     void recoveredNightIsDatedByItsGo();
     void arrivalInTheFutureIsAsked_data();
     void arrivalInTheFutureIsAsked();
+    void zoneChangeGivesOneRecordInOneZone();
     void unwritableStateIsSaidOnce();
     void killAfterGehtWithoutStateGivesNoSecondRecord();
     void comeTimeWithATrailingSpace();
@@ -192,6 +193,24 @@ void TestSplitDay::arrivalInTheFutureIsAsked()
     if (f.child<QPushButton>("PushButton1")->text() == QLatin1String("Geht"))
         f.clickComeGo();
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
+}
+
+void TestSplitDay::zoneChangeGivesOneRecordInOneZone()
+{
+    f.startWith(config);
+    kommtAt(berlin(14, 8, 0));
+    f.window->exitProgram();
+    f.window.reset();
+    // The laptop went to London: an hour earlier on the wall clock, five hours after Kommt.
+    f.clock->set(QDateTime(QDate(2004, 10, 14), QTime(12, 0), QTimeZone("Europe/London")));
+    f.start();
+    const auto toolTip = [this] {
+        f.tick();
+        return f.child<QProgressBar>("ProgressBar1")->toolTip();
+    };
+    QTRY_VERIFY(toolTip().contains(QStringLiteral("Zeitzone gewechselt: gekommen um 08:00 (UTC+02:00), hier 07:00")));
+    f.clickComeGo();
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), "14.10.2004 (Do);07:00:00;12:00:00;-2:30" + job);
 }
 
 void TestSplitDay::unwritableStateIsSaidOnce()
