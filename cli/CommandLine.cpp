@@ -172,3 +172,11 @@ void CommandLine::tellWrongSettings(const Configuration& config, const QString& 
     for (const QString& line : reader.wrongValues())
         err << QStringLiteral("stempuhr: ") << line << Qt::endl;
 }
+
+bool CommandLine::logUsable(RegularFile::Status status, const QString& fileName, QTextStream& err)
+{
+    if (status == RegularFile::Status::Read || status == RegularFile::Status::Missing)
+        return true;
+    err << tr("stempuhr: Protokolldatei nicht lesbar: %1").arg(fileName) << Qt::endl;
+    return false;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegularFile.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -30,6 +32,9 @@ public:
     static bool readConfiguration(Configuration& config, QTextStream& err);
     // A year the holidays are known for; 0, said on err, for anything else.
     static int year(const QString& text, QTextStream& err);
+    // Whether a query can answer from a log read with this status: read, or not written yet, which
+    // holds no days. False, said on err, for a log that is there but cannot be read.
+    static bool logUsable(RegularFile::Status status, const QString& fileName, QTextStream& err);
 
 private:
     static void tellWrongSettings(const Configuration& config, const QString& configPath, QTextStream& err);

@@ -9,6 +9,8 @@
 #include <QTextStream>
 #include <QTimeZone>
 
+#include <sys/stat.h>
+
 namespace {
 void writeFile(const QString& path, const QByteArray& content)
 {
@@ -97,6 +99,12 @@ void TestCommandLine::queries_data()
     QTest::newRow("saldo without a log") << QStringList{"--saldo"} << QByteArray("closed") << QByteArray() << opening
                                          << 0 << "Gleitzeitkonto: +0:45\n"
                                          << "";
+    QTest::newRow("saldo with a directory as the log")
+        << QStringList{"--saldo"} << QByteArray("closed") << QByteArray("DIRECTORY") << opening << 1 << ""
+        << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
+    QTest::newRow("saldo with a fifo as the log")
+        << QStringList{"--saldo"} << QByteArray("closed") << QByteArray("FIFO") << opening << 1 << ""
+        << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
     QTest::newRow("saldo with a broken settings file")
         << QStringList{"--saldo"} << QByteArray("closed") << log << QByteArray("[balance\nopening=+0:45\n") << 0
         << "Gleitzeitkonto: +3:45\n"
@@ -184,7 +192,11 @@ void TestCommandLine::queries()
     QFETCH(QString, err);
 
     writeFile(home->filePath(QStringLiteral(".stempuhr.conf")), configuration(state.constData(), logPath()));
-    if (!log.isEmpty())
+    if (log == "DIRECTORY")
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("times.csv")));
+    else if (log == "FIFO")
+        QCOMPARE(::mkfifo(QFile::encodeName(logPath()).constData(), 0600), 0);
+    else if (!log.isEmpty())
         writeFile(logPath(), log);
     if (!ini.isEmpty())
         writeFile(home->filePath(QStringLiteral(".config/stempuhr/stempuhr.ini")), ini);
