@@ -1,6 +1,7 @@
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "DesktopIntegration.h"
+#include "DisplayStart.h"
 #include "InstanceLock.h"
 #include "PlatformChoice.h"
 #include "QtTranslations.h"
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 void keepSevereMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -52,8 +54,11 @@ int main(int argc, char* argv[])
         QCoreApplication app(argc, argv);
         return runCommandLine(QCoreApplication::arguments());
     }
-    PlatformChoice::apply(argc, argv);
+    if (!PlatformChoice::apply(argc, argv))
+        return 1;
+    std::optional<DisplayStart> displayStart(std::in_place);
     QApplication app(argc, argv);
+    displayStart.reset();
     const int status = runCommandLine(QCoreApplication::arguments());
     if (status != CommandLine::startWindow)
         return status;

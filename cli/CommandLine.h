@@ -2,7 +2,9 @@
 
 #include "RegularFile.h"
 
+#include <QCommandLineOption>
 #include <QCoreApplication>
+#include <QList>
 #include <QStringList>
 
 class Clock;
@@ -18,7 +20,8 @@ public:
     static constexpr int startWindow = -1;
     static constexpr int usageError = 2;
 
-    // Whether the raw arguments ask for a query, help or the version: then no display is needed.
+    // Whether the raw arguments hold anything but Qt's own options: a query, help, the version, or
+    // something wrong to be told. Then no display is needed, and so none is tried.
     static bool isQuery(int argc, char* argv[]);
     // Whether the query lays out pages: that needs fonts, and so the GUI application, but no display.
     static bool writesPages(int argc, char* argv[]);
@@ -38,4 +41,6 @@ public:
 
 private:
     static void tellWrongSettings(const Configuration& config, const QString& configPath, QTextStream& err);
+    // German throughout, Qt's own lines too: written here rather than by the parser.
+    static QString helpText(const QList<QCommandLineOption>& options, const QString& landHelp);
 };
