@@ -169,6 +169,9 @@ void TestCommandLine::queries_data()
         << QStringList{"--urlaub"} << QByteArray("closed") << QByteArray() << QByteArray() << 0
         << "Urlaub 2025: Anspruch 20, genommen 0, geplant 0, übrig 20\nKrank 2025: 0 Tage\n"
         << "";
+    QTest::newRow("leave with a directory as the log")
+        << QStringList{"--urlaub"} << QByteArray("closed") << QByteArray("DIRECTORY") << thirtyDays << 1 << ""
+        << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
     QTest::newRow("leave of a wrong year")
         << QStringList{"--urlaub", "25"} << QByteArray("closed") << leaveLog << thirtyDays << 2 << ""
         << "stempuhr: Ungültiges Jahr: 25 (erlaubt sind 1990 bis 2999)\n";
