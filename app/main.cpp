@@ -11,7 +11,6 @@
 #include "SystemClock.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFont>
 #include <QTextStream>
 #include <QTimer>
@@ -70,7 +69,7 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     QtTranslations::install();
 
-    InstanceLock lock(QDir::homePath() + QStringLiteral("/.stempuhr.lock"));
+    InstanceLock lock(InstanceLock::defaultPath());
     if (!StartGuard::startAllowed(lock))
         return 0;
 

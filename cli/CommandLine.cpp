@@ -12,7 +12,6 @@
 #include "SettingsStore.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QTextStream>
 
 #include <cstring>
@@ -268,7 +267,7 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
 bool CommandLine::readConfiguration(Configuration& config, QTextStream& err)
 {
     config = Configuration::defaults();
-    const ConfigFile file(QDir::homePath() + QStringLiteral("/.stempuhr.conf"));
+    const ConfigFile file(ConfigFile::defaultPath());
     if (file.read(&config) == ConfigFile::ReadResult::Unreadable) {
         err << tr("stempuhr: Konfigurationsdatei nicht lesbar: %1").arg(file.path()) << Qt::endl;
         return false;

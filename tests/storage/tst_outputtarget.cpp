@@ -80,6 +80,8 @@ void TestOutputTarget::refusesWhatIsNotAnOutput_data()
                               << "PATH ist die Einstellungsdatei und wird nicht überschrieben";
     QTest::newRow("state file") << log << "STATE"
                                 << "PATH ist die Datei des laufenden Tages und wird nicht überschrieben";
+    QTest::newRow("instance lock") << log << ".stempuhr.lock"
+                                   << "PATH ist die Sperrdatei des Programms und wird nicht überschrieben";
     QTest::newRow("lock beside the log") << log << ".times.csv.lock"
                                          << "PATH ist die Sperrdatei des Protokolls und wird nicht überschrieben";
 }
