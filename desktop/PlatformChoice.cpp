@@ -84,6 +84,10 @@ bool PlatformChoice::apply(int argc, char** argv)
 {
     const bool wayland = waylandInstalled();
     const QByteArray platform = preferred(QProcessEnvironment::systemEnvironment(), argc, argv, wayland);
+    if (isWayland(qgetenv("QT_QPA_PLATFORM")) && !platform.isEmpty()) {
+        const QString note = tr("stempuhr: Ohne das Paket qt6-wayland läuft das Fenster über X11 statt Wayland.");
+        std::fprintf(stderr, "%s\n", note.toLocal8Bit().constData());
+    }
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     const QString problem = obstacle(QProcessEnvironment::systemEnvironment(), argc, argv, wayland);
