@@ -21,9 +21,13 @@ namespace {
 // As long as the table's save waits: the day writer holds the lock only for one append.
 constexpr int lockTimeoutMs = 5000;
 
-bool readRows(const QString& fileName, const QString& separator, QByteArray& bytes, LogRows& rows)
+bool readRows(const QString& fileName, const QString& separator, QByteArray& bytes, LogRows& rows,
+              RegularFile::Status* status = nullptr)
 {
-    if (RegularFile::read(fileName, LogFile::maxSize, bytes) != RegularFile::Status::Read)
+    const RegularFile::Status read = RegularFile::read(fileName, LogFile::maxSize, bytes);
+    if (status)
+        *status = read;
+    if (read != RegularFile::Status::Read)
         return false;
     LogFile::parse(bytes, separator, rows);
     return true;
@@ -44,8 +48,8 @@ QString ConflictMerge::keptCopiesDirectory()
     return UserDirectories::state() + QStringLiteral("/stempuhr/conflict-copies");
 }
 
-void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QString& separator,
-                            const DayRule& rule, Report& report, QStringList* merged)
+void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QString& separator, const DayRule& rule,
+                            Report& report, QStringList* merged)
 {
     MergeMemory memory;
     memory.load();
@@ -73,11 +77,12 @@ void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QStr
     }
 }
 
-bool ConflictMerge::read(const QString& logFileName, const QString& separator, const DayRule& rule, LogRows& rows)
+bool ConflictMerge::read(const QString& logFileName, const QString& separator, const DayRule& rule, LogRows& rows,
+                         RegularFile::Status* status)
 {
     QByteArray bytes;
     LogRows logRows;
-    if (!readRows(logFileName, separator, bytes, logRows))
+    if (!readRows(logFileName, separator, bytes, logRows, status))
         return false;
     const QStringList copies = ConflictCopies::of(logFileName);
     if (!copies.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegularFile.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -32,8 +34,10 @@ public:
 
     static constexpr int keptCopyDays = 30;
 
-    // The log's records as the merge would leave them; false when the log cannot be read.
-    static bool read(const QString& logFileName, const QString& separator, const DayRule& rule, LogRows& rows);
+    // The log's records as the merge would leave them; false when the log cannot be read, and
+    // status tells why.
+    static bool read(const QString& logFileName, const QString& separator, const DayRule& rule, LogRows& rows,
+                     RegularFile::Status* status = nullptr);
 
     // Writes the merged log under the log's lock, as every rewrite of it, and only then moves each
     // merged copy into the state directory, where copies older than keptCopyDays are removed.
