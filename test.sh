@@ -2,5 +2,5 @@
 # Installs what is missing, builds and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/bootstrap.sh
+scripts/bootstrap.sh --tests
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

@@ -5,6 +5,7 @@
 #include "AbsenceEntry.h"
 #include "BalanceDisplay.h"
 #include "Clock.h"
+#include "ConfigFile.h"
 #include "Configuration.h"
 #include "DayRecord.h"
 #include "DesktopOptions.h"
@@ -19,7 +20,6 @@
 #include "WorkClock.h"
 #include "WorkTimePage.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QLineEdit>
 
@@ -54,7 +54,7 @@ void AccountKeeper::tellWrongSettings()
     SettingsStore store(account->settingsPath());
     store.load();
     SettingsReader reader(store);
-    reader.checkConfiguration(config, QDir::homePath() + QStringLiteral("/.stempuhr.conf"));
+    reader.checkConfiguration(config, ConfigFile::defaultPath());
     FlexSettings::read(reader);
     DesktopOptions::read(reader);
     if (!reader.wrongValues().isEmpty())

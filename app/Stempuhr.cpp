@@ -88,6 +88,14 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     connect(account, &AccountKeeper::balanceChanged, monthView, &MonthViewHolder::refresh);
     conflicts->follow(account, statTable);
 
+    // Without its state a running day resumes on the wall clock only: the user must know.
+    connect(&dayState, &DayStateKeeper::writeFailed, this, [this](const QString& path) {
+        MessageBox::information(this, tr("Zustand nicht gespeichert"),
+                                tr("Der Zustand des laufenden Tages kann nicht in\n%1\ngespeichert werden. Der Tag "
+                                   "läuft weiter; nach einem Neustart zählt er nur nach der Uhrzeit.")
+                                    .arg(path));
+    });
+
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("my Timer"));
     connect(tickTimer, &QTimer::timeout, this, &Stempuhr::timer_signal);
@@ -263,6 +271,9 @@ void Stempuhr::decideAtStartUp()
         recoverForgottenDay(day);
         startNormally();
         break;
+    case RunningDay::AtStart::AskWhenCame:
+        correctArrival(day);
+        break;
     }
 }
 
@@ -298,6 +309,21 @@ void Stempuhr::recoverForgottenDay(const RunningDay& day)
     closeRecoveredDay(answer.choice == RecoveryQuestion::Choice::Record, answer.go);
 }
 
+// A day whose arrival lies ahead: resumed from the arrival the user gives, so that its record
+// agrees with its times; or discarded.
+void Stempuhr::correctArrival(const RunningDay& day)
+{
+    const auto answer = RecoveryQuestion::askArrival(this, day, autoStopLimit(), clock.currentDateTime());
+    if (answer.choice != RecoveryQuestion::Choice::Record) {
+        updateConfig(0);
+        startNormally();
+        return;
+    }
+    config.comeTime = answer.go.time().toString(QStringLiteral("HH:mm:ss"));
+    resumeDay(RunningDay(answer.go, clock.currentDateTime()));
+    runningDayStored = updateConfig(1);
+}
+
 // A tick long after the one before: the machine slept. Returns whether the day goes on.
 bool Stempuhr::dayGoesOnAfterGap()
 {
@@ -324,7 +350,8 @@ void Stempuhr::closeRecoveredDay(bool record, const QDateTime& go)
 {
     if (record) {
         goTime = go.time().toString(QStringLiteral("HH:mm:ss"));
-        appendRecord({go.date(), config.comeTime, goTime, workClock->recordedOvertime(go), config.jobDescription});
+        appendRecord({go.date(), workClock->comeTextAt(go, config.comeTime), goTime, workClock->recordedOvertime(go),
+                      config.jobDescription});
     }
     updateConfig(0);
 }
@@ -665,7 +692,8 @@ bool Stempuhr::updateConfig(int _type)
 bool Stempuhr::writeDayToFile()
 {
     const QDateTime now = clock.currentDateTime();
-    return appendRecord({now.date(), config.comeTime, goTime, workClock->recordedOvertime(now), config.jobDescription});
+    return appendRecord({now.date(), workClock->comeTextAt(now, config.comeTime), goTime,
+                         workClock->recordedOvertime(now), config.jobDescription});
 }
 
 bool Stempuhr::appendRecord(const DayRecord& record)

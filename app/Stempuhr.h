@@ -87,6 +87,7 @@ private:
     void startNormally();
     void resumeDay(const RunningDay& day);
     void recoverForgottenDay(const RunningDay& day);
+    void correctArrival(const RunningDay& day);
     bool dayGoesOnAfterGap();
     void closeRecoveredDay(bool record, const QDateTime& go);
     void continueDay();

@@ -1,6 +1,7 @@
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "DesktopIntegration.h"
+#include "DisplayStart.h"
 #include "InstanceLock.h"
 #include "PlatformChoice.h"
 #include "QtTranslations.h"
@@ -10,7 +11,6 @@
 #include "SystemClock.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFont>
 #include <QTextStream>
 #include <QTimer>
@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 void keepSevereMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -52,8 +53,11 @@ int main(int argc, char* argv[])
         QCoreApplication app(argc, argv);
         return runCommandLine(QCoreApplication::arguments());
     }
-    PlatformChoice::apply(argc, argv);
+    if (!PlatformChoice::apply(argc, argv))
+        return 1;
+    std::optional<DisplayStart> displayStart(std::in_place);
     QApplication app(argc, argv);
+    displayStart.reset();
     const int status = runCommandLine(QCoreApplication::arguments());
     if (status != CommandLine::startWindow)
         return status;
@@ -65,7 +69,7 @@ int main(int argc, char* argv[])
     app.setQuitOnLastWindowClosed(false);
     QtTranslations::install();
 
-    InstanceLock lock(QDir::homePath() + QStringLiteral("/.stempuhr.lock"));
+    InstanceLock lock(InstanceLock::defaultPath());
     if (!StartGuard::startAllowed(lock))
         return 0;
 

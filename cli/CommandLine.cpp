@@ -12,15 +12,36 @@
 #include "SettingsStore.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QTextStream>
 
 #include <cstring>
 
 namespace {
-const char* const queryOptions[] = {"--saldo", "--urlaub", "--feiertage", "--monat",    "--pdf",
-                                    "--csv",   "-h",       "--help",      "--help-all", "-v",   "--version"};
 const char* const pageOptions[] = {"--monat", "--pdf"};
+// Qt's own options, which its application object takes out of the arguments, with one or two
+// dashes; those of the first list take the next argument as their value.
+const char* const qtValueOptions[] = {"platform",
+                                      "platformpluginpath",
+                                      "platformtheme",
+                                      "plugin",
+                                      "qwindowgeometry",
+                                      "qwindowicon",
+                                      "qwindowtitle",
+                                      "session",
+                                      "style",
+                                      "stylesheet",
+                                      "display",
+                                      "geometry",
+                                      "title",
+                                      "icon",
+                                      "name",
+                                      "visual",
+                                      "ncols",
+                                      "im",
+                                      "inputstyle"};
+const char* const qtFlagOptions[] = {"reverse", "widgetcount", "nograb",      "dograb",
+                                     "sync",    "cmap",        "testability", "qmljsdebugger"};
+constexpr int helpWidth = 79;
 
 template <size_t count> bool hasOption(int argc, char* argv[], const char* const (&options)[count])
 {
@@ -34,6 +55,78 @@ template <size_t count> bool hasOption(int argc, char* argv[], const char* const
     return false;
 }
 
+// How many arguments from argument on belong to a Qt option: 0 for none of Qt's, 2 for an option
+// and its value, 1 for a flag or an option with "=value".
+int qtArguments(const QString& argument)
+{
+    if (!argument.startsWith(QLatin1Char('-')))
+        return 0;
+    const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const QString name = option.section(QLatin1Char('='), 0, 0);
+    const bool withValue = option.contains(QLatin1Char('='));
+    for (const char* qtOption : qtValueOptions) {
+        if (name == QLatin1String(qtOption))
+            return withValue ? 1 : 2;
+    }
+    for (const char* qtOption : qtFlagOptions) {
+        if (name == QLatin1String(qtOption))
+            return 1;
+    }
+    return 0;
+}
+
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    QStringList own = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const int taken = qtArguments(arguments.at(i));
+        if (taken == 0)
+            own << arguments.at(i);
+        i += qMax(taken - 1, 0);
+    }
+    return own;
+}
+
+// text broken into lines of the help's width, each but the first indented by indent.
+QString wrapped(const QString& text, int indent)
+{
+    QString lines;
+    int column = indent;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (column > indent && column + 1 + word.size() > helpWidth) {
+            lines += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+        } else if (column > indent) {
+            lines += QLatin1Char(' ');
+            ++column;
+        }
+        lines += word;
+        column += int(word.size());
+    }
+    return lines + QLatin1Char('\n');
+}
+
+// "  -h, --help   Zeigt ..." for each entry, the descriptions in one column.
+QString helpSection(const QString& title, const QList<std::pair<QString, QString>>& entries, int width)
+{
+    const int indent = 2 + width + 2;
+    QString text = title + QLatin1Char('\n');
+    for (const auto& [names, description] : entries)
+        text += QStringLiteral("  ") + names.leftJustified(width + 2) + wrapped(description, indent);
+    return text;
+}
+
+QString optionNames(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        text += QStringLiteral(" <") + option.valueName() + QLatin1Char('>');
+    return text;
+}
+
 int usage(QTextStream& err, const QString& message)
 {
     err << QStringLiteral("stempuhr: ") << message << Qt::endl;
@@ -43,7 +136,13 @@ int usage(QTextStream& err, const QString& message)
 
 bool CommandLine::isQuery(int argc, char* argv[])
 {
-    return hasOption(argc, argv, queryOptions);
+    for (int i = 1; i < argc; ++i) {
+        const int taken = qtArguments(QString::fromLocal8Bit(argv[i]));
+        if (taken == 0)
+            return true;
+        i += taken - 1;
+    }
+    return false;
 }
 
 bool CommandLine::writesPages(int argc, char* argv[])
@@ -54,9 +153,10 @@ bool CommandLine::writesPages(int argc, char* argv[])
 int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr("Stempuhr: eine Stechuhr für den Arbeitstag."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                        tr("Zeigt diese Hilfe."));
+    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                           tr("Zeigt die Version."));
     const QCommandLineOption saldoOption(QStringLiteral("saldo"),
                                          tr("Gibt das Gleitzeitkonto aus, mit dem laufenden Tag, falls einer läuft."));
     const QCommandLineOption holidaysOption(QStringLiteral("feiertage"),
@@ -74,18 +174,12 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
     const QCommandLineOption leaveOption(
         QStringLiteral("urlaub"), tr("Gibt das Urlaubskonto und die Krankheitstage des Jahres aus (JAHR nach der "
                                      "Option, ohne Jahr das laufende)."));
-    parser.addOption(saldoOption);
-    parser.addOption(leaveOption);
-    parser.addOption(holidaysOption);
-    parser.addOption(monthOption);
-    parser.addOption(pdfOption);
-    parser.addOption(csvOption);
-    parser.addPositionalArgument(tr("LAND"),
-                                 tr("Bundesland zu --feiertage: BW BY BE BB HB HH HE MV NI NW RP SL SN "
-                                    "ST SH TH."),
-                                 tr("[LAND]"));
+    const QList<QCommandLineOption> options{helpOption,     versionOption, saldoOption, leaveOption,
+                                            holidaysOption, monthOption,   pdfOption,   csvOption};
+    parser.addOptions(options);
+    const QString landHelp = tr("Bundesland zu --feiertage: BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH.");
 
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(withoutQtOptions(arguments))) {
         if (!parser.unknownOptionNames().isEmpty())
             return usage(err, tr("Unbekannte Option: %1").arg(parser.unknownOptionNames().constFirst()));
         const QString missing = parser.errorText();
@@ -95,8 +189,8 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
                                  "--monat 03.2025 --pdf maerz.pdf."));
         return usage(err, tr("--feiertage braucht ein Jahr, zum Beispiel --feiertage 2025."));
     }
-    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
-        out << parser.helpText();
+    if (parser.isSet(helpOption)) {
+        out << helpText(options, landHelp);
         return 0;
     }
     if (parser.isSet(versionOption)) {
@@ -150,10 +244,30 @@ int CommandLine::year(const QString& text, QTextStream& err)
     return 0;
 }
 
+QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QString& landHelp)
+{
+    QList<std::pair<QString, QString>> optionEntries;
+    int width = 0;
+    for (const QCommandLineOption& option : options) {
+        optionEntries.append({optionNames(option), option.description()});
+        width = qMax(width, int(optionEntries.constLast().first.size()));
+    }
+    return tr("Aufruf: %1 [Optionen] [LAND | JAHR]").arg(QCoreApplication::applicationName()) + QLatin1Char('\n') +
+           tr("Stempuhr: eine Stechuhr für den Arbeitstag.") + QStringLiteral("\n\n") +
+           helpSection(tr("Optionen:"), optionEntries, width) + QLatin1Char('\n') +
+           helpSection(tr("Argumente:"),
+                       {{tr("LAND"), landHelp}, {tr("JAHR"), tr("Jahr zu --urlaub, ohne Angabe das laufende.")}},
+                       width) +
+           QLatin1Char('\n') +
+           wrapped(tr("Ohne Abfrage öffnet sich das Fenster; dazu versteht das Programm die Optionen von Qt, "
+                      "etwa -style NAME oder -platform NAME."),
+                   0);
+}
+
 bool CommandLine::readConfiguration(Configuration& config, QTextStream& err)
 {
     config = Configuration::defaults();
-    const ConfigFile file(QDir::homePath() + QStringLiteral("/.stempuhr.conf"));
+    const ConfigFile file(ConfigFile::defaultPath());
     if (file.read(&config) == ConfigFile::ReadResult::Unreadable) {
         err << tr("stempuhr: Konfigurationsdatei nicht lesbar: %1").arg(file.path()) << Qt::endl;
         return false;
@@ -171,4 +285,12 @@ void CommandLine::tellWrongSettings(const Configuration& config, const QString& 
     FlexSettings::read(reader);
     for (const QString& line : reader.wrongValues())
         err << QStringLiteral("stempuhr: ") << line << Qt::endl;
+}
+
+bool CommandLine::logUsable(RegularFile::Status status, const QString& fileName, QTextStream& err)
+{
+    if (status == RegularFile::Status::Read || status == RegularFile::Status::Missing)
+        return true;
+    err << tr("stempuhr: Protokolldatei nicht lesbar: %1").arg(fileName) << Qt::endl;
+    return false;
 }

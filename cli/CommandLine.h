@@ -1,6 +1,10 @@
 #pragma once
 
+#include "RegularFile.h"
+
+#include <QCommandLineOption>
 #include <QCoreApplication>
+#include <QList>
 #include <QStringList>
 
 class Clock;
@@ -16,7 +20,8 @@ public:
     static constexpr int startWindow = -1;
     static constexpr int usageError = 2;
 
-    // Whether the raw arguments ask for a query, help or the version: then no display is needed.
+    // Whether the raw arguments hold anything but Qt's own options: a query, help, the version, or
+    // something wrong to be told. Then no display is needed, and so none is tried.
     static bool isQuery(int argc, char* argv[]);
     // Whether the query lays out pages: that needs fonts, and so the GUI application, but no display.
     static bool writesPages(int argc, char* argv[]);
@@ -30,7 +35,12 @@ public:
     static bool readConfiguration(Configuration& config, QTextStream& err);
     // A year the holidays are known for; 0, said on err, for anything else.
     static int year(const QString& text, QTextStream& err);
+    // Whether a query can answer from a log read with this status: read, or not written yet, which
+    // holds no days. False, said on err, for a log that is there but cannot be read.
+    static bool logUsable(RegularFile::Status status, const QString& fileName, QTextStream& err);
 
 private:
     static void tellWrongSettings(const Configuration& config, const QString& configPath, QTextStream& err);
+    // German throughout, Qt's own lines too: written here rather than by the parser.
+    static QString helpText(const QList<QCommandLineOption>& options, const QString& landHelp);
 };

@@ -23,7 +23,9 @@ int LeaveCommand::run(const QString& yearText, const Clock& clock, QTextStream& 
                    .arg(account.settingsPath())
             << Qt::endl;
     // A log not written yet holds no leave: the year's entitlement is left.
-    account.readLog(config.logFileName, config.separator, config.hoursPerDay);
+    if (!CommandLine::logUsable(account.readLog(config.logFileName, config.separator, config.hoursPerDay),
+                                config.logFileName, err))
+        return 1;
     const LeaveYear leave = account.leave().year(year, today);
     out << LeaveStatus::leaveLine(leave) << Qt::endl << LeaveStatus::sickLine(leave) << Qt::endl;
     return 0;

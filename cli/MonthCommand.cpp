@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "Configuration.h"
 #include "FlexSettings.h"
+#include "LogRows.h"
 #include "MonthCsv.h"
 #include "MonthLog.h"
 #include "OutputTarget.h"
@@ -14,6 +15,7 @@
 
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QTimeZone>
 
 namespace {
 bool writeFile(const QString& fileName, const QByteArray& content, QTextStream& err)
@@ -48,13 +50,16 @@ int MonthCommand::run(const QString& month, const QString& pdfFile, const QStrin
         return 1;
     SettingsStore store;
     store.load();
-    const std::unique_ptr<MonthLog> log =
-        MonthLog::read(config.logFileName, config.separator, config.hoursPerDay, FlexSettings::fromStore(store),
-                       clock.currentDateTime().timeZone());
-    if (!log) {
-        err << tr("stempuhr: Protokolldatei nicht lesbar: %1").arg(config.logFileName) << Qt::endl;
+    const FlexSettings settings = FlexSettings::fromStore(store);
+    const QTimeZone zone = clock.currentDateTime().timeZone();
+    RegularFile::Status status = RegularFile::Status::Read;
+    std::unique_ptr<MonthLog> log =
+        MonthLog::read(config.logFileName, config.separator, config.hoursPerDay, settings, zone, &status);
+    if (!CommandLine::logUsable(status, config.logFileName, err))
         return 1;
-    }
+    // A log not written yet: the month's page without records.
+    if (!log)
+        log = std::make_unique<MonthLog>(config.logFileName, LogRows(), config.hoursPerDay, settings, zone);
     QStringList targets{pdfFile, csvFile};
     targets.removeAll(QString());
     const QString refusal = OutputTarget::guarding(log->path()).refusal(targets);

@@ -22,7 +22,9 @@ int SaldoCommand::run(const Clock& clock, QTextStream& out, QTextStream& err)
             << Qt::endl;
     }
     // A log not written yet holds no days: the balance is the opening balance.
-    account.readLog(config.logFileName, config.separator, config.hoursPerDay);
+    if (!CommandLine::logUsable(account.readLog(config.logFileName, config.separator, config.hoursPerDay),
+                                config.logFileName, err))
+        return 1;
     const qint64 balance = account.balance().total();
     // Standard output keeps its one line for scripts; the note goes beside it.
     if (account.balance().undatedCount() > 0)

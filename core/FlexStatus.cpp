@@ -49,6 +49,15 @@ QString FlexStatus::earlierLine(const WorkClock& day)
     return tr("heute bereits %1").arg(minutesToTimeText(day.earlier().workedSeconds() / 60));
 }
 
+QString FlexStatus::zoneLine(const WorkClock& day)
+{
+    const QDateTime arrival = day.arrivalMoment();
+    const QDateTime here = arrival.toTimeZone(day.targetMoment().timeZone());
+    return tr("Zeitzone gewechselt: gekommen um %1 (UTC%2), hier %3")
+        .arg(arrival.toString(QStringLiteral("HH:mm")), arrival.toString(QStringLiteral("t")).remove(QStringLiteral("UTC")),
+             here.toString(QStringLiteral("HH:mm")));
+}
+
 QString FlexStatus::limitLine(const WorkClock& day, double autoStopMinutes)
 {
     return tr("spätestens %1").arg(wallClock(day.momentOfWork(autoStopMinutes)));
@@ -62,6 +71,8 @@ QString FlexStatus::toolTip(qint64 balance, const WorkClock* runningDay, double 
     QStringList lines{balanceLine(balance, withToday)};
     if (runningDay->continuesDay())
         lines << earlierLine(*runningDay);
+    if (runningDay->zoneChanged())
+        lines << zoneLine(*runningDay);
     const WorkDay today = runningDay->dayUntil(runningDay->stintMinutes());
     if (today.deductedSeconds() > 0)
         lines << tr("gesetzliche Pause abgezogen: %1").arg(minutesToTimeText(today.deductedSeconds() / 60));

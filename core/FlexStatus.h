@@ -23,6 +23,8 @@ public:
     static QString targetLine(const WorkClock& day);
     // The work of the day's earlier stints, for a Kommt after a break: "heute bereits 4:00".
     static QString earlierLine(const WorkClock& day);
+    // After a change of zone: when the day began there and here; the record is written here.
+    static QString zoneLine(const WorkClock& day);
     // When the automatic stop ends the day.
     static QString limitLine(const WorkClock& day, double autoStopMinutes);
     // The tooltip lines: the balance alone, or while a day runs with today and the two moments.

@@ -11,10 +11,15 @@ RunningDay::RunningDay(const QDateTime& arrival, const QDateTime& lastSeen)
 RunningDay::AtStart RunningDay::atStart(const QString& comeTime, const QDateTime& now, int limitMinutes,
                                         const QDate& lastRecordDate, const QString& lastRecordComeTime) const
 {
-    if (!isDayOf(comeTime))
-        return AtStart::ResumeOnWallClock;
+    if (!isDayOf(comeTime)) {
+        // Without its state the log is the truth: today's record of this come time closed the day.
+        const bool recorded = lastRecordDate == now.date() && lastRecordComeTime == comeTime;
+        return recorded ? AtStart::CloseRecorded : AtStart::ResumeOnWallClock;
+    }
     if (isRecordedBy(lastRecordDate, lastRecordComeTime, now))
         return AtStart::CloseRecorded;
+    if (arrivalMoment > now)
+        return AtStart::AskWhenCame;
     if (isForgottenAt(now, limitMinutes))
         return AtStart::AskWhenLeft;
     return AtStart::Resume;

@@ -13,8 +13,9 @@ public:
     enum class AtStart {
         ResumeOnWallClock, // no state, or one of another arrival: as older versions did
         Resume,
-        CloseRecorded, // the log has its record already
+        CloseRecorded, // the log has its record already (without a state: today's, of this come time)
         AskWhenLeft,   // forgotten
+        AskWhenCame,   // its arrival lies in the future: the clock was ahead at Kommt
     };
 
     // A tick that comes this much later than the one before means the machine slept (or the clock

@@ -138,6 +138,20 @@ int WorkClock::percentDone() const
     return truncated(dayUntil(stintMinutes()).doneMinutes(targetMinutes) / targetMinutes * 100);
 }
 
+bool WorkClock::zoneChanged() const
+{
+    if (!startMoment.isValid())
+        return false;
+    return clock.currentDateTime().timeZone().offsetFromUtc(startMoment) != startMoment.offsetFromUtc();
+}
+
+QString WorkClock::comeTextAt(const QDateTime& end, const QString& stored) const
+{
+    if (!startMoment.isValid() || end.timeZone().offsetFromUtc(startMoment) == startMoment.offsetFromUtc())
+        return stored;
+    return startMoment.toTimeZone(end.timeZone()).time().toString(QStringLiteral("HH:mm:ss"));
+}
+
 QDateTime WorkClock::momentOfWork(double minutes) const
 {
     // Whole seconds on both sides, so that the moment does not slip by a rounding error.

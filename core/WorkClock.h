@@ -47,6 +47,13 @@ public:
     QString recordedOvertimeNow() const;
     int percentDone() const;
     QString nowText() const;
+    // The zone has changed since the arrival (a laptop that travelled, TZ set anew): the offset the
+    // zone of now gives the arrival moment is not the one it was taken with. A summer-time change
+    // is no change of zone.
+    bool zoneChanged() const;
+    // The come time a record ending at end writes: the stored text, or after a change of zone the
+    // arrival on the wall clock of end's zone, so that the record's times are of one zone.
+    QString comeTextAt(const QDateTime& end, const QString& stored) const;
     // When the day's work reaches this many minutes, at the running stint's pace.
     QDateTime momentOfWork(double minutes) const;
     // When the day's counted work reaches the target, or reached it.

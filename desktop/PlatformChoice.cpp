@@ -1,26 +1,97 @@
 #include "PlatformChoice.h"
 
+#include <QDir>
+#include <QLibraryInfo>
 #include <QProcessEnvironment>
 
+#include <cstdio>
 #include <cstring>
 
-QByteArray PlatformChoice::preferred(const QProcessEnvironment& environment, int argc, char** argv)
+namespace {
+// The platform named by "-platform NAME" (Qt takes one dash or two).
+QByteArray platformArgument(int argc, char** argv)
 {
-    if (!environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
-        return {};
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return {};
-    const bool wayland = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
-                         environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
-    if (wayland && !environment.value(QStringLiteral("DISPLAY")).isEmpty())
+            return argv[i + 1];
+    }
+    return {};
+}
+
+bool isWayland(const QByteArray& platform)
+{
+    return platform == "wayland" || platform.startsWith("wayland-");
+}
+
+bool waylandSession(const QProcessEnvironment& environment)
+{
+    return !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() ||
+           environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
+}
+
+QString missingWayland()
+{
+    return PlatformChoice::tr("stempuhr: Für Wayland fehlt Qt das Paket qt6-wayland (als root: apt-get install "
+                              "qt6-wayland); unter X11 startet das Fenster auch ohne es.");
+}
+} // namespace
+
+QByteArray PlatformChoice::preferred(const QProcessEnvironment& environment, int argc, char** argv,
+                                     bool waylandInstalled)
+{
+    if (!platformArgument(argc, argv).isEmpty())
+        return {};
+    const bool xDisplay = !environment.value(QStringLiteral("DISPLAY")).isEmpty();
+    const QByteArray chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM")).toLocal8Bit();
+    if (!chosen.isEmpty())
+        return isWayland(chosen) && !waylandInstalled && xDisplay ? QByteArrayLiteral("xcb") : QByteArray();
+    if (waylandSession(environment) && xDisplay)
         return QByteArrayLiteral("xcb");
     return {};
 }
 
-void PlatformChoice::apply(int argc, char** argv)
+QString PlatformChoice::obstacle(const QProcessEnvironment& environment, int argc, char** argv, bool waylandInstalled)
 {
-    const QByteArray platform = preferred(QProcessEnvironment::systemEnvironment(), argc, argv);
+    QByteArray chosen = platformArgument(argc, argv);
+    if (chosen.isEmpty())
+        chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM")).toLocal8Bit();
+    if (isWayland(chosen))
+        return waylandInstalled ? QString() : missingWayland();
+    // Other platforms (offscreen, vnc, a list to try) are the user's own choice.
+    if ((!chosen.isEmpty() && chosen != "xcb") || !environment.value(QStringLiteral("DISPLAY")).isEmpty())
+        return {};
+    // Without an X display, Qt's own choice in a Wayland session is native Wayland.
+    if (chosen.isEmpty() && waylandSession(environment))
+        return waylandInstalled ? QString() : missingWayland();
+    return tr("stempuhr: Keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt): Das Fenster "
+              "braucht eine grafische Sitzung. --saldo, --feiertage und --monat antworten auch ohne.");
+}
+
+bool PlatformChoice::waylandInstalled()
+{
+    QStringList directories = qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    directories << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const QString& directory : directories) {
+        if (!QDir(directory + QStringLiteral("/platforms"))
+                 .entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files)
+                 .isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool PlatformChoice::apply(int argc, char** argv)
+{
+    const bool wayland = waylandInstalled();
+    const QByteArray platform = preferred(QProcessEnvironment::systemEnvironment(), argc, argv, wayland);
+    if (isWayland(qgetenv("QT_QPA_PLATFORM")) && !platform.isEmpty()) {
+        const QString note = tr("stempuhr: Ohne das Paket qt6-wayland läuft das Fenster über X11 statt Wayland.");
+        std::fprintf(stderr, "%s\n", note.toLocal8Bit().constData());
+    }
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+    const QString problem = obstacle(QProcessEnvironment::systemEnvironment(), argc, argv, wayland);
+    if (!problem.isEmpty())
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
+    return problem.isEmpty();
 }

@@ -5,10 +5,11 @@
 #include "LogRows.h"
 
 std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
-                                         const FlexSettings& settings, const QTimeZone& zone)
+                                         const FlexSettings& settings, const QTimeZone& zone,
+                                         RegularFile::Status* status)
 {
     LogRows rows;
-    if (!ConflictMerge::read(fileName, separator, settings, rows))
+    if (!ConflictMerge::read(fileName, separator, settings, rows, status))
         return nullptr;
     return std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone);
 }

@@ -3,6 +3,7 @@
 #include "DayBook.h"
 #include "MonthSheet.h"
 #include "MonthTargets.h"
+#include "RegularFile.h"
 
 #include <memory>
 
@@ -14,9 +15,10 @@ struct FlexSettings;
 // its targets, holidays and opening balance.
 class MonthLog {
 public:
-    // Nothing when the file cannot be read.
+    // Nothing when the file cannot be read; status tells why.
     static std::unique_ptr<MonthLog> read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
-                                          const FlexSettings& settings, const QTimeZone& zone);
+                                          const FlexSettings& settings, const QTimeZone& zone,
+                                          RegularFile::Status* status = nullptr);
 
     MonthLog(const QString& fileName, LogRows rows, const QString& hoursPerDay, const FlexSettings& settings,
              const QTimeZone& zone);

@@ -31,6 +31,32 @@ RecoveryQuestion::Answer RecoveryQuestion::ask(QWidget* parent, const RunningDay
     }
 }
 
+RecoveryQuestion::Answer RecoveryQuestion::askArrival(QWidget* parent, const RunningDay& day, int limitMinutes,
+                                                      const QDateTime& now)
+{
+    const Request request = arrivalRequestFor(parent, day, limitMinutes, now);
+    for (;;) {
+        const Answer answer = askOnce(request);
+        if (answer.choice != Choice::Discard || discardConfirmed(request))
+            return answer;
+    }
+}
+
+RecoveryQuestion::Request RecoveryQuestion::arrivalRequestFor(QWidget* parent, const RunningDay& day,
+                                                              int limitMinutes, const QDateTime& now)
+{
+    const QDateTime earliest = now.addSecs(-qint64(limitMinutes) * 60);
+    // The arrival's time of day today is what the user saw on the clock; it may still be right.
+    QDateTime suggested = RunningDay::atWallClock(now.date(), day.arrival().time(), now);
+    if (suggested > now || suggested < earliest)
+        suggested = now;
+    const QDateTime arrival = RunningDay::inZoneOf(day.arrival(), now);
+    const QString text = tr("Der laufende Tag hat am %1 um %2 begonnen, und das liegt in der Zukunft: die Uhr ging "
+                            "bei \"Kommt\" wohl vor.\nWann bist du gekommen?")
+                             .arg(arrival.toString(QStringLiteral("dd.MM.yyyy")), day.arrivalText());
+    return {parent, tr("Ankunft in der Zukunft"), text, earliest, now, suggested, false};
+}
+
 RecoveryQuestion::Request RecoveryQuestion::requestFor(QWidget* parent, const RunningDay& day,
                                                        const QDateTime& suggested, int limitMinutes,
                                                        const QDateTime& now, bool offerKeepRunning)

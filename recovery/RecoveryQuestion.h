@@ -37,6 +37,10 @@ public:
                       const QDateTime& now, bool offerKeepRunning);
     static Request requestFor(QWidget* parent, const RunningDay& day, const QDateTime& suggested, int limitMinutes,
                               const QDateTime& now, bool offerKeepRunning);
+    // A running day whose arrival lies in the future (the clock was ahead at Kommt): when did the
+    // user come? The time chosen is the answer's go; Record takes it as the arrival.
+    static Answer askArrival(QWidget* parent, const RunningDay& day, int limitMinutes, const QDateTime& now);
+    static Request arrivalRequestFor(QWidget* parent, const RunningDay& day, int limitMinutes, const QDateTime& now);
 
     // An empty handler restores the real dialog.
     static void setHandler(Handler handler);

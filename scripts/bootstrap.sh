@@ -1,13 +1,29 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks, then configures and builds into ./build.
+# Usage: bootstrap.sh [--tests]
+# Installs what a fresh Debian 12 machine lacks to build and run Stempuhr (with --tests, also what
+# only the tests need), then configures and builds into ./build.
 set -euo pipefail
 
+# Building and running the program.
 packages=(
     cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
+)
+# Only the tests and benchmarks: a display to run the window on and drive it (and the start-up
+# benchmark's X library), a clock set ahead, the checks of the installed files and the Debian
+# package, the text of the written PDFs, and two Syncthing instances with curl for their REST API.
+test_packages=(
     xvfb xauth xdotool x11-utils libxcb1-dev faketime
-    desktop-file-utils appstream man-db dpkg-dev file poppler-utils
+    desktop-file-utils appstream man-db dpkg-dev file poppler-utils lintian
     syncthing curl
 )
+case "${1:-}" in
+--tests) packages+=("${test_packages[@]}") ;;
+"") ;;
+*)
+    echo "Usage: $0 [--tests]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,17 +6,15 @@
 #include "LogRows.h"
 
 FlexBalance BalanceReader::read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
-                                bool* logRead, LeaveAccount* leave)
+                                RegularFile::Status* logStatus, LeaveAccount* leave)
 {
     FlexBalance balance(settings.openingMinutes, settings.openingDate, settings.dayRule());
     LogRows rows;
     // The days another computer recorded count before the merge has run.
-    const bool read = ConflictMerge::read(logFileName, separator, settings, rows);
+    const bool read = ConflictMerge::read(logFileName, separator, settings, rows, logStatus);
     if (read)
         balance.addRecords(rows);
     if (read && leave)
         leave->addRecords(rows);
-    if (logRead)
-        *logRead = read;
     return balance;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FlexBalance.h"
+#include "RegularFile.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@ struct FlexSettings;
 class BalanceReader {
 public:
     // A log that cannot be read (not written yet, for one) leaves the opening balance alone;
-    // logRead tells which it was. The same records go into the leave account when one is given.
+    // logStatus tells which it was. The same records go into the leave account when one is given.
     static FlexBalance read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
-                            bool* logRead = nullptr, LeaveAccount* leave = nullptr);
+                            RegularFile::Status* logStatus = nullptr, LeaveAccount* leave = nullptr);
 };

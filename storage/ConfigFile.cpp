@@ -4,6 +4,8 @@
 #include "Configuration.h"
 #include "RegularFile.h"
 
+#include <QDir>
+
 namespace {
 // Nine short lines; anything far larger is not this program's file and is left alone.
 constexpr qint64 maxSize = 1024 * 1024;
@@ -12,6 +14,11 @@ constexpr qint64 maxSize = 1024 * 1024;
 ConfigFile::ConfigFile(const QString& path)
     : filePath(path)
 {
+}
+
+QString ConfigFile::defaultPath()
+{
+    return QDir::homePath() + QStringLiteral("/.stempuhr.conf");
 }
 
 ConfigFile::ReadResult ConfigFile::read(Configuration* config) const

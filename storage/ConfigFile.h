@@ -10,6 +10,8 @@ public:
     enum class ReadResult { Read, Missing, Unreadable };
 
     explicit ConfigFile(const QString& path);
+    // ~/.stempuhr.conf.
+    static QString defaultPath();
 
     QString path() const { return filePath; }
     ReadResult read(Configuration* config) const;

@@ -22,9 +22,13 @@ namespace {
 // As long as the table's save waits: the day writer holds the lock only for one append.
 constexpr int lockTimeoutMs = 5000;
 
-bool readRows(const QString& fileName, const QString& separator, QByteArray& bytes, LogRows& rows)
+bool readRows(const QString& fileName, const QString& separator, QByteArray& bytes, LogRows& rows,
+              RegularFile::Status* status = nullptr)
 {
-    if (RegularFile::read(fileName, LogFile::maxSize, bytes) != RegularFile::Status::Read)
+    const RegularFile::Status read = RegularFile::read(fileName, LogFile::maxSize, bytes);
+    if (status)
+        *status = read;
+    if (read != RegularFile::Status::Read)
         return false;
     LogFile::parse(bytes, separator, rows);
     return true;
@@ -76,11 +80,11 @@ void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QStr
 }
 
 bool ConflictMerge::read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
-                         LogRows& rows)
+                         LogRows& rows, RegularFile::Status* status)
 {
     QByteArray bytes;
     LogRows logRows;
-    if (!readRows(logFileName, separator, bytes, logRows))
+    if (!readRows(logFileName, separator, bytes, logRows, status))
         return false;
     const QStringList copies = ConflictCopies::of(logFileName);
     if (!copies.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegularFile.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -32,10 +34,11 @@ public:
 
     static constexpr int keptCopyDays = 30;
 
-    // The log's records as the merge would leave them; false when the log cannot be read.
-    // The flexitime settings give the day rule and whether the law's breaks are taken off.
+    // The log's records as the merge would leave them; false when the log cannot be read, and
+    // status tells why. The flexitime settings give the day rule and whether the law's breaks are
+    // taken off.
     static bool read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
-                     LogRows& rows);
+                     LogRows& rows, RegularFile::Status* status = nullptr);
 
     // Writes the merged log under the log's lock, as every rewrite of it, and only then moves each
     // merged copy into the state directory, where copies older than keptCopyDays are removed.

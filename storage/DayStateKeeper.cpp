@@ -18,8 +18,12 @@ void DayStateKeeper::save(const QDateTime& arrival)
         file.remove();
         return;
     }
-    if (!file.write(RunningDay(arrival, now)))
+    const bool written = file.write(RunningDay(arrival, now));
+    if (!written && !failing) {
         qWarning("Cannot write the day's state: %s", qPrintable(file.path()));
+        emit writeFailed(file.path());
+    }
+    failing = !written;
 }
 
 void DayStateKeeper::refresh(const QDateTime& arrival, qint64 nowMsecs)

@@ -3,14 +3,17 @@
 #include "DayStateFile.h"
 
 #include <QDateTime>
+#include <QObject>
 
 class Clock;
 
 // The running day's state as the running program keeps it: written whenever the day is stored as
 // running, its last-seen moment refreshed every few minutes and at every exit, removed when the day
 // closes. Only a day with a known arrival moment has a state; the wall-clock day of an older
-// configuration keeps none.
-class DayStateKeeper {
+// configuration keeps none. A write that fails is announced once, until one succeeds again.
+class DayStateKeeper : public QObject {
+    Q_OBJECT
+
 public:
     // One small file write every few minutes while a day runs, never one a tick.
     static constexpr qint64 refreshSeconds = 5 * 60;
@@ -26,8 +29,12 @@ public:
     void seenAt(qint64 msecs) { savedMsecs = msecs; }
     void remove() const { file.remove(); }
 
+signals:
+    void writeFailed(const QString& path);
+
 private:
     const Clock& clock;
     DayStateFile file;
     qint64 savedMsecs = 0;
+    bool failing = false;
 };

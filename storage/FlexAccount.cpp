@@ -46,13 +46,13 @@ bool FlexAccount::saveLeavePolicy(const LeavePolicy& leavePolicy, QString* error
     return true;
 }
 
-bool FlexAccount::readLog(const QString& logFileName, const QString& separator, const QString& dayHours)
+RegularFile::Status FlexAccount::readLog(const QString& logFileName, const QString& separator, const QString& dayHours)
 {
-    bool read = false;
+    RegularFile::Status status = RegularFile::Status::Read;
     leaveAccount = emptyLeaveAccount(dayHours);
-    flexBalance = BalanceReader::read(logFileName, separator, flexSettings, &read, &leaveAccount);
+    flexBalance = BalanceReader::read(logFileName, separator, flexSettings, &status, &leaveAccount);
     balanceKnown = true;
-    return read;
+    return status;
 }
 
 void FlexAccount::startReadingLog(const QString& logFileName, const QString& separator, const QString& dayHours)

@@ -3,6 +3,7 @@
 #include "FlexBalance.h"
 #include "FlexSettings.h"
 #include "LeaveAccount.h"
+#include "RegularFile.h"
 #include "SettingsStore.h"
 
 #include <QObject>
@@ -29,9 +30,9 @@ public:
     bool saveLeavePolicy(const LeavePolicy& policy, QString* errorText = nullptr);
     QString settingsPath() const { return store.path(); }
 
-    // Reads at once. Returns false when the log cannot be read; the balance is then the opening balance.
+    // Reads at once and tells whether the log was read; otherwise the balance is the opening balance.
     // dayHours is the hours field, which gives the working days when the plan is off.
-    bool readLog(const QString& logFileName, const QString& separator, const QString& dayHours);
+    RegularFile::Status readLog(const QString& logFileName, const QString& separator, const QString& dayHours);
     // Reads beside the event loop and announces the result with balanceChanged().
     void startReadingLog(const QString& logFileName, const QString& separator, const QString& dayHours);
     bool isBalanceKnown() const { return balanceKnown; }

@@ -3,6 +3,7 @@
 #include "RegularFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -37,6 +38,11 @@ QByteArray ownerText()
 InstanceLock::InstanceLock(const QString& path)
     : filePath(path)
 {
+}
+
+QString InstanceLock::defaultPath()
+{
+    return QDir::homePath() + QStringLiteral("/.stempuhr.lock");
 }
 
 InstanceLock::~InstanceLock()

@@ -20,6 +20,8 @@ public:
     };
 
     explicit InstanceLock(const QString& path);
+    // ~/.stempuhr.lock.
+    static QString defaultPath();
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;

@@ -1,6 +1,8 @@
 #include "OutputTarget.h"
 
+#include "ConfigFile.h"
 #include "DayStateFile.h"
+#include "InstanceLock.h"
 #include "LogLock.h"
 #include "SettingsStore.h"
 
@@ -73,8 +75,8 @@ OutputTarget OutputTarget::guarding(const QString& logFileName)
 {
     return OutputTarget({
         {logFileName, tr("%1 ist die Protokolldatei und wird nicht überschrieben")},
-        {QDir::homePath() + QStringLiteral("/.stempuhr.conf"),
-         tr("%1 ist die Konfigurationsdatei und wird nicht überschrieben")},
+        {ConfigFile::defaultPath(), tr("%1 ist die Konfigurationsdatei und wird nicht überschrieben")},
+        {InstanceLock::defaultPath(), tr("%1 ist die Sperrdatei des Programms und wird nicht überschrieben")},
         {SettingsStore::defaultPath(), tr("%1 ist die Einstellungsdatei und wird nicht überschrieben")},
         {DayStateFile::defaultPath(), tr("%1 ist die Datei des laufenden Tages und wird nicht überschrieben")},
         {LogLock::lockFileName(logFileName), tr("%1 ist die Sperrdatei des Protokolls und wird nicht überschrieben")},

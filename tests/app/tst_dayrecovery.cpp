@@ -212,9 +212,6 @@ void TestDayRecovery::resumesAsBefore_data()
     QTest::newRow("auto-start on resumes instead of starting again")
         << berlin(2004, 10, 14, 7, 0) << berlin(2004, 10, 14, 12, 0) << QByteArray("11") << false
         << "-2:30 [seit 07:00:00]" << QByteArray();
-    QTest::newRow("clock set back before the arrival waits at zero")
-        << berlin(2004, 10, 14, 8, 0) << berlin(2004, 10, 14, 7, 0) << QByteArray("01") << false
-        << "-7:30 [seit 08:00:00]" << QByteArray();
     QTest::newRow("older file without the state: the wall clock as ever")
         << berlin(2004, 10, 13, 8, 0) << berlin(2004, 10, 14, 8, 30) << QByteArray("01") << true
         << "-7:00 [seit 08:00:00]" << QByteArray();

@@ -31,6 +31,11 @@ private slots:
     void legalBreaksComeOffTheLastStint();
     void sleepTakenAsABreak();
     void recoveredNightIsDatedByItsGo();
+    void arrivalInTheFutureIsAsked_data();
+    void arrivalInTheFutureIsAsked();
+    void zoneChangeGivesOneRecordInOneZone();
+    void unwritableStateIsSaidOnce();
+    void killAfterGehtWithoutStateGivesNoSecondRecord();
     void comeTimeWithATrailingSpace();
     void unreadableComeTimeIsSaid();
 
@@ -158,6 +163,84 @@ void TestSplitDay::recoveredNightIsDatedByItsGo()
     f.start();
     QCOMPARE(f.recoveries->requests.size(), 1);
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), "14.10.2004 (Do);22:00:00;02:00:00;-3:30" + job);
+}
+
+void TestSplitDay::arrivalInTheFutureIsAsked_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QByteArray>("log");
+    QTest::newRow("the arrival taken") << int(Choice::Record) << "14.10.2004 (Do);08:00:00;16:30:04;+1:00" + job;
+    QTest::newRow("discarded") << int(Choice::Discard) << QByteArray();
+}
+
+void TestSplitDay::arrivalInTheFutureIsAsked()
+{
+    QFETCH(int, choice);
+    QFETCH(QByteArray, log);
+    // The clock was a day ahead at Kommt and has been put right since.
+    QDir().mkpath(f.homePath(QStringLiteral(".local/state/stempuhr")));
+    f.writeFile(QStringLiteral(".local/state/stempuhr/day.state"),
+                "arrival=2004-10-15T08:00:00+02:00\nseen=2004-10-15T08:00:00+02:00\n");
+    f.clock->set(berlin(14, 12, 0));
+    f.recoveries->answers << RecoveryQuestion::Answer{Choice(choice), berlin(14, 8, 0)};
+    f.boxes->answers << 0;
+    f.startWith("7.5\nrunning\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n");
+    QCOMPARE(f.recoveries->requests.size(), 1);
+    QCOMPARE(f.recoveries->requests.first().caption, QStringLiteral("Ankunft in der Zukunft"));
+    QCOMPARE(f.recoveries->requests.first().suggested, berlin(14, 8, 0));
+    QCOMPARE(f.recoveries->requests.first().latest, berlin(14, 12, 0));
+    f.clock->set(berlin(14, 16, 30, 4));
+    if (f.child<QPushButton>("PushButton1")->text() == QLatin1String("Geht"))
+        f.clickComeGo();
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
+}
+
+void TestSplitDay::zoneChangeGivesOneRecordInOneZone()
+{
+    f.startWith(config);
+    kommtAt(berlin(14, 8, 0));
+    f.window->exitProgram();
+    f.window.reset();
+    // The laptop went to London: an hour earlier on the wall clock, five hours after Kommt.
+    f.clock->set(QDateTime(QDate(2004, 10, 14), QTime(12, 0), QTimeZone("Europe/London")));
+    f.start();
+    const auto toolTip = [this] {
+        f.tick();
+        return f.child<QProgressBar>("ProgressBar1")->toolTip();
+    };
+    QTRY_VERIFY(toolTip().contains(QStringLiteral("Zeitzone gewechselt: gekommen um 08:00 (UTC+02:00), hier 07:00")));
+    f.clickComeGo();
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), "14.10.2004 (Do);07:00:00;12:00:00;-2:30" + job);
+}
+
+void TestSplitDay::unwritableStateIsSaidOnce()
+{
+    // A file where the state's directory belongs: no state can be written.
+    QDir().mkpath(f.homePath(QStringLiteral(".local")));
+    f.writeFile(QStringLiteral(".local/state"), "kein Verzeichnis");
+    f.startWith(config);
+    kommtAt(berlin(14, 8, 0));
+    QCOMPARE(f.boxes->captions(), QStringList{"Zustand nicht gespeichert"});
+    QVERIFY(f.boxes->requests.first().text.contains(QStringLiteral(".local/state/stempuhr/day.state")));
+    // The five-minute refresh fails again, silently.
+    f.clock->set(berlin(14, 8, 10));
+    f.tick();
+    QCOMPARE(f.boxes->requests.size(), 1);
+}
+
+void TestSplitDay::killAfterGehtWithoutStateGivesNoSecondRecord()
+{
+    // Geht appended the record; the program was killed before the configuration said "closed", and
+    // no state was ever written.
+    const QByteArray record = "14.10.2004 (Do);08:00:00;16:30:00;+1:00" + job;
+    f.writeFile(QStringLiteral("times.csv"), record);
+    f.clock->set(berlin(14, 16, 31));
+    f.startWith("7.5\nrunning\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n");
+    QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Kommt"));
+    QCOMPARE(f.configLines().at(1), QByteArray("closed"));
+    f.window->exitProgram();
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), record);
+    QVERIFY(f.boxes->captions().isEmpty());
 }
 
 void TestSplitDay::comeTimeWithATrailingSpace()

@@ -9,6 +9,8 @@
 #include <QTextStream>
 #include <QTimeZone>
 
+#include <sys/stat.h>
+
 namespace {
 void writeFile(const QString& path, const QByteArray& content)
 {
@@ -97,6 +99,12 @@ void TestCommandLine::queries_data()
     QTest::newRow("saldo without a log") << QStringList{"--saldo"} << QByteArray("closed") << QByteArray() << opening
                                          << 0 << "Gleitzeitkonto: +0:45\n"
                                          << "";
+    QTest::newRow("saldo with a directory as the log")
+        << QStringList{"--saldo"} << QByteArray("closed") << QByteArray("DIRECTORY") << opening << 1 << ""
+        << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
+    QTest::newRow("saldo with a fifo as the log")
+        << QStringList{"--saldo"} << QByteArray("closed") << QByteArray("FIFO") << opening << 1 << ""
+        << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
     QTest::newRow("saldo with a broken settings file")
         << QStringList{"--saldo"} << QByteArray("closed") << log << QByteArray("[balance\nopening=+0:45\n") << 0
         << "Gleitzeitkonto: +3:45\n"
@@ -134,9 +142,9 @@ void TestCommandLine::queries_data()
     QTest::newRow("extra argument") << QStringList{"--saldo", "BY"} << QByteArray("closed") << log << QByteArray() << 2
                                     << ""
                                     << "stempuhr: Unerwartetes Argument: BY\n";
-    QTest::newRow("two queries") << QStringList{"--saldo", "--feiertage", "2025"} << QByteArray("closed") << log
-                                 << QByteArray() << 2 << ""
-                                 << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage.\n";
+    QTest::newRow("two queries")
+        << QStringList{"--saldo", "--feiertage", "2025"} << QByteArray("closed") << log << QByteArray() << 2 << ""
+        << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage.\n";
 
     QTest::newRow("a record without a date is counted and said")
         << QStringList{"--saldo"} << QByteArray("closed") << log + QByteArray("Nachtrag;;;+2:00;Korrektur\n")
@@ -153,20 +161,23 @@ void TestCommandLine::queries_data()
                                      << "Urlaub 2025: Anspruch 30, Rest aus 2024 29 (verfällt 31.03.2025), genommen 1, "
                                         "geplant 0,5, übrig 57,5\nKrank 2025: 1 Tag\n"
                                      << "";
-    QTest::newRow("leave of a year") << QStringList{"--urlaub", "2024"} << QByteArray("closed") << leaveLog
-                                     << thirtyDays << 0
-                                     << "Urlaub 2024: Anspruch 30, genommen 1, geplant 0, übrig 29\nKrank 2024: 0 Tage\n"
-                                     << "";
+    QTest::newRow("leave of a year")
+        << QStringList{"--urlaub", "2024"} << QByteArray("closed") << leaveLog << thirtyDays << 0
+        << "Urlaub 2024: Anspruch 30, genommen 1, geplant 0, übrig 29\nKrank 2024: 0 Tage\n"
+        << "";
     QTest::newRow("leave without a log or settings")
         << QStringList{"--urlaub"} << QByteArray("closed") << QByteArray() << QByteArray() << 0
         << "Urlaub 2025: Anspruch 20, genommen 0, geplant 0, übrig 20\nKrank 2025: 0 Tage\n"
         << "";
-    QTest::newRow("leave of a wrong year") << QStringList{"--urlaub", "25"} << QByteArray("closed") << leaveLog
-                                           << thirtyDays << 2 << ""
-                                           << "stempuhr: Ungültiges Jahr: 25 (erlaubt sind 1990 bis 2999)\n";
-    QTest::newRow("leave with two years") << QStringList{"--urlaub", "2024", "2025"} << QByteArray("closed")
-                                          << leaveLog << thirtyDays << 2 << ""
-                                          << "stempuhr: Unerwartetes Argument: 2025\n";
+    QTest::newRow("leave with a directory as the log")
+        << QStringList{"--urlaub"} << QByteArray("closed") << QByteArray("DIRECTORY") << thirtyDays << 1 << ""
+        << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
+    QTest::newRow("leave of a wrong year")
+        << QStringList{"--urlaub", "25"} << QByteArray("closed") << leaveLog << thirtyDays << 2 << ""
+        << "stempuhr: Ungültiges Jahr: 25 (erlaubt sind 1990 bis 2999)\n";
+    QTest::newRow("leave with two years")
+        << QStringList{"--urlaub", "2024", "2025"} << QByteArray("closed") << leaveLog << thirtyDays << 2 << ""
+        << "stempuhr: Unerwartetes Argument: 2025\n";
     QTest::newRow("leave and saldo") << QStringList{"--urlaub", "--saldo"} << QByteArray("closed") << leaveLog
                                      << thirtyDays << 2 << ""
                                      << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder "
@@ -184,7 +195,11 @@ void TestCommandLine::queries()
     QFETCH(QString, err);
 
     writeFile(home->filePath(QStringLiteral(".stempuhr.conf")), configuration(state.constData(), logPath()));
-    if (!log.isEmpty())
+    if (log == "DIRECTORY")
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("times.csv")));
+    else if (log == "FIFO")
+        QCOMPARE(::mkfifo(QFile::encodeName(logPath()).constData(), 0600), 0);
+    else if (!log.isEmpty())
         writeFile(logPath(), log);
     if (!ini.isEmpty())
         writeFile(home->filePath(QStringLiteral(".config/stempuhr/stempuhr.ini")), ini);
@@ -340,7 +355,12 @@ void TestCommandLine::onlyQueriesSkipTheWindow_data()
     QTest::newRow("holidays with =") << QStringList{"stempuhr", "--feiertage=2025"} << true;
     QTest::newRow("help") << QStringList{"stempuhr", "-h"} << true;
     QTest::newRow("version") << QStringList{"stempuhr", "--version"} << true;
-    QTest::newRow("prefix only") << QStringList{"stempuhr", "--saldox"} << false;
+    QTest::newRow("Qt's own with two dashes and a flag")
+        << QStringList{"stempuhr", "--platform", "xcb", "-reverse", "-qwindowtitle=Uhr"} << false;
+    // Anything else is told on the command line, with no display tried first.
+    QTest::newRow("mistyped") << QStringList{"stempuhr", "--salod"} << true;
+    QTest::newRow("prefix only") << QStringList{"stempuhr", "--saldox"} << true;
+    QTest::newRow("stray argument") << QStringList{"stempuhr", "BY"} << true;
 }
 
 void TestCommandLine::onlyQueriesSkipTheWindow()
@@ -368,24 +388,34 @@ void TestCommandLine::programAnswersWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QByteArray>("firstLine");
 
-    QTest::newRow("saldo, no log yet") << QStringList{"--saldo"} << 0 << QByteArray("Gleitzeitkonto: +0:00");
-    QTest::newRow("holidays") << QStringList{"--feiertage", "2024", "SN"} << 0 << QByteArray("01.01.2024 Neujahr");
-    QTest::newRow("wrong Land") << QStringList{"--feiertage", "2024", "ZZ"} << 2 << QByteArray();
-    QTest::newRow("leave, no log yet") << QStringList{"--urlaub", "2024"} << 0
+    const QStringList none;
+    QTest::newRow("saldo, no log yet") << QStringList{"--saldo"} << 0 << none << QByteArray("Gleitzeitkonto: +0:00");
+    QTest::newRow("holidays") << QStringList{"--feiertage", "2024", "SN"} << 0 << none
+                              << QByteArray("01.01.2024 Neujahr");
+    QTest::newRow("wrong Land") << QStringList{"--feiertage", "2024", "ZZ"} << 2 << none << QByteArray();
+    QTest::newRow("leave, no log yet") << QStringList{"--urlaub", "2024"} << 0 << none
                                        << QByteArray("Urlaub 2024: Anspruch 20, genommen 0, geplant 0, übrig 20");
-    QTest::newRow("leave of a wrong year") << QStringList{"--urlaub", "zwei"} << 2 << QByteArray();
-    QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("stempuhr 0.7");
+    QTest::newRow("leave of a wrong year") << QStringList{"--urlaub", "zwei"} << 2 << none << QByteArray();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << none << QByteArray("stempuhr 0.7");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << none
+                          << QByteArray("Aufruf: stempuhr [Optionen] [LAND | JAHR]");
+    QTest::newRow("mistyped option") << QStringList{"--salod"} << 2 << none << QByteArray();
+    QTest::newRow("window without a display") << QStringList() << 1 << none << QByteArray();
+    QTest::newRow("window with a display not there")
+        << QStringList() << 1 << QStringList{"DISPLAY=:97"} << QByteArray();
 }
 
 void TestCommandLine::programAnswersWithoutDisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
+    QFETCH(QStringList, variables);
     QFETCH(QByteArray, firstLine);
 
-    const HeadlessRun run = HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(), arguments);
+    const HeadlessRun run = HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(), arguments, variables);
     QVERIFY(run.finished);
     QVERIFY(!run.crashed);
     QCOMPARE(run.status, status);
@@ -396,8 +426,11 @@ void TestCommandLine::programAnswersWithoutDisplay()
         QVERIFY2(err.isEmpty(), err.constData());
     } else {
         QCOMPARE(err.count('\n'), 1);
-        QVERIFY(err.startsWith("stempuhr: "));
+        QVERIFY2(err.startsWith("stempuhr: "), err.constData());
     }
+    // Qt's parser would add English lines of its own.
+    for (const char* english : {"Usage", "Options", "Displays", "help-all"})
+        QVERIFY2(!out.contains(english), out.constData());
     QVERIFY(!QFile::exists(home->filePath(QStringLiteral(".stempuhr.lock"))));
 }
 

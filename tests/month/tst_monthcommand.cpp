@@ -92,15 +92,21 @@ void TestMonthCommand::writesTheMonth()
     QCOMPARE(readBytes(path("oktober.csv")), octoberRecords);
     QCOMPARE(readBytes(path("times.csv")), octoberLog);
 
-    // A month without records still gives its page.
+    // A month without records still gives its page, and so does a log not written yet.
     QCOMPARE(run({"--monat=02.2005", "--pdf", path("februar.pdf")}), 0);
     QVERIFY(pdfText(readBytes(path("februar.pdf"))).contains(QStringLiteral("Mo 28.02.2005")));
+    QVERIFY(QFile::remove(path("times.csv")));
+    QCOMPARE(run({"--monat=10.2005", "--pdf", path("leer.pdf"), "--csv", path("leer.csv")}, &err), 0);
+    QCOMPARE(err, QString());
+    QVERIFY(pdfText(readBytes(path("leer.pdf"))).contains(QStringLiteral("Mo 31.10.2005")));
+    QCOMPARE(readBytes(path("leer.csv")), QByteArray());
+    QVERIFY(!QFile::exists(path("times.csv")));
 }
 
 void TestMonthCommand::refusals_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("removeLog");
+    QTest::addColumn<bool>("logIsDirectory");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("err");
 
@@ -125,26 +131,26 @@ void TestMonthCommand::refusals_data()
     QTest::newRow("csv onto the log") << QStringList{"--monat", "10.2005", "--csv", "LOG"} << false << 1
                                       << "stempuhr: HOME/times.csv ist die Protokolldatei und wird nicht "
                                          "überschrieben\n";
-    QTest::newRow("missing log") << QStringList{"--monat", "10.2005", "--pdf", pdf} << true << 1
-                                 << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
+    QTest::newRow("directory as the log") << QStringList{"--monat", "10.2005", "--pdf", pdf} << true << 1
+                                          << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
 }
 
 void TestMonthCommand::refusals()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(bool, removeLog);
+    QFETCH(bool, logIsDirectory);
     QFETCH(int, status);
     QFETCH(QString, err);
 
-    if (removeLog)
-        QVERIFY(QFile::remove(path("times.csv")));
+    if (logIsDirectory)
+        QVERIFY(QFile::remove(path("times.csv")) && QDir(home->path()).mkdir(QStringLiteral("times.csv")));
     arguments.replaceInStrings(QStringLiteral("PDF"), path("out.pdf"));
     arguments.replaceInStrings(QStringLiteral("LOG"), path("times.csv"));
     QString errText;
     QCOMPARE(run(arguments, &errText), status);
     QCOMPARE(errText, err.replace(QStringLiteral("HOME"), home->path()));
     QVERIFY(!QFile::exists(path("out.pdf")));
-    if (!removeLog)
+    if (!logIsDirectory)
         QCOMPARE(readBytes(path("times.csv")), octoberLog);
 }
 
@@ -162,8 +168,8 @@ void TestMonthCommand::outputsReplaceNothingElse_data()
                                    << "HOME/.stempuhr.conf ist die Konfigurationsdatei";
     QTest::newRow("one file twice") << QStringList{"--pdf", "out.pdf", "--csv", "out.pdf"}
                                     << "HOME/out.pdf ist zweimal als Ausgabe angegeben; die zweite würde die erste";
-    QTest::newRow("good pdf, refused csv") << QStringList{"--pdf", "out.pdf", "--csv", "pipe"}
-                                           << "HOME/pipe ist eine benannte Pipe";
+    QTest::newRow("good pdf, refused csv")
+        << QStringList{"--pdf", "out.pdf", "--csv", "pipe"} << "HOME/pipe ist eine benannte Pipe";
 }
 
 void TestMonthCommand::outputsReplaceNothingElse()
@@ -204,8 +210,7 @@ void TestMonthCommand::programWritesWithoutDisplay_data()
     QTest::newRow("bad month") << QStringList{"--monat", "00.2005", "--pdf", "OUT"} << 2 << QByteArray();
     QTest::newRow("missing directory") << QStringList{"--monat", "10.2005", "--pdf", "nirgends/OUT"} << 1
                                        << QByteArray();
-    QTest::newRow("target is a device") << QStringList{"--monat", "10.2005", "--csv", "/dev/null"} << 1
-                                        << QByteArray();
+    QTest::newRow("target is a device") << QStringList{"--monat", "10.2005", "--csv", "/dev/null"} << 1 << QByteArray();
     QTest::newRow("target is a directory") << QStringList{"--monat", "10.2005", "--csv", "."} << 1 << QByteArray();
 }
 

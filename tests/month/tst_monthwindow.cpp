@@ -240,7 +240,8 @@ void TestMonthWindow::failedExportLeavesNoFileAndSaysSo()
     window->saveCsv();
     window->savePdf();
     QCOMPARE(boxes.requests.size(), 3);
-    QCOMPARE(boxes.requests.last().text, sameLog + QStringLiteral(" ist die Protokolldatei und wird nicht überschrieben."));
+    QCOMPARE(boxes.requests.last().text,
+             sameLog + QStringLiteral(" ist die Protokolldatei und wird nicht überschrieben."));
     QCOMPARE(readBytes(log), octoberLog);
 }
 
@@ -266,12 +267,18 @@ void TestMonthWindow::outputsReplaceNothingElse_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("refusal");
 
-    QTest::newRow("pdf into a fifo") << "pdf" << "pipe" << " ist eine benannte Pipe und wird nicht überschrieben.";
-    QTest::newRow("csv onto a hard link of the log")
-        << "csv" << "hard.csv" << " ist die Protokolldatei und wird nicht überschrieben.";
-    QTest::newRow("print into the configuration")
-        << "print" << ".stempuhr.conf" << " ist die Konfigurationsdatei und wird nicht überschrieben.";
-    QTest::newRow("print into a device") << "print" << "/dev/null" << " ist ein Gerät und wird nicht überschrieben.";
+    QTest::newRow("pdf into a fifo") << "pdf"
+                                     << "pipe"
+                                     << " ist eine benannte Pipe und wird nicht überschrieben.";
+    QTest::newRow("csv onto a hard link of the log") << "csv"
+                                                     << "hard.csv"
+                                                     << " ist die Protokolldatei und wird nicht überschrieben.";
+    QTest::newRow("print into the configuration") << "print"
+                                                  << ".stempuhr.conf"
+                                                  << " ist die Konfigurationsdatei und wird nicht überschrieben.";
+    QTest::newRow("print into a device") << "print"
+                                         << "/dev/null"
+                                         << " ist ein Gerät und wird nicht überschrieben.";
 }
 
 void TestMonthWindow::outputsReplaceNothingElse()

@@ -2,7 +2,7 @@
 # Usage: check_install.sh BUILD_DIR [CMAKE [CPACK]]
 # Installs BUILD_DIR into a temporary DESTDIR with the prefix /usr, validates the desktop entry,
 # the AppStream metainfo and the manual page there, then builds the Debian package and checks
-# its contents and its dependencies.
+# its contents, its dependencies, its hardening and what lintian says of it.
 set -uo pipefail
 
 build=$1
@@ -29,7 +29,7 @@ quiet() {
     fi
 }
 
-for tool in desktop-file-validate appstreamcli man dpkg-deb file; do
+for tool in desktop-file-validate appstreamcli man dpkg-deb file lintian readelf; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/bootstrap.sh installs it)" >&2; exit 1; }
 done
 
@@ -44,6 +44,7 @@ metainfo=usr/share/metainfo/$id.metainfo.xml
 manpage=usr/share/man/man1/stempuhr.1.gz
 svg=usr/share/icons/hicolor/scalable/apps/$id.svg
 copyright=usr/share/doc/stempuhr/copyright
+changelog=usr/share/doc/stempuhr/changelog.gz
 
 [ -x "$root/usr/bin/stempuhr" ] || fail "usr/bin/stempuhr is missing or not executable"
 # The month view's module, where the program looks for it: a directory relative to its own.
@@ -54,7 +55,7 @@ else
     moduleDir=$(realpath --relative-to="$root/usr/bin" "$root/$(dirname "$module")")
     grep -qaF "$moduleDir" "$root/usr/bin/stempuhr" || fail "usr/bin/stempuhr does not look for its module in $moduleDir"
 fi
-for f in "$desktop" "$metainfo" "$manpage" "$svg" "$copyright"; do
+for f in "$desktop" "$metainfo" "$manpage" "$svg" "$copyright" "$changelog"; do
     [ -s "$root/$f" ] || fail "$f is missing or empty"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -127,11 +128,42 @@ else
     *libqt6charts6*) ;;
     *) fail "the package's Depends ('$depends') lacks the month view's libqt6charts6" ;;
     esac
-    # Qt's German texts for the standard dialogs are loaded at run time, not linked.
+    # Qt's German texts for the standard dialogs are loaded at run time when they are there, and
+    # native Wayland needs Qt's plugin: the program starts without either.
     case "$depends" in
-    *qt6-translations-l10n*) ;;
-    *) fail "the package's Depends ('$depends') lacks qt6-translations-l10n" ;;
+    *qt6-translations-l10n* | *qt6-wayland*) fail "the package's Depends ('$depends') holds what is only recommended" ;;
     esac
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    for package in qt6-translations-l10n qt6-wayland; do
+        case "$recommends" in
+        *"$package"*) ;;
+        *) fail "the package's Recommends ('$recommends') lacks $package" ;;
+        esac
+    done
+    # Without maintainer scripts nothing stays behind in state "rc" after a remove.
+    scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'postinst|postrm|preinst|prerm')
+    [ -z "$scripts" ] || fail "the package has maintainer scripts: $scripts"
+    # The changelog's newest entry is the package's version.
+    top=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./$changelog" | gzip -dc | head -n 1)
+    [[ "$top" == "stempuhr ($(dpkg-deb -f "$deb" Version))"* ]] ||
+        fail "the changelog's newest entry ('$top') is not the package's version"
+
+    # Debian's hardening: position-independent, bound at start with a read-only relocation table,
+    # the stack protector and the checked string functions.
+    dpkg-deb -x "$deb" "$work/unpacked"
+    binary=$work/unpacked/usr/bin/stempuhr
+    readelf -dlW --dyn-syms "$binary" >"$work/elf.txt"
+    grep -q 'Flags: .*NOW.*PIE\|Flags: .*PIE.*NOW' "$work/elf.txt" || fail "usr/bin/stempuhr is not PIE bound now"
+    grep -q GNU_RELRO "$work/elf.txt" || fail "usr/bin/stempuhr has no read-only relocations"
+    grep -q __stack_chk_fail "$work/elf.txt" || fail "usr/bin/stempuhr has no stack protector"
+    grep -q '__[a-z]*_chk@' "$work/elf.txt" || fail "usr/bin/stempuhr uses no checked functions"
+
+    # Errors and warnings only; the informational tags take German words for typos.
+    lintian --pedantic "$deb" 2>&1 | grep -v '^running with root privileges' >"$work/lintian.log"
+    if grep -q '^[EW]: ' "$work/lintian.log"; then
+        cat "$work/lintian.log" >&2
+        fail "lintian found errors or warnings"
+    fi
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -30,15 +30,17 @@ stub apt-get 'echo "DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-} $*" >>"'"$work"'/calls"
 stub cmake 'echo "cmake $*" >>"'"$work"'/calls"'
 bash=$(command -v bash)
 
-# Runs the copy as an ordinary user (nobody, when the test runs as root) with the given sudo stand-in.
+# Runs the copy as an ordinary user (nobody, when the test runs as root) with the given sudo stand-in
+# and the script's arguments after it.
 run_as_user() {
     rm -f "$work/bin/sudo"
     [ -n "$1" ] && stub sudo "$1"
+    shift
     : >"$work/calls"
     chmod 666 "$work/calls"
     local user=()
     [ "$(id -u)" -eq 0 ] && user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    "${user[@]}" env -i PATH="$work/bin" HOME="$work" "$bash" "$work/tree/scripts/bootstrap.sh" \
+    "${user[@]}" env -i PATH="$work/bin" HOME="$work" "$bash" "$work/tree/scripts/bootstrap.sh" "$@" \
         >"$work/out" 2>&1
 }
 
@@ -68,6 +70,16 @@ run_as_user 'exec env -i PATH="$PATH" "$@"' || { cat "$work/out" >&2; fail "with
 grep -q "^DEBIAN_FRONTEND=noninteractive install -y --no-install-recommends cmake " "$work/calls" ||
     fail "through sudo apt-get install did not run non-interactively: $(cat "$work/calls")"
 grep -q "^cmake --build build" "$work/calls" || fail "with sudo it did not build"
+# What only the tests need is installed for the tests alone.
+grep -qw "xvfb\|lintian\|poppler-utils\|syncthing" "$work/calls" && fail "for the program alone it installed test packages: $(cat "$work/calls")"
+run_as_user 'exec env -i PATH="$PATH" "$@"' --tests || { cat "$work/out" >&2; fail "with --tests it failed"; }
+for package in qt6-base-dev xvfb lintian poppler-utils syncthing; do
+    grep -q "^DEBIAN_FRONTEND=noninteractive install -y .*\b$package\b" "$work/calls" ||
+        fail "with --tests it did not install $package: $(cat "$work/calls")"
+done
+run_as_user 'exec env -i PATH="$PATH" "$@"' --test
+[ $? -eq 2 ] || fail "an unknown argument did not exit with status 2"
+[ -s "$work/calls" ] && fail "with an unknown argument it still called: $(cat "$work/calls")"
 
 if [ "$(id -u)" -eq 0 ]; then
     : >"$work/calls"

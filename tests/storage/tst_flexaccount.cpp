@@ -70,7 +70,8 @@ void TestFlexAccount::missingLogLeavesTheOpeningBalance()
     write(dir.filePath(QStringLiteral("stempuhr.ini")), "[balance]\nopening=-2:00\n");
     FlexAccount account(dir.filePath(QStringLiteral("stempuhr.ini")));
     account.loadSettings();
-    QVERIFY(!account.readLog(dir.filePath(QStringLiteral("missing.csv")), QStringLiteral(";"), QStringLiteral("7.5")));
+    QCOMPARE(account.readLog(dir.filePath(QStringLiteral("missing.csv")), QStringLiteral(";"), QStringLiteral("7.5")),
+             RegularFile::Status::Missing);
     QCOMPARE(account.balance().total(), -120);
 }
 

@@ -55,25 +55,35 @@ void TestOutputTarget::refusesWhatIsNotAnOutput_data()
     QTest::addColumn<QString>("refusal");
 
     const QString log = QStringLiteral("times.csv");
-    QTest::newRow("new name") << log << "neu.pdf" << "";
-    QTest::newRow("regular file") << log << "alt.pdf" << "";
-    QTest::newRow("fifo") << log << "pipe" << "PATH ist eine benannte Pipe und wird nicht überschrieben";
-    QTest::newRow("device") << log << "/dev/null" << "PATH ist ein Gerät und wird nicht überschrieben";
-    QTest::newRow("directory") << log << "sub" << "PATH ist ein Verzeichnis und wird nicht überschrieben";
-    QTest::newRow("log") << log << "sub/../times.csv" << "PATH ist die Protokolldatei und wird nicht überschrieben";
-    QTest::newRow("hard link") << log << "hard.csv" << "PATH ist die Protokolldatei und wird nicht überschrieben";
+    QTest::newRow("new name") << log << "neu.pdf"
+                              << "";
+    QTest::newRow("regular file") << log << "alt.pdf"
+                                  << "";
+    QTest::newRow("fifo") << log << "pipe"
+                          << "PATH ist eine benannte Pipe und wird nicht überschrieben";
+    QTest::newRow("device") << log << "/dev/null"
+                            << "PATH ist ein Gerät und wird nicht überschrieben";
+    QTest::newRow("directory") << log << "sub"
+                               << "PATH ist ein Verzeichnis und wird nicht überschrieben";
+    QTest::newRow("log") << log << "sub/../times.csv"
+                         << "PATH ist die Protokolldatei und wird nicht überschrieben";
+    QTest::newRow("hard link") << log << "hard.csv"
+                               << "PATH ist die Protokolldatei und wird nicht überschrieben";
     QTest::newRow("symbolic link") << log << "sub/link.csv"
                                    << "PATH ist die Protokolldatei und wird nicht überschrieben";
-    QTest::newRow("link to a log not written yet")
-        << "never.csv" << "dangling.csv" << "PATH ist die Protokolldatei und wird nicht überschrieben";
+    QTest::newRow("link to a log not written yet") << "never.csv"
+                                                   << "dangling.csv"
+                                                   << "PATH ist die Protokolldatei und wird nicht überschrieben";
     QTest::newRow("configuration") << log << ".stempuhr.conf"
                                    << "PATH ist die Konfigurationsdatei und wird nicht überschrieben";
     QTest::newRow("settings") << log << "SETTINGS"
                               << "PATH ist die Einstellungsdatei und wird nicht überschrieben";
     QTest::newRow("state file") << log << "STATE"
                                 << "PATH ist die Datei des laufenden Tages und wird nicht überschrieben";
-    QTest::newRow("lock beside the log")
-        << log << ".times.csv.lock" << "PATH ist die Sperrdatei des Protokolls und wird nicht überschrieben";
+    QTest::newRow("instance lock") << log << ".stempuhr.lock"
+                                   << "PATH ist die Sperrdatei des Programms und wird nicht überschrieben";
+    QTest::newRow("lock beside the log") << log << ".times.csv.lock"
+                                         << "PATH ist die Sperrdatei des Protokolls und wird nicht überschrieben";
 }
 
 void TestOutputTarget::refusesWhatIsNotAnOutput()
