@@ -45,6 +45,5 @@ public:
     static QList<int> overlappingRows(const LogRows& rows, const DayRule& rule = DayRule());
 
 private:
-    static DayRule::Entry entryOf(const LogRows& rows, int row, const DayRule& rule);
     static std::vector<QDate> daysOf(const LogRows& rows, const DayRule& rule);
 };
