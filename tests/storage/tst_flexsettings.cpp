@@ -125,9 +125,8 @@ void TestFlexSettings::valuesAreHeldToTheirRanges_data()
         << QByteArray("[balance]\nopening=1:75\n") << "7.5" << 0LL << QDate() << QStringList{"balance/opening"};
     QTest::newRow("periods and day change") << QByteArray("[periods]\ncount=100000\n[day]\nchange=25:00\n") << "7.5"
                                             << 0LL << QDate() << QStringList{"periods/count", "day/change"};
-    QTest::newRow("a period before the calendar")
-        << QByteArray("[periods]\ncount=1\n1\\from=1985-01-01\n1\\mo=30\n") << "7.5" << 0LL << QDate()
-        << QStringList{"periods/1/from"};
+    QTest::newRow("a period before the calendar") << QByteArray("[periods]\ncount=1\n1\\from=1985-01-01\n1\\mo=30\n")
+                                                  << "7.5" << 0LL << QDate() << QStringList{"periods/1/from"};
     QTest::newRow("negative target") << QByteArray("[plan]\nmo=-5\n") << "7.5" << 0LL << QDate()
                                      << QStringList{"plan/mo"};
 }
