@@ -1,6 +1,7 @@
 #include "AbsenceDialog.h"
 
 #include "AbsenceKind.h"
+#include "WindowPlace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@ AbsenceDialog::AbsenceDialog(const QDate& today, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("AbsenceDialog"));
+    WindowPlace::keep(this, QStringLiteral("absence"));
     setWindowTitle(tr("Abwesenheit eintragen"));
     auto* form = new QFormLayout(this);
     fromEdit = newDateEdit(today, this);

@@ -11,6 +11,7 @@
 #include "SettingsStore.h"
 #include "TimesheetDocument.h"
 #include "TimesheetName.h"
+#include "WindowPlace.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -41,6 +42,7 @@ MonthWindow::MonthWindow(const Clock& clock, QWidget* parent)
 {
     setObjectName(QStringLiteral("month"));
     setWindowTitle(tr("Monatsübersicht"));
+    WindowPlace::keep(this, QStringLiteral("month"));
 }
 
 MonthWindow::~MonthWindow() = default;
@@ -97,7 +99,7 @@ void MonthWindow::monthChosen()
 
 void MonthWindow::build()
 {
-    resize(1140, 680);
+    resize(1000, 680);
     // Built in the order Tab visits them: the chooser, the days, the chart, the buttons.
     QWidget* chooser = buildChooser();
     table = new QTableWidget(0, 7, this);

@@ -111,6 +111,26 @@ int SettingsReader::count(const QString& key, int most)
     return 0;
 }
 
+QRect SettingsReader::windowRect(const QString& key)
+{
+    const QVariant value = store.value(key);
+    if (!value.isValid())
+        return QRect();
+    const QRect rect = value.toRect();
+    if (value.typeId() == QMetaType::QRect && isWindowRect(rect))
+        return rect;
+    note(key, value.toString(), tr("ein Fenster auf dem Bildschirm"), tr("die Voreinstellung"));
+    return QRect();
+}
+
+bool SettingsReader::isWindowRect(const QRect& rect)
+{
+    // Far beyond any desktop of screens side by side.
+    constexpr int farthest = 100000;
+    return rect.isValid() && rect.width() <= farthest && rect.height() <= farthest && qAbs(rect.x()) <= farthest &&
+           qAbs(rect.y()) <= farthest;
+}
+
 void SettingsReader::checkConfiguration(const Configuration& config, const QString& fileName)
 {
     const Configuration defaults = Configuration::defaults();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -31,6 +32,9 @@ public:
     QTime timeOfDay(const QString& key, const QTime& fallback);
     // A number of entries, 0 to most.
     int count(const QString& key, int most);
+    // A window's place and size; invalid when not there or beyond any screen.
+    QRect windowRect(const QString& key);
+    static bool isWindowRect(const QRect& rect);
 
     // The nine-line file's hours, which are checked where they are used: noted here when a use
     // would not take them as they are.
