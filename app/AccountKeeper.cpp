@@ -12,6 +12,7 @@
 #include "FlexStatus.h"
 #include "LeaveStatus.h"
 #include "MessageBox.h"
+#include "PublicHolidays.h"
 #include "Settings.h"
 #include "SettingsCheck.h"
 #include "SettingsReader.h"
@@ -101,6 +102,9 @@ QString AccountKeeper::leaveLeft()
     if (leaveDay != today) {
         leaveDay = today;
         leaveLine = LeaveStatus::leftLine(account->leave().year(today.year(), today));
+        // The year's holidays count in its leave and in the day's target; outside the calendar none can.
+        if (!PublicHolidays::knowsYear(today.year()))
+            leaveLine += QLatin1Char('\n') + PublicHolidays::unknownYearText(today.year());
     }
     return leaveLine;
 }

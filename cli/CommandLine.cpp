@@ -140,8 +140,12 @@ int CommandLine::year(const QString& text, QTextStream& err)
 {
     bool isNumber = false;
     const int year = text.trimmed().toInt(&isNumber);
-    if (isNumber && year >= PublicHolidays::firstYear && year <= PublicHolidays::lastYear)
+    if (isNumber && PublicHolidays::knowsYear(year))
         return year;
+    if (isNumber) {
+        err << QStringLiteral("stempuhr: ") << PublicHolidays::unknownYearText(year) << Qt::endl;
+        return 0;
+    }
     err << tr("stempuhr: Ungültiges Jahr: %1 (erlaubt sind %2 bis %3)")
                .arg(text)
                .arg(PublicHolidays::firstYear)

@@ -3,6 +3,7 @@
 #include "FlexBalance.h"
 #include "LogRows.h"
 #include "MonthTargets.h"
+#include "PublicHolidays.h"
 #include "TimeStrings.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,11 @@ QString MonthSheet::title() const
 {
     return QLocale(QLocale::German).standaloneMonthName(first.month()) + QLatin1Char(' ') +
            QString::number(first.year());
+}
+
+QString MonthSheet::calendarNote() const
+{
+    return PublicHolidays::knowsYear(first.year()) ? QString() : PublicHolidays::unknownYearText(first.year());
 }
 
 QString MonthSheet::dateText(const QDate& date)

@@ -45,6 +45,8 @@ public:
 
     // "Oktober 2004".
     QString title() const;
+    // What the sheet says of a year whose holidays the calendar does not know; empty for the others.
+    QString calendarNote() const;
     // "Do 14.10.2004", the weekday in German whatever the system speaks.
     static QString dateText(const QDate& date);
     // The columns of a row as the view and the page print them; several records one per line, at

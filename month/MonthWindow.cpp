@@ -78,6 +78,8 @@ void MonthWindow::showMonth(const QDate& month)
     }
     fillTable();
     fillTotals();
+    calendarNote->setText(shownSheet->calendarNote());
+    calendarNote->setVisible(!calendarNote->text().isEmpty());
     const BalanceSeries series(log->book(), shownMonth, clock.currentDate());
     balanceChart->setSeries(series.days(), series.months());
 }
@@ -137,8 +139,14 @@ void MonthWindow::build()
         totalValues << value;
     }
 
+    // A month the holiday calendar does not know says so instead of showing its holidays as workdays.
+    calendarNote = new QLabel(this);
+    calendarNote->setObjectName(QStringLiteral("calendarNote"));
+    calendarNote->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chooser);
+    layout->addWidget(calendarNote);
     layout->addWidget(splitter, 1);
     layout->addWidget(totals);
     layout->addWidget(buildButtons());
