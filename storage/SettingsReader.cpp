@@ -51,9 +51,9 @@ qint64 SettingsReader::balanceMinutes(const QString& key, qint64 fallback)
     if (!store.value(key).isValid())
         return fallback;
     const QString value = text(key);
-    static const QRegularExpression form(QStringLiteral("^[+-]?\\d{1,9}:[0-5]\\d$"));
+    static const QRegularExpression form(QStringLiteral("^[+-]?\\d{1,9}(:[0-5]\\d)?$"));
     if (form.match(QString(value).remove(QLatin1Char(' '))).hasMatch()) {
-        const qint64 minutes = timeTextMinutes(value);
+        const qint64 minutes = SettingsCheck::balanceMinutes(value);
         if (SettingsCheck::isOpeningMinutes(minutes))
             return minutes;
     }
