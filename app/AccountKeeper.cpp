@@ -10,6 +10,7 @@
 #include "DesktopOptions.h"
 #include "FlexAccount.h"
 #include "FlexStatus.h"
+#include "LeaveSettings.h"
 #include "LeaveStatus.h"
 #include "MessageBox.h"
 #include "PublicHolidays.h"
@@ -57,6 +58,7 @@ void AccountKeeper::tellWrongSettings()
     SettingsReader reader(store);
     reader.checkConfiguration(config, QDir::homePath() + QStringLiteral("/.stempuhr.conf"));
     FlexSettings::read(reader);
+    LeaveSettings::read(reader);
     DesktopOptions::read(reader);
     if (!reader.wrongValues().isEmpty())
         MessageBox::information(window, tr("Einstellungen ungültig"), reader.report());

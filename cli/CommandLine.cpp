@@ -5,6 +5,7 @@
 #include "FlexSettings.h"
 #include "HolidaysCommand.h"
 #include "LeaveCommand.h"
+#include "LeaveSettings.h"
 #include "MonthCommand.h"
 #include "PublicHolidays.h"
 #include "SaldoCommand.h"
@@ -173,6 +174,7 @@ void CommandLine::tellWrongSettings(const Configuration& config, const QString& 
     SettingsReader reader(store);
     reader.checkConfiguration(config, configPath);
     FlexSettings::read(reader);
+    LeaveSettings::read(reader);
     for (const QString& line : reader.wrongValues())
         err << QStringLiteral("stempuhr: ") << line << Qt::endl;
 }

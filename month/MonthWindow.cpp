@@ -239,6 +239,9 @@ void MonthWindow::fillTable()
                 item->setBackground(shade);
             if (column == 5 && !row.entries.isEmpty())
                 item->setForeground(row.overtimeMinutes < 0 ? debitText : creditText);
+            // On a small screen the last column is narrow; its whole text is a pointer away.
+            if (column == texts.size() - 1)
+                item->setToolTip(texts.at(column));
             table->setItem(r, column, item);
         }
     }

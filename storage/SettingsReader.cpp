@@ -64,15 +64,18 @@ qint64 SettingsReader::balanceMinutes(const QString& key, qint64 fallback)
 
 QDate SettingsReader::calendarDate(const QString& key)
 {
+    return date(key, PublicHolidays::firstYear, PublicHolidays::lastYear);
+}
+
+QDate SettingsReader::date(const QString& key, int firstYear, int lastYear)
+{
     const QString value = text(key);
     if (value.isEmpty())
         return QDate();
     const QDate date = QDate::fromString(value, Qt::ISODate);
-    if (SettingsCheck::isCalendarDate(date))
+    if (date.isValid() && date.year() >= firstYear && date.year() <= lastYear)
         return date;
-    note(key, value,
-         tr("ein Datum JJJJ-MM-TT von %1 bis %2").arg(PublicHolidays::firstYear).arg(PublicHolidays::lastYear),
-         tr("kein Datum"));
+    note(key, value, tr("ein Datum JJJJ-MM-TT von %1 bis %2").arg(firstYear).arg(lastYear), tr("kein Datum"));
     return QDate();
 }
 
@@ -140,6 +143,11 @@ void SettingsReader::checkConfiguration(const Configuration& config, const QStri
     if (!SettingsCheck::isUsableHours(config.autoStopHours))
         note(tr("Auto-Stop (Zeile 4 von %1)").arg(fileName), config.autoStopHours, SettingsCheck::hoursRange(),
              defaults.autoStopHours);
+}
+
+void SettingsReader::refuse(const QString& key, const QString& range, const QString& applies)
+{
+    note(key, text(key), range, applies);
 }
 
 void SettingsReader::note(const QString& name, const QString& found, const QString& range, const QString& applies)

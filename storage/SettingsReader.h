@@ -26,6 +26,8 @@ public:
     qint64 balanceMinutes(const QString& key, qint64 fallback);
     // An ISO date within the holiday calendar's years; invalid when not there or wrong.
     QDate calendarDate(const QString& key);
+    // An ISO date within the given years; invalid when not there or wrong.
+    QDate date(const QString& key, int firstYear, int lastYear);
     // A Land's code in capitals, or none.
     QString land(const QString& key);
     // A time of day "HH:mm".
@@ -40,13 +42,16 @@ public:
     // would not take them as they are.
     void checkConfiguration(const Configuration& config, const QString& fileName);
 
+    // The value's text, and a value a reader of its own found wrong: noted like the others.
+    QString text(const QString& key) const;
+    void refuse(const QString& key, const QString& range, const QString& applies);
+
     // One line per wrong value, naming it.
     const QStringList& wrongValues() const { return wrong; }
     // The lines as one text for the user, empty when every value was right.
     QString report() const;
 
 private:
-    QString text(const QString& key) const;
     void note(const QString& name, const QString& found, const QString& range, const QString& applies);
 
     const SettingsStore& store;
