@@ -55,7 +55,7 @@ bool CommandLine::writesPages(int argc, char* argv[])
 int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStream& out, QTextStream& err)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(tr("Stempuhr: eine Stechuhr für den Arbeitstag."));
+    parser.setApplicationDescription(tr("Stempuhr: eine Stempeluhr für den Arbeitstag."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption saldoOption(QStringLiteral("saldo"),
