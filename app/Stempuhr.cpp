@@ -579,9 +579,10 @@ void Stempuhr::exitProgram()
 {
     qDebug("Exit Stempuhr...");
     if (clockRunning && !runningDayStored) {
-        MessageBox::information(this, tr("Stempuhr beendet sich"),
-                                tr("Der Beginn des Tages konnte nicht in der Konfigurationsdatei gespeichert "
-                                   "werden.\nDamit er nicht verloren geht, wird der Tag jetzt protokolliert."));
+        MessageBox::information(
+            this, tr("Stempuhr beendet sich"),
+            tr("Der Beginn des Tages konnte nicht in der Konfigurationsdatei gespeichert "
+               "werden.\nDamit er nicht verloren geht, wird der Tag jetzt in die Protokolldatei eingetragen."));
         stopClock();
         quitApplication();
         return;
@@ -661,7 +662,7 @@ bool Stempuhr::loadConfigFile()
         configFileProtected = true;
         config = Configuration::defaults();
         MessageBox::information(this, tr("stempuhr.conf - nicht lesbar! "),
-                                tr("Config-File kann nicht gelesen werden:\n%1\n"
+                                tr("Die Konfigurationsdatei kann nicht gelesen werden:\n%1\n"
                                    "Es gelten die Voreinstellungen; die Datei wird nicht verändert.")
                                     .arg(file.path()));
         return false;

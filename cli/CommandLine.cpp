@@ -5,6 +5,7 @@
 #include "FlexSettings.h"
 #include "HolidaysCommand.h"
 #include "LeaveCommand.h"
+#include "LeaveSettings.h"
 #include "MonthCommand.h"
 #include "PublicHolidays.h"
 #include "SaldoCommand.h"
@@ -234,8 +235,12 @@ int CommandLine::year(const QString& text, QTextStream& err)
 {
     bool isNumber = false;
     const int year = text.trimmed().toInt(&isNumber);
-    if (isNumber && year >= PublicHolidays::firstYear && year <= PublicHolidays::lastYear)
+    if (isNumber && PublicHolidays::knowsYear(year))
         return year;
+    if (isNumber) {
+        err << QStringLiteral("stempuhr: ") << PublicHolidays::unknownYearText(year) << Qt::endl;
+        return 0;
+    }
     err << tr("stempuhr: Ungültiges Jahr: %1 (erlaubt sind %2 bis %3)")
                .arg(text)
                .arg(PublicHolidays::firstYear)
@@ -283,6 +288,7 @@ void CommandLine::tellWrongSettings(const Configuration& config, const QString& 
     SettingsReader reader(store);
     reader.checkConfiguration(config, configPath);
     FlexSettings::read(reader);
+    LeaveSettings::read(reader);
     for (const QString& line : reader.wrongValues())
         err << QStringLiteral("stempuhr: ") << line << Qt::endl;
 }

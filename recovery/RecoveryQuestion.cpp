@@ -69,7 +69,7 @@ RecoveryQuestion::Request RecoveryQuestion::requestFor(QWidget* parent, const Ru
         go = latest;
     const QDate date = day.arrival().date();
     const QString weekday = QLocale(QLocale::German).standaloneDayName(date.dayOfWeek(), QLocale::LongFormat);
-    const QString text = tr("Der Tag vom %1, %2 läuft seit %3 und wurde nicht beendet.\nWann bist du gegangen?")
+    const QString text = tr("Der Tag vom %1, %2 läuft seit %3 und wurde nicht beendet.\nWann bist Du gegangen?")
                              .arg(weekday, date.toString(QStringLiteral("dd.MM.yyyy")), day.arrivalText());
     return {parent, tr("Vergessen zu gehen?"), text, earliest, latest, go, offerKeepRunning};
 }

@@ -172,7 +172,7 @@ void TestDayRecovery::forgottenDayAtStart()
     const RecoveryQuestion::Request question = f.recoveries->requests.first();
     QCOMPARE(question.caption, QStringLiteral("Vergessen zu gehen?"));
     QCOMPARE(question.text, QStringLiteral("Der Tag vom Mittwoch, 13.10.2004 läuft seit 08:00:00 und wurde nicht "
-                                           "beendet.\nWann bist du gegangen?"));
+                                           "beendet.\nWann bist Du gegangen?"));
     QCOMPARE(question.earliest, berlin(2004, 10, 13, 8, 0));
     QCOMPARE(question.latest, berlin(2004, 10, 13, 18, 0));
     QCOMPARE(question.suggested, berlin(2004, 10, 13, offered.hour(), offered.minute(), offered.second()));
