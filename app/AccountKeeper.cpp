@@ -150,6 +150,7 @@ void AccountKeeper::enterAbsence()
     auto* dialog = new AbsenceDialog(clock.currentDate(), window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        emit aboutToRecord();
         const QSet<qint64> days = AbsenceEntry::recordedDays(config.logFileName, config.separator);
         const QList<DayRecord> records =
             AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), account->settings().targets(),

@@ -48,6 +48,8 @@ public:
 
 signals:
     void balanceChanged();
+    // Absences are about to be written to the log.
+    void aboutToRecord();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ConflictKeeper.h"
 
+#include "AccountKeeper.h"
 #include "Clock.h"
 #include "ConflictCopies.h"
 #include "Configuration.h"
@@ -7,6 +8,7 @@
 #include "LogWatcher.h"
 #include "MessageBox.h"
 #include "SettingsStore.h"
+#include "StatTable.h"
 
 #include <QDate>
 #include <QStringList>
@@ -35,6 +37,13 @@ ConflictKeeper::ConflictKeeper(const Clock& clock, const Configuration& config, 
     });
 }
 
+void ConflictKeeper::follow(AccountKeeper* account, StatTable* table)
+{
+    connect(this, &ConflictKeeper::logChanged, account, &AccountKeeper::readLog);
+    connect(this, &ConflictKeeper::logChanged, table, &StatTable::followFile);
+    connect(account, &AccountKeeper::aboutToRecord, this, &ConflictKeeper::merge);
+}
+
 void ConflictKeeper::start()
 {
     watcher->watch(config.logFileName);
@@ -49,10 +58,11 @@ void ConflictKeeper::merge()
     SettingsStore store(SettingsStore::defaultPath());
     store.load();
     const ConflictMerge::Report report = ConflictMerge::run(
-        config.logFileName, config.separator, FlexSettings::fromStore(store).dayRule(), clock.currentDate());
+        config.logFileName, config.separator, FlexSettings::fromStore(store), clock.currentDate());
     if (!report.failed)
         told.remove(config.logFileName);
-    tell(report);
+    // Told once the current action is done: a record waits for no box, and at logout none shows.
+    QMetaObject::invokeMethod(this, [this, report] { tell(report); }, Qt::QueuedConnection);
 }
 
 void ConflictKeeper::tell(const ConflictMerge::Report& report)

@@ -6,9 +6,11 @@
 #include <QSet>
 #include <QString>
 
+class AccountKeeper;
 class Clock;
 class LogWatcher;
 class QWidget;
+class StatTable;
 struct Configuration;
 
 // Keeps the log whole where a sync engine leaves conflict copies of it: merges them in at start,
@@ -23,7 +25,10 @@ public:
 
     // Merges and watches the configured log (again, after the settings named another one).
     void start();
+    // Merges at once; the notice follows from the event loop.
     void merge();
+    // The account and the table read the log anew when it changes; absences are merged before too.
+    void follow(AccountKeeper* account, StatTable* table);
 
     static QString notice(const ConflictMerge::Report& report);
 

@@ -86,8 +86,7 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     // The balance follows every change of the log (a day recorded, an absence, the table saved), so
     // an open month view follows it too.
     connect(account, &AccountKeeper::balanceChanged, monthView, &MonthViewHolder::refresh);
-    connect(conflicts, &ConflictKeeper::logChanged, account, &AccountKeeper::readLog);
-    connect(conflicts, &ConflictKeeper::logChanged, statTable, &StatTable::followFile);
+    conflicts->follow(account, statTable);
 
     // Without its state a running day resumes on the wall clock only: the user must know.
     connect(&dayState, &DayStateKeeper::writeFailed, this, [this](const QString& path) {

@@ -9,7 +9,7 @@ std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString&
                                          RegularFile::Status* status)
 {
     LogRows rows;
-    if (!ConflictMerge::read(fileName, separator, settings.dayRule(), rows, status))
+    if (!ConflictMerge::read(fileName, separator, settings, rows, status))
         return nullptr;
     return std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone);
 }

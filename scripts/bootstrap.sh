@@ -10,10 +10,11 @@ packages=(
 )
 # Only the tests and benchmarks: a display to run the window on and drive it (and the start-up
 # benchmark's X library), a clock set ahead, the checks of the installed files and the Debian
-# package, and the text of the written PDFs.
+# package, the text of the written PDFs, and two sync engines that share a log.
 test_packages=(
     xvfb xauth xdotool x11-utils libxcb1-dev faketime
     desktop-file-utils appstream man-db dpkg-dev file poppler-utils lintian
+    syncthing curl
 )
 case "${1:-}" in
 --tests) packages+=("${test_packages[@]}") ;;

@@ -11,7 +11,7 @@ FlexBalance BalanceReader::read(const QString& logFileName, const QString& separ
     FlexBalance balance(settings.openingMinutes, settings.openingDate, settings.dayRule());
     LogRows rows;
     // The days another computer recorded count before the merge has run.
-    const bool read = ConflictMerge::read(logFileName, separator, settings.dayRule(), rows, logStatus);
+    const bool read = ConflictMerge::read(logFileName, separator, settings, rows, logStatus);
     if (read)
         balance.addRecords(rows);
     if (read && leave)

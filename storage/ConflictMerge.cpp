@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "ConflictCopies.h"
+#include "FlexSettings.h"
 #include "LogFile.h"
 #include "LogLock.h"
 #include "LogMerge.h"
@@ -48,9 +49,10 @@ QString ConflictMerge::keptCopiesDirectory()
     return UserDirectories::state() + QStringLiteral("/stempuhr/conflict-copies");
 }
 
-void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QString& separator, const DayRule& rule,
-                            Report& report, QStringList* merged)
+void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QString& separator,
+                            const FlexSettings& settings, Report& report, QStringList* merged)
 {
+    const DayRule rule = settings.dayRule();
     MergeMemory memory;
     memory.load();
     for (const QString& copy : copies) {
@@ -67,7 +69,7 @@ void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QStr
             if (!result.overlapDays.contains(day))
                 recomputed << day;
         }
-        LogMerge::shareDays(rows, recomputed, rule, QTimeZone::systemTimeZone());
+        LogMerge::shareDays(rows, recomputed, rule, QTimeZone::systemTimeZone(), settings.legalBreaks);
         addDays(report.recomputedDays, recomputed);
         report.added += result.added;
         addDays(report.sharedDays, result.sharedDays);
@@ -77,8 +79,8 @@ void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QStr
     }
 }
 
-bool ConflictMerge::read(const QString& logFileName, const QString& separator, const DayRule& rule, LogRows& rows,
-                         RegularFile::Status* status)
+bool ConflictMerge::read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
+                         LogRows& rows, RegularFile::Status* status)
 {
     QByteArray bytes;
     LogRows logRows;
@@ -87,14 +89,14 @@ bool ConflictMerge::read(const QString& logFileName, const QString& separator, c
     const QStringList copies = ConflictCopies::of(logFileName);
     if (!copies.isEmpty()) {
         Report ignored;
-        combine(logRows, copies, separator, rule, ignored, nullptr);
+        combine(logRows, copies, separator, settings, ignored, nullptr);
     }
     rows = std::move(logRows);
     return true;
 }
 
-ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QString& separator, const DayRule& rule,
-                                         const QDate& today)
+ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QString& separator,
+                                         const FlexSettings& settings, const QDate& today)
 {
     Report report;
     const QStringList copies = ConflictCopies::of(logFileName);
@@ -108,7 +110,7 @@ ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QStri
         return report;
     }
     QStringList merged;
-    combine(rows, copies, separator, rule, report, &merged);
+    combine(rows, copies, separator, settings, report, &merged);
     if (merged.isEmpty())
         return report;
     const QByteArray content = LogFile::encode(rows, separator);

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-class DayRule;
 class LogRows;
+struct FlexSettings;
 class MergeMemory;
 
 // The log and its conflict copies (ConflictCopies) combined record by record (LogMerge): read for
@@ -35,18 +35,20 @@ public:
     static constexpr int keptCopyDays = 30;
 
     // The log's records as the merge would leave them; false when the log cannot be read, and
-    // status tells why.
-    static bool read(const QString& logFileName, const QString& separator, const DayRule& rule, LogRows& rows,
-                     RegularFile::Status* status = nullptr);
+    // status tells why. The flexitime settings give the day rule and whether the law's breaks are
+    // taken off.
+    static bool read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
+                     LogRows& rows, RegularFile::Status* status = nullptr);
 
     // Writes the merged log under the log's lock, as every rewrite of it, and only then moves each
     // merged copy into the state directory, where copies older than keptCopyDays are removed.
-    static Report run(const QString& logFileName, const QString& separator, const DayRule& rule, const QDate& today);
+    static Report run(const QString& logFileName, const QString& separator, const FlexSettings& settings,
+                      const QDate& today);
 
     static QString keptCopiesDirectory();
 
 private:
-    static void combine(LogRows& rows, const QStringList& copies, const QString& separator, const DayRule& rule,
-                        Report& report, QStringList* merged);
+    static void combine(LogRows& rows, const QStringList& copies, const QString& separator,
+                        const FlexSettings& settings, Report& report, QStringList* merged);
     static bool putAside(const QString& copy, const QDate& today);
 };

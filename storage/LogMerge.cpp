@@ -10,6 +10,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -150,7 +151,8 @@ QList<int> LogMerge::overlappingRows(const LogRows& rows, const DayRule& rule)
     return result;
 }
 
-void LogMerge::shareDays(LogRows& rows, const QList<QDate>& days, const DayRule& rule, const QTimeZone& zone)
+void LogMerge::shareDays(LogRows& rows, const QList<QDate>& days, const DayRule& rule, const QTimeZone& zone,
+                         bool legalBreaks)
 {
     QHash<QDate, QList<int>> byDay;
     for (int row = 0; row < rows.rowCount(); ++row) {
@@ -169,8 +171,11 @@ void LogMerge::shareDays(LogRows& rows, const QList<QDate>& days, const DayRule&
                                         [](const WorkDay::Record& record) { return record.entry.isStint(); });
         if (first == records.cend())
             continue;
-        const double target = first->entry.presentSeconds(zone) / 60 - first->entry.overtimeMinutes;
-        const QList<qint64> shares = WorkDay::shares(records, zone, target, false);
+        WorkDay alone(legalBreaks);
+        alone.addEntry(first->entry, first->job, zone);
+        // The record says its day's overtime in whole minutes; the target was whole minutes too.
+        const double target = std::round(alone.doneMinutes(0) - double(first->entry.overtimeMinutes));
+        const QList<qint64> shares = WorkDay::shares(records, zone, target, legalBreaks);
         for (int i = 0; i < day.size(); ++i)
             rows.setField(day[i], LogRows::overtimeColumn, WorkClock::formatMinutes(double(shares[i])));
     }

@@ -32,9 +32,11 @@ public:
     // Each computer's first record of a day carries the day's whole target: the records of each of
     // these days get their overtime fields again as the day's shares (WorkDay), in the order of their
     // arrival, so that they sum to the day. The target is the one the day's earliest stint was
-    // charged. Days whose records overlap are left as they are: two versions of one stint would
-    // count twice, and the user settles them in the table.
-    static void shareDays(LogRows& rows, const QList<QDate>& days, const DayRule& rule, const QTimeZone& zone);
+    // charged, so that a plan changed since, or hours typed in for that day, still hold. Days whose
+    // records overlap are left as they are: two versions of one stint would count twice, and the
+    // user settles them in the table.
+    static void shareDays(LogRows& rows, const QList<QDate>& days, const DayRule& rule, const QTimeZone& zone,
+                          bool legalBreaks);
 
     // Rows of records that overlap in time with another record of their day (the same come time
     // counts, so that two versions of one record show), for the table to mark.

@@ -76,7 +76,7 @@ void TestSyncCopies::copyMergedAtStartAndTold()
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), laptop + office);
     QVERIFY(!QFile::exists(f.homePath(copyName)));
     QVERIFY(QFile::exists(ConflictMerge::keptCopiesDirectory() + '/' + copyName));
-    QCOMPARE(f.boxes->captions(), QStringList{"Konfliktkopie übernommen"});
+    QTRY_COMPARE(f.boxes->captions(), QStringList{"Konfliktkopie übernommen"});
     QVERIFY2(f.boxes->requests.first().text.startsWith("1 Eintrag aus einer Konfliktkopie übernommen."),
              qPrintable(f.boxes->requests.first().text));
     QCOMPARE(balanceText(), QStringLiteral("+2:00"));
@@ -167,6 +167,7 @@ void TestSyncCopies::removedInTheTableStaysRemoved()
     replaceLog(office);
     QTRY_VERIFY(!QFile::exists(f.homePath(copyName)));
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), office);
+    QTRY_COMPARE(f.boxes->requests.size(), 1);
     QVERIFY(f.boxes->requests.last().text.startsWith("0 Einträge aus einer Konfliktkopie übernommen."));
 }
 
@@ -175,7 +176,7 @@ void TestSyncCopies::unreadableCopyIsToldOnce()
     f.writeFile(QStringLiteral("times.csv"), office);
     QCOMPARE(::mkfifo(qPrintable(f.homePath(copyName)), 0644), 0);
     f.startWith(StempuhrFixture::defaultConfig);
-    QCOMPARE(f.boxes->captions(), QStringList{"Konfliktkopie nicht übernommen"});
+    QTRY_COMPARE(f.boxes->captions(), QStringList{"Konfliktkopie nicht übernommen"});
     QVERIFY(f.boxes->requests.first().text.contains(f.homePath(copyName)));
     replaceLog(office + laptop);
     QTRY_COMPARE(balanceText(), QStringLiteral("+2:00"));

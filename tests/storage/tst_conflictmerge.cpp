@@ -1,6 +1,7 @@
 #include "ConflictCopies.h"
 #include "ConflictMerge.h"
 #include "DayRule.h"
+#include "FlexSettings.h"
 #include "LogFile.h"
 #include "LogLock.h"
 #include "LogMerge.h"
@@ -231,31 +232,42 @@ void TestConflictMerge::merge()
 void TestConflictMerge::shareDays_data()
 {
     QTest::addColumn<QStringList>("log");
+    QTest::addColumn<bool>("legalBreaks");
     QTest::addColumn<QStringList>("shared");
 
     // Each computer charged its first record of the 15th the whole target of 7:30.
     const QString laptopFirst = "15.10.2004 (Fr);13:00:00;17:00:00;-3:30;Laptop";
     QTest::newRow("lunch break between two computers")
-        << QStringList{a, b, laptopFirst, c}
+        << QStringList{a, b, laptopFirst, c} << false
         << QStringList{a, b, "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop", c};
-    QTest::newRow("written in another order")
-        << QStringList{laptopFirst, b} << QStringList{"15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop", b};
+    QTest::newRow("written in another order") << QStringList{laptopFirst, b} << false
+                                              << QStringList{"15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop", b};
     QTest::newRow("three stints, the second an old split")
-        << QStringList{b, "15.10.2004 (Fr);12:30:00;13:00:00;+0:30;kurz", laptopFirst}
+        << QStringList{b, "15.10.2004 (Fr);12:30:00;13:00:00;+0:30;kurz", laptopFirst} << false
         << QStringList{b, "15.10.2004 (Fr);12:30:00;13:00:00;+0:30;kurz",
                        "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop"};
     QTest::newRow("a night and its evening")
-        << QStringList{evening, "18.10.2004 (Mo);23:30:00;06:00:00;-1:00;Nacht"}
+        << QStringList{evening, "18.10.2004 (Mo);23:30:00;06:00:00;-1:00;Nacht"} << false
         << QStringList{evening, "18.10.2004 (Mo);23:30:00;06:00:00;+6:30;Nacht"};
+    // With the law's breaks: 15 minutes taken between the stints, 15 more come off the day.
+    QTest::newRow("legal breaks across the two")
+        << QStringList{b, "15.10.2004 (Fr);12:15:00;17:00:00;-2:45;Laptop"} << true
+        << QStringList{b, "15.10.2004 (Fr);12:15:00;17:00:00;+4:30;Laptop"};
+    // The first stint alone was charged its break; together with the hour between, none is due.
+    QTest::newRow("legal break of the first stint given back")
+        << QStringList{"15.10.2004 (Fr);07:00:00;14:00:00;-1:00;lang", "15.10.2004 (Fr);15:00:00;16:00:00;-6:30;kurz"}
+        << true
+        << QStringList{"15.10.2004 (Fr);07:00:00;14:00:00;-1:00;lang", "15.10.2004 (Fr);15:00:00;16:00:00;+1:30;kurz"};
 }
 
 void TestConflictMerge::shareDays()
 {
     QFETCH(QStringList, log);
+    QFETCH(bool, legalBreaks);
     QFETCH(QStringList, shared);
     LogRows rows = rowsOf(log);
     const DayRule rule;
-    LogMerge::shareDays(rows, {QDate(2004, 10, 15), QDate(2004, 10, 17)}, rule, QTimeZone("Europe/Berlin"));
+    LogMerge::shareDays(rows, {QDate(2004, 10, 15), QDate(2004, 10, 17)}, rule, QTimeZone("Europe/Berlin"), legalBreaks);
     QCOMPARE(linesOf(rows), shared);
 }
 
@@ -315,7 +327,7 @@ void TestConflictMerge::runMergesAndPutsCopiesAside()
     QVERIFY(writeBytes(path(nextcloud), (c + '\n' + bAfternoon + '\n').toLatin1()));
     QVERIFY(writeBytes(path(other), "untouched\n"));
 
-    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, DayRule(), QDate(2026, 12, 24));
+    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
     QCOMPARE(report.added, 2);
     QCOMPARE(report.copies, 2);
     QVERIFY(report.unreadable.isEmpty());
@@ -334,7 +346,7 @@ void TestConflictMerge::runMergesAndPutsCopiesAside()
     QCOMPARE(readBytes(kept + '/' + syncthing), (a + '\n' + b + '\n').toLatin1());
     QCOMPARE(readBytes(kept + '/' + nextcloud), (c + '\n' + bAfternoon + '\n').toLatin1());
 
-    QVERIFY(ConflictMerge::run(path("times.csv"), separator, DayRule(), QDate(2026, 12, 24)).isEmpty());
+    QVERIFY(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).isEmpty());
 }
 
 void TestConflictMerge::unreadableCopyStaysAndIsTold()
@@ -345,7 +357,7 @@ void TestConflictMerge::unreadableCopyStaysAndIsTold()
     QVERIFY(writeBytes(readable, (b + '\n').toLatin1()));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
 
-    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, DayRule(), QDate(2026, 12, 24));
+    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
     QCOMPARE(report.unreadable, QStringList{fifo});
     QCOMPARE(report.copies, 1);
     QVERIFY(QFileInfo(fifo).exists());
@@ -359,7 +371,7 @@ void TestConflictMerge::failedWriteLeavesCopies()
     const QString copy = path("times.sync-conflict-20261224-153939-BT7744Z.csv");
     QVERIFY(QDir(dir->path()).mkdir("times.csv"));
     QVERIFY(writeBytes(copy, (b + '\n').toLatin1()));
-    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, DayRule(), QDate(2026, 12, 24));
+    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
     QVERIFY(report.failed);
     QCOMPARE(report.copies, 0);
     QCOMPARE(readBytes(copy), (b + '\n').toLatin1());
@@ -377,7 +389,7 @@ void TestConflictMerge::keptCopiesArePrunedAfterThirtyDays()
     }
     QVERIFY(writeBytes(path("times.csv"), (a + '\n').toLatin1()));
     QVERIFY(writeBytes(path("times.sync-conflict-20261224-153939-BT7744Z.csv"), (b + '\n').toLatin1()));
-    QCOMPARE(ConflictMerge::run(path("times.csv"), separator, DayRule(), today).copies, 1);
+    QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), today).copies, 1);
     QCOMPARE(kept.entryList(QDir::Files),
              QStringList({"old-30.csv", "times.sync-conflict-20261224-153939-BT7744Z.csv"}));
 }
@@ -388,7 +400,7 @@ void TestConflictMerge::readWritesNothing()
     QVERIFY(writeBytes(path("times (conflicted copy 2026-12-24 153939).csv"), (a + '\n' + b + '\n').toLatin1()));
     const QStringList before = snapshot(dir->path());
     LogRows rows;
-    QVERIFY(ConflictMerge::read(path("times.csv"), separator, DayRule(), rows));
+    QVERIFY(ConflictMerge::read(path("times.csv"), separator, FlexSettings(), rows));
     QCOMPARE(linesOf(rows), QStringList({a, b, c}));
     QCOMPARE(snapshot(dir->path()), before);
     QVERIFY(!QFileInfo::exists(ConflictMerge::keptCopiesDirectory()));
