@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
-    xvfb xauth xdotool x11-utils libxcb1-dev faketime
+    xvfb xauth xdotool x11-utils libxcb1-dev faketime libx11-dev libxdamage-dev trayer
     desktop-file-utils appstream man-db dpkg-dev file poppler-utils
 )
 
