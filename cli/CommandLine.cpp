@@ -258,7 +258,7 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
         width = qMax(width, int(optionEntries.constLast().first.size()));
     }
     return tr("Aufruf: %1 [Optionen] [LAND | JAHR]").arg(QCoreApplication::applicationName()) + QLatin1Char('\n') +
-           tr("Stempuhr: eine Stechuhr für den Arbeitstag.") + QStringLiteral("\n\n") +
+           tr("Stempuhr: eine Stempeluhr für den Arbeitstag.") + QStringLiteral("\n\n") +
            helpSection(tr("Optionen:"), optionEntries, width) + QLatin1Char('\n') +
            helpSection(tr("Argumente:"),
                        {{tr("LAND"), landHelp}, {tr("JAHR"), tr("Jahr zu --urlaub, ohne Angabe das laufende.")}},
