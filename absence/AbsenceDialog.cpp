@@ -1,12 +1,15 @@
 #include "AbsenceDialog.h"
 
 #include "AbsenceKind.h"
+#include "PublicHolidays.h"
+#include "WindowPlace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -23,6 +26,7 @@ AbsenceDialog::AbsenceDialog(const QDate& today, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("AbsenceDialog"));
+    WindowPlace::keep(this, QStringLiteral("absence"));
     setWindowTitle(tr("Abwesenheit eintragen"));
     auto* form = new QFormLayout(this);
     fromEdit = newDateEdit(today, this);
@@ -51,6 +55,13 @@ AbsenceDialog::AbsenceDialog(const QDate& today, QWidget* parent)
         if (fromEdit->date() > date)
             fromEdit->setDate(date);
     });
+    calendarNote = new QLabel(this);
+    calendarNote->setObjectName(QStringLiteral("calendarNote"));
+    calendarNote->setWordWrap(true);
+    form->addRow(calendarNote);
+    connect(fromEdit, &QDateEdit::dateChanged, this, &AbsenceDialog::showCalendarNote);
+    connect(toEdit, &QDateEdit::dateChanged, this, &AbsenceDialog::showCalendarNote);
+    showCalendarNote();
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* enter = buttons->addButton(tr("Eintragen"), QDialogButtonBox::AcceptRole);
@@ -60,6 +71,16 @@ AbsenceDialog::AbsenceDialog(const QDate& today, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
+}
+
+void AbsenceDialog::showCalendarNote()
+{
+    // Days of a year without known holidays are entered as working days; the user should know.
+    const int from = fromEdit->date().year();
+    const int to = toEdit->date().year();
+    const int unknown = !PublicHolidays::knowsYear(from) ? from : !PublicHolidays::knowsYear(to) ? to : 0;
+    calendarNote->setText(unknown ? PublicHolidays::unknownYearText(unknown) : QString());
+    calendarNote->setVisible(unknown != 0);
 }
 
 QDate AbsenceDialog::from() const

@@ -6,6 +6,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 
 // Asks for an absence: the first and the last day, its kind, and for leave and a Gleittag whether
 // it takes half of each day.
@@ -24,4 +25,9 @@ public:
     QDateEdit* toEdit;
     QComboBox* kindBox;
     QCheckBox* halfDayBox;
+    // Says so when the range reaches a year whose holidays are not known.
+    QLabel* calendarNote;
+
+private:
+    void showCalendarNote();
 };

@@ -11,8 +11,10 @@
 #include "DesktopOptions.h"
 #include "FlexAccount.h"
 #include "FlexStatus.h"
+#include "LeaveSettings.h"
 #include "LeaveStatus.h"
 #include "MessageBox.h"
+#include "PublicHolidays.h"
 #include "Settings.h"
 #include "SettingsCheck.h"
 #include "SettingsReader.h"
@@ -56,6 +58,7 @@ void AccountKeeper::tellWrongSettings()
     SettingsReader reader(store);
     reader.checkConfiguration(config, ConfigFile::defaultPath());
     FlexSettings::read(reader);
+    LeaveSettings::read(reader);
     DesktopOptions::read(reader);
     if (!reader.wrongValues().isEmpty())
         MessageBox::information(window, tr("Einstellungen ungültig"), reader.report());
@@ -101,6 +104,9 @@ QString AccountKeeper::leaveLeft()
     if (leaveDay != today) {
         leaveDay = today;
         leaveLine = LeaveStatus::leftLine(account->leave().year(today.year(), today));
+        // The year's holidays count in its leave and in the day's target; outside the calendar none can.
+        if (!PublicHolidays::knowsYear(today.year()))
+            leaveLine += QLatin1Char('\n') + PublicHolidays::unknownYearText(today.year());
     }
     return leaveLine;
 }

@@ -17,6 +17,7 @@
 #include "SettingsExchange.h"
 #include "ShortcutPassThrough.h"
 #include "StatTable.h"
+#include "TickScheduler.h"
 #include "WorkClock.h"
 #include "XpmIconEngine.h"
 
@@ -40,7 +41,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,10 +96,9 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
                                     .arg(path));
     });
 
-    tickTimer = new QTimer(this);
-    tickTimer->setObjectName(QStringLiteral("my Timer"));
-    connect(tickTimer, &QTimer::timeout, this, &Stempuhr::timer_signal);
-    tickTimer->start(timerInterval);
+    ticks = new TickScheduler(clock, *this);
+    connect(ticks, &TickScheduler::due, this, &Stempuhr::timer_signal);
+    ticks->start();
 
     decideAtStartUp();
 }
@@ -293,10 +292,9 @@ void Stempuhr::resumeDay(const RunningDay& day)
     else
         restoreArrival();
     continueDay();
-    lastTickMsecs = clock.currentMSecsSinceEpoch();
-    dayState.seenAt(lastTickMsecs);
+    dayState.seenAt(clock.currentMSecsSinceEpoch());
     hoursEdit->setEnabled(false);
-    tickTimer->start(timerInterval);
+    ticks->start();
     showComeGoButton(true);
 }
 
@@ -324,11 +322,12 @@ void Stempuhr::correctArrival(const RunningDay& day)
     runningDayStored = updateConfig(1);
 }
 
-// A tick long after the one before: the machine slept. Returns whether the day goes on.
-bool Stempuhr::dayGoesOnAfterGap()
+// The machine slept since the last tick. Returns whether the day goes on.
+bool Stempuhr::dayGoesOnAfterGap(qint64 suspendedMsecs)
 {
     const QDateTime now = clock.currentDateTime();
-    const QDateTime lastTick = RunningDay::inZoneOf(QDateTime::fromMSecsSinceEpoch(lastTickMsecs, Qt::UTC), now);
+    // It woke the program at once: it fell asleep when the suspended time began.
+    const QDateTime lastTick = now.addMSecs(-suspendedMsecs);
     const RunningDay day(workClock->arrivalMoment(), lastTick);
     askingAboutGap = true;
     const auto answer = RecoveryQuestion::ask(this, day, lastTick, autoStopLimit(), now, true);
@@ -394,16 +393,15 @@ void Stempuhr::startClock()
     progressBar->setValue(0);
     config.comeTime = workClock->nowText();
     config.hoursPerDay = hoursEdit->text();
-    lastTickMsecs = clock.currentMSecsSinceEpoch();
     runningDayStored = updateConfig(1);
-    tickTimer->start(timerInterval);
+    ticks->start();
     showComeGoButton(true);
 }
 
 void Stempuhr::haltClock()
 {
     clockRunning = false;
-    tickTimer->stop();
+    ticks->stop();
     hoursEdit->setEnabled(true);
 }
 
@@ -454,16 +452,15 @@ void Stempuhr::timer_signal()
     }
     if (askingAboutGap)
         return;
-    qint64 now = clock.currentMSecsSinceEpoch();
+    const qint64 suspended = ticks->look().suspendedMsecs;
     // A day measured on the wall clock alone has no moment to offer after a sleep.
-    if (workClock->arrivalMoment().isValid() && RunningDay::isSleepGap(now - lastTickMsecs)) {
-        if (!dayGoesOnAfterGap())
+    if (workClock->arrivalMoment().isValid() && RunningDay::isSleepGap(suspended)) {
+        if (!dayGoesOnAfterGap(suspended))
             return;
         // The question may have stood open for long; that time is no new gap.
-        now = clock.currentMSecsSinceEpoch();
+        ticks->restartWatch();
     }
-    lastTickMsecs = now;
-    dayState.refresh(workClock->arrivalMoment(), now);
+    dayState.refresh(workClock->arrivalMoment(), clock.currentMSecsSinceEpoch());
     showDayProgress();
     showBalance();
     announceStatus();
@@ -471,7 +468,9 @@ void Stempuhr::timer_signal()
         go();
         MessageBox::information(this, tr("Auto-Stop wurde ausgelöst!"),
                                 tr("Auf Grund der Zeitüberschreitung wurde der Tag gespeichert."));
+        return;
     }
+    ticks->scheduleAfter(*workClock, autoStopLimit(), dayState.nextRefresh());
 }
 
 void Stempuhr::showDayProgress()
@@ -534,6 +533,7 @@ bool Stempuhr::saveSettings()
     account->saveSettings(*settingsDialog);
     conflicts->start();
     account->readLog();
+    ticks->tickSoon();
     return updateConfig(clockRunning ? 1 : 0);
 }
 
@@ -578,9 +578,10 @@ void Stempuhr::exitProgram()
 {
     qDebug("Exit Stempuhr...");
     if (clockRunning && !runningDayStored) {
-        MessageBox::information(this, tr("Stempuhr beendet sich"),
-                                tr("Der Beginn des Tages konnte nicht in der Konfigurationsdatei gespeichert "
-                                   "werden.\nDamit er nicht verloren geht, wird der Tag jetzt protokolliert."));
+        MessageBox::information(
+            this, tr("Stempuhr beendet sich"),
+            tr("Der Beginn des Tages konnte nicht in der Konfigurationsdatei gespeichert "
+               "werden.\nDamit er nicht verloren geht, wird der Tag jetzt in die Protokolldatei eingetragen."));
         stopClock();
         quitApplication();
         return;
@@ -660,7 +661,7 @@ bool Stempuhr::loadConfigFile()
         configFileProtected = true;
         config = Configuration::defaults();
         MessageBox::information(this, tr("stempuhr.conf - nicht lesbar! "),
-                                tr("Config-File kann nicht gelesen werden:\n%1\n"
+                                tr("Die Konfigurationsdatei kann nicht gelesen werden:\n%1\n"
                                    "Es gelten die Voreinstellungen; die Datei wird nicht verändert.")
                                     .arg(file.path()));
         return false;

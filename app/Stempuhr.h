@@ -26,10 +26,10 @@ class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 class RunningDay;
 class Settings;
 class StatTable;
+class TickScheduler;
 class WorkClock;
 
 // The main window: the come/go button, the running day's display and the menus to everything else.
@@ -88,7 +88,7 @@ private:
     void resumeDay(const RunningDay& day);
     void recoverForgottenDay(const RunningDay& day);
     void correctArrival(const RunningDay& day);
-    bool dayGoesOnAfterGap();
+    bool dayGoesOnAfterGap(qint64 suspendedMsecs);
     void closeRecoveredDay(bool record, const QDateTime& go);
     void continueDay();
     void restoreArrival();
@@ -134,13 +134,12 @@ private:
     QLineEdit* clockEdit = nullptr;
     QLabel* statusLabel = nullptr;
     QProgressBar* progressBar = nullptr;
-    QTimer* tickTimer = nullptr;
+    TickScheduler* ticks = nullptr;
     std::unique_ptr<WorkClock> workClock;
     bool clockRunning = false;
     QString goTime;
     // The arrival moment and the last moment seen, beside the configuration file.
     DayStateKeeper dayState;
-    qint64 lastTickMsecs = 0;
     bool askingAboutGap = false;
     Configuration config;
     std::unique_ptr<QMenu> programMenu;
@@ -151,7 +150,6 @@ private:
     MiniButton* miniButton = nullptr;
     StatTable* statTable = nullptr;
     MonthViewHolder* monthView = nullptr;
-    int timerInterval = 1000;
     QString configDir;
     QIcon comeIcon;
     QIcon goIcon;

@@ -9,6 +9,7 @@
 #include "StartGuard.h"
 #include "Stempuhr.h"
 #include "SystemClock.h"
+#include "WindowPlace.h"
 
 #include <QApplication>
 #include <QFont>
@@ -77,6 +78,7 @@ int main(int argc, char* argv[])
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
     SystemClock clock;
     Stempuhr window(clock);
+    WindowPlace::keep(&window, QStringLiteral("main"));
     window.show();
     // The tray asks the desktop's services first; the window need not wait for that.
     std::unique_ptr<DesktopIntegration> desktop;

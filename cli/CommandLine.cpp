@@ -5,6 +5,7 @@
 #include "FlexSettings.h"
 #include "HolidaysCommand.h"
 #include "LeaveCommand.h"
+#include "LeaveSettings.h"
 #include "MonthCommand.h"
 #include "PublicHolidays.h"
 #include "SaldoCommand.h"
@@ -234,8 +235,12 @@ int CommandLine::year(const QString& text, QTextStream& err)
 {
     bool isNumber = false;
     const int year = text.trimmed().toInt(&isNumber);
-    if (isNumber && year >= PublicHolidays::firstYear && year <= PublicHolidays::lastYear)
+    if (isNumber && PublicHolidays::knowsYear(year))
         return year;
+    if (isNumber) {
+        err << QStringLiteral("stempuhr: ") << PublicHolidays::unknownYearText(year) << Qt::endl;
+        return 0;
+    }
     err << tr("stempuhr: Ungültiges Jahr: %1 (erlaubt sind %2 bis %3)")
                .arg(text)
                .arg(PublicHolidays::firstYear)
@@ -253,7 +258,7 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
         width = qMax(width, int(optionEntries.constLast().first.size()));
     }
     return tr("Aufruf: %1 [Optionen] [LAND | JAHR]").arg(QCoreApplication::applicationName()) + QLatin1Char('\n') +
-           tr("Stempuhr: eine Stechuhr für den Arbeitstag.") + QStringLiteral("\n\n") +
+           tr("Stempuhr: eine Stempeluhr für den Arbeitstag.") + QStringLiteral("\n\n") +
            helpSection(tr("Optionen:"), optionEntries, width) + QLatin1Char('\n') +
            helpSection(tr("Argumente:"),
                        {{tr("LAND"), landHelp}, {tr("JAHR"), tr("Jahr zu --urlaub, ohne Angabe das laufende.")}},
@@ -283,6 +288,7 @@ void CommandLine::tellWrongSettings(const Configuration& config, const QString& 
     SettingsReader reader(store);
     reader.checkConfiguration(config, configPath);
     FlexSettings::read(reader);
+    LeaveSettings::read(reader);
     for (const QString& line : reader.wrongValues())
         err << QStringLiteral("stempuhr: ") << line << Qt::endl;
 }

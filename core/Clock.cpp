@@ -5,6 +5,16 @@ qint64 Clock::currentMSecsSinceEpoch() const
     return currentDateTime().toMSecsSinceEpoch();
 }
 
+qint64 Clock::monotonicMsecs() const
+{
+    return currentMSecsSinceEpoch();
+}
+
+qint64 Clock::boottimeMsecs() const
+{
+    return currentMSecsSinceEpoch();
+}
+
 QTime Clock::currentTime() const
 {
     return currentDateTime().time();

@@ -71,10 +71,20 @@ QDate PublicHolidays::easterSunday(int year)
     return QDate(year, month, day);
 }
 
+bool PublicHolidays::knowsYear(int year)
+{
+    return year >= firstYear && year <= lastYear;
+}
+
+QString PublicHolidays::unknownYearText(int year)
+{
+    return tr("Für %1 kennt Stempuhr keine Feiertage (nur für %2 bis %3).").arg(year).arg(firstYear).arg(lastYear);
+}
+
 QList<PublicHolidays::Holiday> PublicHolidays::ofYear(int year, const QString& land, const Options& options)
 {
     QList<Holiday> days;
-    if (year < firstYear || year > lastYear)
+    if (!knowsYear(year))
         return days;
     const QDate easter = easterSunday(year);
     const auto add = [&](const QDate& date, const char* name) { days.append({date, tr(name)}); };

@@ -29,6 +29,11 @@ public:
     static constexpr int firstYear = 1990;
     static constexpr int lastYear = 2999;
 
+    // Whether the calendar knows the year's holidays. Outside it every reader says unknownYearText
+    // instead of counting the year's holidays as working days without a word.
+    static bool knowsYear(int year);
+    static QString unknownYearText(int year);
+
     // The two-letter codes BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH; an empty code means the
     // holidays of every Land only.
     static QStringList landCodes();

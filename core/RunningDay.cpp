@@ -57,9 +57,9 @@ QDateTime RunningDay::boundedGo(const QDateTime& moment, int limitMinutes) const
     return moment > latest ? latest : moment;
 }
 
-bool RunningDay::isSleepGap(qint64 msecsSinceLastTick)
+bool RunningDay::isSleepGap(qint64 suspendedMsecs)
 {
-    return msecsSinceLastTick / 1000 > sleepGapSeconds;
+    return suspendedMsecs / 1000 > sleepGapSeconds;
 }
 
 QDateTime RunningDay::inZoneOf(const QDateTime& moment, const QDateTime& reference)

@@ -18,8 +18,8 @@ public:
         AskWhenCame,   // its arrival lies in the future: the clock was ahead at Kommt
     };
 
-    // A tick that comes this much later than the one before means the machine slept (or the clock
-    // jumped): ticks come every second, and no modal box or busy machine holds them back for minutes.
+    // A machine suspended this long since the last tick slept through part of the day (the
+    // suspended time comes from the system's clocks: wake-ups may be hours apart while hidden).
     static constexpr qint64 sleepGapSeconds = 10 * 60;
 
     RunningDay() = default;
@@ -45,7 +45,7 @@ public:
     // The go time to offer: the given moment, kept between the arrival and latestGo().
     QDateTime boundedGo(const QDateTime& moment, int limitMinutes) const;
 
-    static bool isSleepGap(qint64 msecsSinceLastTick);
+    static bool isSleepGap(qint64 suspendedMsecs);
     // The moment on the wall clock of reference's zone.
     static QDateTime inZoneOf(const QDateTime& moment, const QDateTime& reference);
     // The moment that shows this date and time on the wall clock of reference's zone.

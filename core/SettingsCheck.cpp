@@ -1,6 +1,7 @@
 #include "SettingsCheck.h"
 
 #include "PublicHolidays.h"
+#include "TimeStrings.h"
 
 #include <cmath>
 #include <limits>
@@ -58,6 +59,11 @@ bool SettingsCheck::isUsableHours(const QString& hours)
 bool SettingsCheck::isOpeningMinutes(qint64 minutes)
 {
     return minutes >= -largestOpeningMinutes && minutes <= largestOpeningMinutes;
+}
+
+qint64 SettingsCheck::balanceMinutes(const QString& text)
+{
+    return timeTextMinutes(text.contains(QLatin1Char(':')) ? text : text + QStringLiteral(":00"));
 }
 
 bool SettingsCheck::isCalendarDate(const QDate& date)

@@ -87,6 +87,25 @@ std::vector<WorkdayNotices::Notice> WorkdayNotices::tick(double elapsedMinutes, 
     return out;
 }
 
+double WorkdayNotices::nextDueMinutes(double elapsedMinutes, double autoStopMinutes) const
+{
+    double next = -1;
+    const auto consider = [&](Notice notice, double atMinutes) {
+        if (pending(notice) && atMinutes > elapsedMinutes && (next < 0 || atMinutes < next))
+            next = atMinutes;
+    };
+    if (autoStopMinutes > autoStopWarningMinutes)
+        consider(Notice::AutoStopSoon, autoStopMinutes - autoStopWarningMinutes - earlierWorkMinutes);
+    if (!lawHints || !started)
+        return next;
+    consider(Notice::DailyMaximum, 10 * 60 - earlierWorkMinutes);
+    if (breakMinutes < 45)
+        consider(Notice::BreakAfterNine, 9 * 60 - earlierWorkMinutes);
+    if (breakMinutes < 30)
+        consider(Notice::BreakAfterSix, 6 * 60 - earlierWorkMinutes);
+    return next;
+}
+
 void WorkdayNotices::once(Notice notice, bool due, std::vector<Notice>& out)
 {
     if (due && said.insert(notice).second)

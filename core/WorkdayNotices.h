@@ -41,12 +41,16 @@ public:
     // Every second while the clock runs, with the running stint's minutes: what is due now and was
     // not said before. The automatic stop counts the whole day's work, as the clock does.
     std::vector<Notice> tick(double elapsedMinutes, bool targetReached, double autoStopMinutes);
+    // The stint's elapsed minutes at which the next notice not said yet falls due (the target aside,
+    // which the work clock tells); negative when none will.
+    double nextDueMinutes(double elapsedMinutes, double autoStopMinutes) const;
 
     static constexpr int restPeriodMinutes = 11 * 60;
     static constexpr int autoStopWarningMinutes = 15;
 
 private:
     void once(Notice notice, bool due, std::vector<Notice>& out);
+    bool pending(Notice notice) const { return said.count(notice) == 0; }
 
     bool lawHints = true;
     QDate day;

@@ -7,6 +7,7 @@
 #include "SettingsStore.h"
 #include "SignalWatcher.h"
 #include "Stempuhr.h"
+#include "TickScheduler.h"
 #include "TrayIcon.h"
 
 #include <QCloseEvent>
@@ -53,8 +54,15 @@ void DesktopIntegration::showStatus(const DayStatus& status)
     if (status.running && !wasRunning)
         beginStint(status);
     wasRunning = status.running;
-    if (status.running)
-        give(notices.tick(status.stintMinutes, status.percentDone >= 100, status.autoStopMinutes));
+    if (!status.running)
+        return;
+    give(notices.tick(status.stintMinutes, status.percentDone >= 100, status.autoStopMinutes));
+    // The window's next wake-up while hidden: the next notice, in the day's minutes, and the tray's percent.
+    if (auto* ticks = window.findChild<TickScheduler*>()) {
+        const double next = notices.nextDueMinutes(status.stintMinutes, status.autoStopMinutes);
+        ticks->setNoticeAt(next < 0 ? next : next - status.stintMinutes + status.elapsedMinutes);
+        ticks->setPercentShown(tray->isShown());
+    }
 }
 
 void DesktopIntegration::beginStint(const DayStatus& status)

@@ -12,7 +12,7 @@
 DesktopSettingsBox::DesktopSettingsBox(QWidget* parent)
     : QGroupBox(tr("Arbeitsumgebung"), parent)
     , trayIconBox(new QCheckBox(tr("Symbol im Systembereich anzeigen"), this))
-    , hideToTrayBox(new QCheckBox(tr("Schliessen des Fensters legt es in den Systembereich"), this))
+    , hideToTrayBox(new QCheckBox(tr("Schließen des Fensters legt es in den Systembereich"), this))
     , lawHintsBox(new QCheckBox(tr("Hinweise zum Arbeitszeitgesetz (Pausen, Ruhezeit, Höchstarbeitszeit)"), this))
     , autostartBox(new QCheckBox(tr("Beim Anmelden starten"), this))
 {
@@ -39,7 +39,7 @@ void DesktopSettingsBox::load()
     autostartBox->setChecked(Autostart::isEnabled());
     loaded = true;
     if (!QSystemTrayIcon::isSystemTrayAvailable())
-        trayIconBox->setToolTip(tr("Die Arbeitsumgebung zeigt zur Zeit keinen Systembereich."));
+        trayIconBox->setToolTip(tr("Die Arbeitsumgebung zeigt zurzeit keinen Systembereich."));
 }
 
 void DesktopSettingsBox::apply()

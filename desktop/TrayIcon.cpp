@@ -1,15 +1,17 @@
 #include "TrayIcon.h"
 
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
 constexpr int pictureSize = 32;
-constexpr int lookAgainMsecs = 30 * 1000;
 constexpr int messageMsecs = 10 * 1000;
+// The X11 platform's own signal when a tray appears (or goes): a panel starting after the program.
+const char* const trayChangedSignal = "systemTrayWindowChanged(QScreen*)";
 } // namespace
 
 TrayIcon::TrayIcon(QWidget& window, const QList<QAction*>& actions, QObject* parent)
@@ -17,7 +19,6 @@ TrayIcon::TrayIcon(QWidget& window, const QList<QAction*>& actions, QObject* par
     , window(window)
     , trayIcon(new QSystemTrayIcon(this))
     , menu(new QMenu)
-    , lookAgain(new QTimer(this))
 {
     menu->addActions(actions);
     // Beenden stands apart, as in every tray menu.
@@ -28,8 +29,6 @@ TrayIcon::TrayIcon(QWidget& window, const QList<QAction*>& actions, QObject* par
         if (reason == QSystemTrayIcon::Trigger)
             toggleWindow();
     });
-    lookAgain->setInterval(lookAgainMsecs);
-    connect(lookAgain, &QTimer::timeout, this, &TrayIcon::showWhereAvailable);
     showStatus(DayStatus());
 }
 
@@ -46,7 +45,6 @@ void TrayIcon::setEnabled(bool on)
         showWhereAvailable();
         return;
     }
-    lookAgain->stop();
     trayIcon->hide();
 }
 
@@ -59,12 +57,20 @@ void TrayIcon::showWhereAvailable()
 {
     if (!enabled || trayIcon->isVisible())
         return;
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        lookAgain->start();
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        trayIcon->show();
         return;
     }
-    lookAgain->stop();
-    trayIcon->show();
+    if (waitingForTray)
+        return;
+    // Told by the X server, not looked for: where no platform tells, the icon waits for the next start.
+    auto* platform = reinterpret_cast<QObject*>(QGuiApplication::platformNativeInterface());
+    const int trayChanged = platform ? platform->metaObject()->indexOfSignal(trayChangedSignal) : -1;
+    if (trayChanged < 0)
+        return;
+    waitingForTray = true;
+    connect(platform, platform->metaObject()->method(trayChanged), this,
+            metaObject()->method(metaObject()->indexOfSlot("showWhereAvailable()")));
 }
 
 QColor TrayIcon::colourOf(const DayStatus& status)

@@ -9,12 +9,11 @@
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
-class QTimer;
 class QWidget;
 
 // The icon in the desktop's tray: the day's status colour with the share of the target, the status
 // line as tooltip, a click shows or hides the main window, and a menu of the main window's actions.
-// Where the desktop has no tray it stays hidden, and looks again now and then, since at login the
+// Where the desktop has no tray it stays hidden until the X server tells of one, since at login the
 // panel may come up after the program.
 class TrayIcon : public QObject {
     Q_OBJECT
@@ -38,15 +37,17 @@ public:
     static inline const QColor belowTargetColour{255, 0, 0};
     static inline const QColor targetReachedColour{0, 224, 56};
 
-private:
+private slots:
     void showWhereAvailable();
+
+private:
     void toggleWindow();
 
     QWidget& window;
     QSystemTrayIcon* trayIcon = nullptr;
     QMenu* menu = nullptr;
-    QTimer* lookAgain = nullptr;
     bool enabled = false;
+    bool waitingForTray = false;
     QColor shownColour;
     int shownPercent = -1;
 };

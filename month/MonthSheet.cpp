@@ -3,6 +3,7 @@
 #include "FlexBalance.h"
 #include "LogRows.h"
 #include "MonthTargets.h"
+#include "PublicHolidays.h"
 #include "TimeStrings.h"
 
 #include <QCoreApplication>
@@ -13,12 +14,23 @@ const int comeColumn = 1;
 const int goColumn = 2;
 const int jobColumn = 4;
 
+// A row stays a few lines high however many records its day has, so that a page lays it out at once.
+QString shownLines(QStringList lines)
+{
+    if (lines.size() > MonthSheet::mostLines) {
+        const qsizetype hidden = lines.size() - (MonthSheet::mostLines - 1);
+        lines.resize(MonthSheet::mostLines - 1);
+        lines << QCoreApplication::translate("MonthSheet", "… %n weitere", nullptr, int(hidden));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString joinedField(const MonthSheet::Row& row, int column)
 {
     QStringList lines;
     for (const DayBook::Entry& entry : row.entries)
         lines << entry.fields.at(column);
-    return lines.join(QLatin1Char('\n'));
+    return shownLines(lines);
 }
 } // namespace
 
@@ -64,6 +76,11 @@ QString MonthSheet::title() const
            QString::number(first.year());
 }
 
+QString MonthSheet::calendarNote() const
+{
+    return PublicHolidays::knowsYear(first.year()) ? QString() : PublicHolidays::unknownYearText(first.year());
+}
+
 QString MonthSheet::dateText(const QDate& date)
 {
     QString weekday = QLocale(QLocale::German).standaloneDayName(date.dayOfWeek(), QLocale::ShortFormat);
@@ -90,10 +107,13 @@ QString MonthSheet::noteText(const Row& row)
     if (row.missing)
         notes << QCoreApplication::translate("MonthSheet", "fehlt");
     for (const DayBook::Entry& entry : row.entries) {
-        if (!entry.fields.at(jobColumn).isEmpty())
-            notes << entry.fields.at(jobColumn);
+        const QString& note = entry.fields.at(jobColumn);
+        if (note.size() > longestNote)
+            notes << note.left(longestNote - 1) + QChar(0x2026);
+        else if (!note.isEmpty())
+            notes << note;
     }
-    return notes.join(QLatin1Char('\n'));
+    return shownLines(notes);
 }
 
 QString MonthSheet::durationText(qint64 minutes)

@@ -45,12 +45,18 @@ public:
 
     // "Oktober 2004".
     QString title() const;
+    // What the sheet says of a year whose holidays the calendar does not know; empty for the others.
+    QString calendarNote() const;
     // "Do 14.10.2004", the weekday in German whatever the system speaks.
     static QString dateText(const QDate& date);
-    // The columns of a row as the view and the page print them; several records one per line.
+    // The columns of a row as the view and the page print them; several records one per line, at
+    // most mostLines of them, the last saying how many more there are. A note longer than
+    // longestNote characters ends in "…" there; the log keeps it whole.
     static QString comeText(const Row& row);
     static QString goText(const Row& row);
     static QString noteText(const Row& row);
+    static constexpr int longestNote = 80;
+    static constexpr int mostLines = 10;
     // "8:45"; overtime and balances carry their sign: "+1:15", "-0:30", "+0:00".
     static QString durationText(qint64 minutes);
     static QString signedText(qint64 minutes);

@@ -11,6 +11,7 @@
 #include "SettingsStore.h"
 #include "TimesheetDocument.h"
 #include "TimesheetName.h"
+#include "WindowPlace.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -41,6 +42,7 @@ MonthWindow::MonthWindow(const Clock& clock, QWidget* parent)
 {
     setObjectName(QStringLiteral("month"));
     setWindowTitle(tr("Monatsübersicht"));
+    WindowPlace::keep(this, QStringLiteral("month"));
 }
 
 MonthWindow::~MonthWindow() = default;
@@ -76,6 +78,8 @@ void MonthWindow::showMonth(const QDate& month)
     }
     fillTable();
     fillTotals();
+    calendarNote->setText(shownSheet->calendarNote());
+    calendarNote->setVisible(!calendarNote->text().isEmpty());
     const BalanceSeries series(log->book(), shownMonth, clock.currentDate());
     balanceChart->setSeries(series.days(), series.months());
 }
@@ -97,7 +101,7 @@ void MonthWindow::monthChosen()
 
 void MonthWindow::build()
 {
-    resize(1140, 680);
+    resize(1000, 680);
     // Built in the order Tab visits them: the chooser, the days, the chart, the buttons.
     QWidget* chooser = buildChooser();
     table = new QTableWidget(0, 7, this);
@@ -135,8 +139,14 @@ void MonthWindow::build()
         totalValues << value;
     }
 
+    // A month the holiday calendar does not know says so instead of showing its holidays as workdays.
+    calendarNote = new QLabel(this);
+    calendarNote->setObjectName(QStringLiteral("calendarNote"));
+    calendarNote->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chooser);
+    layout->addWidget(calendarNote);
     layout->addWidget(splitter, 1);
     layout->addWidget(totals);
     layout->addWidget(buildButtons());
@@ -229,6 +239,9 @@ void MonthWindow::fillTable()
                 item->setBackground(shade);
             if (column == 5 && !row.entries.isEmpty())
                 item->setForeground(row.overtimeMinutes < 0 ? debitText : creditText);
+            // On a small screen the last column is narrow; its whole text is a pointer away.
+            if (column == texts.size() - 1)
+                item->setToolTip(texts.at(column));
             table->setItem(r, column, item);
         }
     }

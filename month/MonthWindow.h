@@ -67,5 +67,6 @@ private:
     QSpinBox* yearBox = nullptr;
     QTableWidget* table = nullptr;
     QList<QLabel*> totalValues;
+    QLabel* calendarNote = nullptr;
     BalanceChart* balanceChart = nullptr;
 };

@@ -58,6 +58,10 @@ void TimesheetDocument::build(QTextDocument& document, const MonthSheet& sheet, 
     cursor.insertBlock();
     cursor.insertText(tr("Name: %1").arg(name), QTextCharFormat());
     cursor.insertBlock();
+    if (!sheet.calendarNote().isEmpty()) {
+        cursor.insertText(sheet.calendarNote());
+        cursor.insertBlock();
+    }
 
     addDays(cursor, sheet);
     cursor.movePosition(QTextCursor::End);

@@ -1,6 +1,7 @@
 #include "RecoveryDialog.h"
 
 #include "RunningDay.h"
+#include "WindowPlace.h"
 
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
@@ -22,6 +23,7 @@ RecoveryDialog::RecoveryDialog(const RecoveryQuestion::Request& request)
     , chosen(request.offerKeepRunning ? RecoveryQuestion::Choice::KeepRunning : RecoveryQuestion::Choice::Record)
 {
     setObjectName(QStringLiteral("recovery"));
+    WindowPlace::keep(this, QStringLiteral("recovery"));
     setWindowTitle(request.caption);
     setModal(true);
 

@@ -52,7 +52,7 @@ RecoveryQuestion::Request RecoveryQuestion::arrivalRequestFor(QWidget* parent, c
         suggested = now;
     const QDateTime arrival = RunningDay::inZoneOf(day.arrival(), now);
     const QString text = tr("Der laufende Tag hat am %1 um %2 begonnen, und das liegt in der Zukunft: die Uhr ging "
-                            "bei \"Kommt\" wohl vor.\nWann bist du gekommen?")
+                            "bei \"Kommt\" wohl vor.\nWann bist Du gekommen?")
                              .arg(arrival.toString(QStringLiteral("dd.MM.yyyy")), day.arrivalText());
     return {parent, tr("Ankunft in der Zukunft"), text, earliest, now, suggested, false};
 }
@@ -69,7 +69,7 @@ RecoveryQuestion::Request RecoveryQuestion::requestFor(QWidget* parent, const Ru
         go = latest;
     const QDate date = day.arrival().date();
     const QString weekday = QLocale(QLocale::German).standaloneDayName(date.dayOfWeek(), QLocale::LongFormat);
-    const QString text = tr("Der Tag vom %1, %2 läuft seit %3 und wurde nicht beendet.\nWann bist du gegangen?")
+    const QString text = tr("Der Tag vom %1, %2 läuft seit %3 und wurde nicht beendet.\nWann bist Du gegangen?")
                              .arg(weekday, date.toString(QStringLiteral("dd.MM.yyyy")), day.arrivalText());
     return {parent, tr("Vergessen zu gehen?"), text, earliest, latest, go, offerKeepRunning};
 }

@@ -12,7 +12,7 @@ packages=(
 # benchmark's X library), a clock set ahead, the checks of the installed files and the Debian
 # package, the text of the written PDFs, and two Syncthing instances with curl for their REST API.
 test_packages=(
-    xvfb xauth xdotool x11-utils libxcb1-dev faketime
+    xvfb xauth xdotool x11-utils libxcb1-dev faketime libx11-dev libxdamage-dev trayer
     desktop-file-utils appstream man-db dpkg-dev file poppler-utils lintian
     syncthing curl
 )

@@ -2,6 +2,7 @@
 
 #include "DesktopSettingsBox.h"
 #include "Latin1Validator.h"
+#include "WindowPlace.h"
 #include "WorkTimePage.h"
 
 #include <QCheckBox>
@@ -47,6 +48,7 @@ Settings::Settings(QWidget* parent, const QString& name, bool modal, Qt::WindowF
     setModal(modal);
     resize(540, 340);
     setWindowTitle(tr("Einstellungen"));
+    WindowPlace::keep(this, QStringLiteral("settings"));
 }
 
 void Settings::ensureBuilt()

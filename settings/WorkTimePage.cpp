@@ -1,6 +1,8 @@
 #include "WorkTimePage.h"
 
 #include "PublicHolidays.h"
+#include "RangeValidator.h"
+#include "SettingsCheck.h"
 #include "TimeStrings.h"
 
 #include <QCheckBox>
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTimeEdit>
 
@@ -59,9 +60,7 @@ void WorkTimePage::buildPlan()
     planEnabled->setObjectName(QStringLiteral("planEnabled"));
     grid->addWidget(planEnabled, 1, 0, 1, 7);
     const QStringList days{tr("Mo"), tr("Di"), tr("Mi"), tr("Do"), tr("Fr"), tr("Sa"), tr("So")};
-    // Decimal hours as in the hours field, with point or comma.
-    auto* hoursValidator =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}([.,]\\d{0,2})?")), box);
+    auto* hoursValidator = RangeValidator::dayHours(box);
     for (int day = 0; day < 7; ++day) {
         grid->addWidget(new QLabel(days.at(day), box), 2, day, Qt::AlignHCenter);
         planHours[size_t(day)] = new QLineEdit(box);
@@ -201,8 +200,7 @@ void WorkTimePage::buildBalance()
     openingLabel->setBuddy(openingBalance);
     openingBalance->setObjectName(QStringLiteral("openingBalance"));
     openingBalance->setToolTip(tr("Stand des Kontos vor dem ersten Tag, zum Beispiel +12:34 oder -3:00"));
-    openingBalance->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?\\d{0,6}(:\\d{0,2})?")), box));
+    openingBalance->setValidator(RangeValidator::openingBalance(box));
     grid->addWidget(openingBalance, 0, 1);
     openingDateEnabled = new QCheckBox(tr("gilt ab"), box);
     openingDateEnabled->setObjectName(QStringLiteral("openingDateEnabled"));
@@ -279,7 +277,7 @@ FlexSettings WorkTimePage::values() const
     settings.plans.setPlan(shownPeriod, shownPlan());
     settings.dayChange = dayChange->time();
     settings.legalBreaks = legalBreaks->isChecked();
-    settings.openingMinutes = timeTextMinutes(openingBalance->text());
+    settings.openingMinutes = SettingsCheck::balanceMinutes(openingBalance->text());
     if (openingDateEnabled->isChecked())
         settings.openingDate = openingDate->date();
     settings.land = land->currentData().toString();

@@ -27,6 +27,11 @@ public:
     void refresh(const QDateTime& arrival, qint64 nowMsecs);
     // A resumed day counts as seen at msecs: its next refresh comes refreshSeconds later.
     void seenAt(qint64 msecs) { savedMsecs = msecs; }
+    // When refresh() next writes.
+    QDateTime nextRefresh() const
+    {
+        return QDateTime::fromMSecsSinceEpoch(savedMsecs + refreshSeconds * 1000, Qt::UTC);
+    }
     void remove() const { file.remove(); }
 
 signals:

@@ -1,5 +1,6 @@
 #include "LeaveSettings.h"
 
+#include "SettingsReader.h"
 #include "SettingsStore.h"
 
 #include <QRegularExpression>
@@ -23,28 +24,39 @@ bool isDayCount(double days)
 {
     return days >= 0 && days <= LeaveSettings::maxDays && std::floor(days * 2) == days * 2;
 }
+
+QString expiryText(const LeavePolicy& policy)
+{
+    return QDate(2000, policy.expiryMonth, policy.expiryDay).toString(QStringLiteral("MM-dd"));
+}
 } // namespace
 
 LeavePolicy LeaveSettings::fromStore(const SettingsStore& store)
 {
+    SettingsReader reader(store);
+    return read(reader);
+}
+
+LeavePolicy LeaveSettings::read(SettingsReader& reader)
+{
     LeavePolicy policy;
-    // The INI format reads a hand-typed "27,5" as a list; joined again it is the text typed.
-    const QVariant entitlement = store.value(entitlementKey);
-    policy.entitlement = periods(entitlement.typeId() == QMetaType::QStringList
-                                     ? entitlement.toStringList().join(QLatin1Char(','))
-                                     : entitlement.toString());
-    const QDate start = QDate::fromString(store.value(employedKey).toString().trimmed(), Qt::ISODate);
-    if (start.isValid() && inRange(start.year()))
-        policy.employedSince = start;
+    // The reader joins a hand-typed "27,5", which the INI format reads as a list, to the text typed.
+    const QString entitlement = reader.text(entitlementKey);
+    policy.entitlement = periods(entitlement);
+    if (entitlement.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() != policy.entitlement.size())
+        reader.refuse(entitlementKey, tr("Jahr:Tage wie 2025:30, durch Leerzeichen getrennt"),
+                      periodsText(policy.entitlement));
+    policy.employedSince = reader.date(employedKey, firstYear, lastYear);
     // Read in a leap year, so that 29 February is a day one can choose.
-    const QDate expiry =
-        QDate::fromString(QStringLiteral("2000-") + store.value(expiryKey).toString().trimmed(), Qt::ISODate);
+    const QString expiryDay = reader.text(expiryKey);
+    const QDate expiry = QDate::fromString(QStringLiteral("2000-") + expiryDay, Qt::ISODate);
     if (expiry.isValid()) {
         policy.expiryMonth = expiry.month();
         policy.expiryDay = expiry.day();
+    } else if (!expiryDay.isEmpty()) {
+        reader.refuse(expiryKey, tr("ein Tag MM-TT"), expiryText(LeavePolicy()));
     }
-    const QString kept = store.value(keptKey).toString().trimmed().toLower();
-    policy.carryKept = kept == QLatin1String("true") || kept == QLatin1String("1");
+    policy.carryKept = reader.flag(keptKey, false);
     return policy;
 }
 
@@ -55,7 +67,7 @@ void LeaveSettings::toStore(const LeavePolicy& policy, SettingsStore& store)
         store.setValue(employedKey, policy.employedSince.toString(Qt::ISODate));
     else
         store.remove(employedKey);
-    store.setValue(expiryKey, QDate(2000, policy.expiryMonth, policy.expiryDay).toString(QStringLiteral("MM-dd")));
+    store.setValue(expiryKey, expiryText(policy));
     store.setValue(keptKey, policy.carryKept);
 }
 

@@ -51,9 +51,9 @@ qint64 SettingsReader::balanceMinutes(const QString& key, qint64 fallback)
     if (!store.value(key).isValid())
         return fallback;
     const QString value = text(key);
-    static const QRegularExpression form(QStringLiteral("^[+-]?\\d{1,9}:[0-5]\\d$"));
+    static const QRegularExpression form(QStringLiteral("^[+-]?\\d{1,9}(:[0-5]\\d)?$"));
     if (form.match(QString(value).remove(QLatin1Char(' '))).hasMatch()) {
-        const qint64 minutes = timeTextMinutes(value);
+        const qint64 minutes = SettingsCheck::balanceMinutes(value);
         if (SettingsCheck::isOpeningMinutes(minutes))
             return minutes;
     }
@@ -64,15 +64,18 @@ qint64 SettingsReader::balanceMinutes(const QString& key, qint64 fallback)
 
 QDate SettingsReader::calendarDate(const QString& key)
 {
+    return date(key, PublicHolidays::firstYear, PublicHolidays::lastYear);
+}
+
+QDate SettingsReader::date(const QString& key, int firstYear, int lastYear)
+{
     const QString value = text(key);
     if (value.isEmpty())
         return QDate();
     const QDate date = QDate::fromString(value, Qt::ISODate);
-    if (SettingsCheck::isCalendarDate(date))
+    if (date.isValid() && date.year() >= firstYear && date.year() <= lastYear)
         return date;
-    note(key, value,
-         tr("ein Datum JJJJ-MM-TT von %1 bis %2").arg(PublicHolidays::firstYear).arg(PublicHolidays::lastYear),
-         tr("kein Datum"));
+    note(key, value, tr("ein Datum JJJJ-MM-TT von %1 bis %2").arg(firstYear).arg(lastYear), tr("kein Datum"));
     return QDate();
 }
 
@@ -111,6 +114,26 @@ int SettingsReader::count(const QString& key, int most)
     return 0;
 }
 
+QRect SettingsReader::windowRect(const QString& key)
+{
+    const QVariant value = store.value(key);
+    if (!value.isValid())
+        return QRect();
+    const QRect rect = value.toRect();
+    if (value.typeId() == QMetaType::QRect && isWindowRect(rect))
+        return rect;
+    note(key, value.toString(), tr("ein Fenster auf dem Bildschirm"), tr("die Voreinstellung"));
+    return QRect();
+}
+
+bool SettingsReader::isWindowRect(const QRect& rect)
+{
+    // Far beyond any desktop of screens side by side.
+    constexpr int farthest = 100000;
+    return rect.isValid() && rect.width() <= farthest && rect.height() <= farthest && qAbs(rect.x()) <= farthest &&
+           qAbs(rect.y()) <= farthest;
+}
+
 void SettingsReader::checkConfiguration(const Configuration& config, const QString& fileName)
 {
     const Configuration defaults = Configuration::defaults();
@@ -120,6 +143,11 @@ void SettingsReader::checkConfiguration(const Configuration& config, const QStri
     if (!SettingsCheck::isUsableHours(config.autoStopHours))
         note(tr("Auto-Stop (Zeile 4 von %1)").arg(fileName), config.autoStopHours, SettingsCheck::hoursRange(),
              defaults.autoStopHours);
+}
+
+void SettingsReader::refuse(const QString& key, const QString& range, const QString& applies)
+{
+    note(key, text(key), range, applies);
 }
 
 void SettingsReader::note(const QString& name, const QString& found, const QString& range, const QString& applies)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -25,16 +26,25 @@ public:
     qint64 balanceMinutes(const QString& key, qint64 fallback);
     // An ISO date within the holiday calendar's years; invalid when not there or wrong.
     QDate calendarDate(const QString& key);
+    // An ISO date within the given years; invalid when not there or wrong.
+    QDate date(const QString& key, int firstYear, int lastYear);
     // A Land's code in capitals, or none.
     QString land(const QString& key);
     // A time of day "HH:mm".
     QTime timeOfDay(const QString& key, const QTime& fallback);
     // A number of entries, 0 to most.
     int count(const QString& key, int most);
+    // A window's place and size; invalid when not there or beyond any screen.
+    QRect windowRect(const QString& key);
+    static bool isWindowRect(const QRect& rect);
 
     // The nine-line file's hours, which are checked where they are used: noted here when a use
     // would not take them as they are.
     void checkConfiguration(const Configuration& config, const QString& fileName);
+
+    // The value's text, and a value a reader of its own found wrong: noted like the others.
+    QString text(const QString& key) const;
+    void refuse(const QString& key, const QString& range, const QString& applies);
 
     // One line per wrong value, naming it.
     const QStringList& wrongValues() const { return wrong; }
@@ -42,7 +52,6 @@ public:
     QString report() const;
 
 private:
-    QString text(const QString& key) const;
     void note(const QString& name, const QString& found, const QString& range, const QString& applies);
 
     const SettingsStore& store;

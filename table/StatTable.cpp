@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "SplitDayOffer.h"
 #include "TimeStrings.h"
+#include "WindowPlace.h"
 
 #include "deleteRowsIcon.xpm"
 #include "insertRowIcon.xpm"
@@ -45,6 +46,7 @@ StatTable::StatTable(QWidget* parent, const QString& name, bool modal, Qt::Windo
     setModal(modal);
     resize(596, 480);
     setWindowTitle(tr("Übersicht"));
+    WindowPlace::keep(this, QStringLiteral("table"));
 }
 
 void StatTable::ensureBuilt()

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,8 @@ class TestAbsence : public QObject {
 
 private slots:
     void dialogKeepsTheRangeInOrder();
+    void rangeOutsideTheHolidayCalendarIsSaid_data();
+    void rangeOutsideTheHolidayCalendarIsSaid();
     void nothingToWriteIsSaid();
     void unwritableLogIsReported();
 };
@@ -42,6 +45,33 @@ void TestAbsence::dialogKeepsTheRangeInOrder()
     dialog.toEdit->setDate(QDate(2025, 3, 14));
     dialog.toEdit->setDate(QDate(2025, 3, 1));
     QCOMPARE(dialog.from(), QDate(2025, 3, 1));
+}
+
+void TestAbsence::rangeOutsideTheHolidayCalendarIsSaid_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("known years") << QDate(1990, 1, 1) << QDate(2025, 3, 5) << QString();
+    QTest::newRow("before the calendar") << QDate(1985, 5, 1) << QDate(1985, 5, 3)
+                                         << "Für 1985 kennt Stempuhr keine Feiertage (nur für 1990 bis 2999).";
+    QTest::newRow("reaching into it") << QDate(1989, 12, 27) << QDate(1990, 1, 5)
+                                      << "Für 1989 kennt Stempuhr keine Feiertage (nur für 1990 bis 2999).";
+    QTest::newRow("after it") << QDate(2999, 12, 30) << QDate(3000, 1, 2)
+                              << "Für 3000 kennt Stempuhr keine Feiertage (nur für 1990 bis 2999).";
+}
+
+void TestAbsence::rangeOutsideTheHolidayCalendarIsSaid()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, said);
+    AbsenceDialog dialog(QDate(2025, 3, 5));
+    dialog.show();
+    dialog.toEdit->setDate(to);
+    dialog.fromEdit->setDate(from);
+    QCOMPARE(dialog.calendarNote->text(), said);
+    QCOMPARE(dialog.calendarNote->isVisible(), !said.isEmpty());
 }
 
 void TestAbsence::nothingToWriteIsSaid()

@@ -189,7 +189,7 @@ void TestAccessibility::namesOfControls_data()
     QTest::newRow("go time") << "recovery"
                              << "goTimeEdit"
                              << "Der Tag vom Mittwoch, 13.10.2004 läuft seit 08:00:00 und wurde nicht beendet.\n"
-                                "Wann bist du gegangen?";
+                                "Wann bist Du gegangen?";
     QTest::newRow("timesheet name") << "mySettings"
                                     << "LineEditName"
                                     << "Name";

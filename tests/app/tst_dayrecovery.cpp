@@ -46,6 +46,7 @@ private slots:
     void sleepGap_data();
     void sleepGap();
     void sleepQuestionAsksOnce();
+    void clockSetForwardIsNoSleep();
     void clockSetBackWhileRunning();
     void stateFollowsTheDay();
     void gehtRecordsBeforeMarkingClosed();
@@ -172,7 +173,7 @@ void TestDayRecovery::forgottenDayAtStart()
     const RecoveryQuestion::Request question = f.recoveries->requests.first();
     QCOMPARE(question.caption, QStringLiteral("Vergessen zu gehen?"));
     QCOMPARE(question.text, QStringLiteral("Der Tag vom Mittwoch, 13.10.2004 läuft seit 08:00:00 und wurde nicht "
-                                           "beendet.\nWann bist du gegangen?"));
+                                           "beendet.\nWann bist Du gegangen?"));
     QCOMPARE(question.earliest, berlin(2004, 10, 13, 8, 0));
     QCOMPARE(question.latest, berlin(2004, 10, 13, 18, 0));
     QCOMPARE(question.suggested, berlin(2004, 10, 13, offered.hour(), offered.minute(), offered.second()));
@@ -279,6 +280,8 @@ void TestDayRecovery::recordedDayIsClosedAtStart()
 void TestDayRecovery::sleepGap_data()
 {
     QTest::addColumn<int>("gapSeconds");
+    // Suspended, or awake without a tick (hidden, the next change hours away).
+    QTest::addColumn<bool>("suspended");
     QTest::addColumn<int>("choice");
     QTest::addColumn<QList<int>>("boxAnswers");
     QTest::addColumn<bool>("asks");
@@ -286,18 +289,23 @@ void TestDayRecovery::sleepGap_data()
     QTest::addColumn<QByteArray>("log");
     const QByteArray noon = "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job;
     QTest::newRow("10 minutes: no question")
-        << 600 << int(Choice::Record) << QList<int>() << false << true << QByteArray();
-    QTest::newRow("Eintragen the last tick") << 601 << int(Choice::Record) << QList<int>() << true << false << noon;
+        << 600 << true << int(Choice::Record) << QList<int>() << false << true << QByteArray();
+    QTest::newRow("Eintragen the last tick")
+        << 601 << true << int(Choice::Record) << QList<int>() << true << false << noon;
     QTest::newRow("Weiterlaufen counts the gap")
-        << 11 * 60 << int(Choice::KeepRunning) << QList<int>() << true << true << QByteArray();
-    QTest::newRow("Verwerfen") << 11 * 60 << int(Choice::Discard) << QList<int>{0} << true << false << QByteArray();
+        << 11 * 60 << true << int(Choice::KeepRunning) << QList<int>() << true << true << QByteArray();
+    QTest::newRow("Verwerfen") << 11 * 60 << true << int(Choice::Discard) << QList<int>{0} << true << false
+                               << QByteArray();
     QTest::newRow("overnight: no automatic stop first")
-        << 19 * 3600 << int(Choice::Record) << QList<int>() << true << false << noon;
+        << 19 * 3600 << true << int(Choice::Record) << QList<int>() << true << false << noon;
+    QTest::newRow("hidden for hours, awake: no question")
+        << 3 * 3600 << false << int(Choice::Record) << QList<int>() << false << true << QByteArray();
 }
 
 void TestDayRecovery::sleepGap()
 {
     QFETCH(int, gapSeconds);
+    QFETCH(bool, suspended);
     QFETCH(int, choice);
     QFETCH(QList<int>, boxAnswers);
     QFETCH(bool, asks);
@@ -311,7 +319,10 @@ void TestDayRecovery::sleepGap()
         f.tick();
     }
     QVERIFY(f.recoveries->requests.isEmpty());
-    f.clock->advanceSeconds(gapSeconds);
+    if (suspended)
+        f.clock->suspendSeconds(gapSeconds);
+    else
+        f.clock->advanceSeconds(gapSeconds);
     f.recoveries->answers << RecoveryQuestion::Answer{Choice(choice), berlin(2004, 10, 14, 12, 0)};
     f.boxes->answers = boxAnswers;
     f.tick();
@@ -338,7 +349,7 @@ void TestDayRecovery::sleepQuestionAsksOnce()
     f.clock->set(berlin(2004, 10, 14, 8, 0));
     f.startWith(config());
     f.clickComeGo();
-    f.clock->advanceSeconds(3600);
+    f.clock->suspendSeconds(3600);
     // Ticks during the open question are ignored; the user answers a quarter of an hour later.
     f.recoveries->onShow = [&](const RecoveryQuestion::Request&) {
         f.tick();
@@ -350,6 +361,23 @@ void TestDayRecovery::sleepQuestionAsksOnce()
     f.tick();
     QCOMPARE(f.recoveries->requests.size(), 1);
     QCOMPARE(statusText(), QStringLiteral("-6:14 [seit 08:00:00]"));
+}
+
+void TestDayRecovery::clockSetForwardIsNoSleep()
+{
+    f.clock->set(berlin(2004, 10, 14, 8, 0));
+    f.startWith(config());
+    f.clickComeGo();
+    f.clock->set(berlin(2004, 10, 14, 9, 0));
+    f.tick();
+    QVERIFY(f.recoveries->requests.isEmpty());
+    QCOMPARE(statusText(), QStringLiteral("-6:30 [seit 08:00:00]"));
+    // A suspend afterwards still counts from the tick before it, not from the clock's jump.
+    f.clock->suspendSeconds(11 * 60);
+    f.recoveries->answers << RecoveryQuestion::Answer{Choice::KeepRunning, QDateTime()};
+    f.tick();
+    QCOMPARE(f.recoveries->requests.size(), 1);
+    QCOMPARE(f.recoveries->requests.first().suggested, berlin(2004, 10, 14, 9, 0));
 }
 
 void TestDayRecovery::clockSetBackWhileRunning()

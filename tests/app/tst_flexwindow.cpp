@@ -33,6 +33,7 @@ private slots:
     void dayRecordedWhileTheLogIsReadCounts();
     void balanceFitsBesideTheMenus();
     void runningDayInTheToolTips();
+    void yearOutsideTheHolidayCalendarIsSaid();
     void brokenSettingsFileMeansDefaults();
     void wrongValuesAreToldOnceAndNeverRecorded_data();
     void wrongValuesAreToldOnceAndNeverRecorded();
@@ -129,6 +130,22 @@ void TestFlexWindow::balanceFitsBesideTheMenus()
     auto* extension = f.child<QMenuBar>("My menu bar")->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(extension);
     QVERIFY(!extension->isVisible());
+}
+
+void TestFlexWindow::yearOutsideTheHolidayCalendarIsSaid()
+{
+    // A clock far behind: its year's holidays, in leave and in the day's target, are unknown.
+    f.clock->set(QDateTime(QDate(1985, 5, 1), QTime(8, 0)));
+    startWith(StempuhrFixture::defaultConfig);
+    f.tick();
+    QVERIFY2(
+        statusToolTip().contains(QStringLiteral("\nFür 1985 kennt Stempuhr keine Feiertage (nur für 1990 bis 2999).")),
+        qPrintable(statusToolTip()));
+    f.window.reset();
+    f.clock->set(QDateTime(QDate(1990, 5, 1), QTime(8, 0)));
+    startWith(StempuhrFixture::defaultConfig);
+    f.tick();
+    QVERIFY2(!statusToolTip().contains(QStringLiteral("Feiertage")), qPrintable(statusToolTip()));
 }
 
 void TestFlexWindow::runningDayInTheToolTips()

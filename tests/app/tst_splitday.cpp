@@ -140,7 +140,7 @@ void TestSplitDay::sleepTakenAsABreak()
     f.clock->set(berlin(14, 12, 0));
     f.tick();
     f.recoveries->answers << RecoveryQuestion::Answer{Choice::Break, {}};
-    f.clock->set(berlin(14, 12, 45));
+    f.clock->suspendSeconds(45 * 60);
     f.tick();
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job);
     QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Geht"));

@@ -133,7 +133,7 @@ void TestCommandLine::queries_data()
                                     << "stempuhr: Ungültiges Jahr: zwanzig (erlaubt sind 1990 bis 2999)\n";
     QTest::newRow("year too early") << QStringList{"--feiertage", "1989"} << QByteArray("closed") << log << QByteArray()
                                     << 2 << ""
-                                    << "stempuhr: Ungültiges Jahr: 1989 (erlaubt sind 1990 bis 2999)\n";
+                                    << "stempuhr: Für 1989 kennt Stempuhr keine Feiertage (nur für 1990 bis 2999).\n";
     QTest::newRow("year missing") << QStringList{"--feiertage"} << QByteArray("closed") << log << QByteArray() << 2
                                   << ""
                                   << "stempuhr: --feiertage braucht ein Jahr, zum Beispiel --feiertage 2025.\n";
@@ -174,7 +174,7 @@ void TestCommandLine::queries_data()
         << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
     QTest::newRow("leave of a wrong year")
         << QStringList{"--urlaub", "25"} << QByteArray("closed") << leaveLog << thirtyDays << 2 << ""
-        << "stempuhr: Ungültiges Jahr: 25 (erlaubt sind 1990 bis 2999)\n";
+        << "stempuhr: Für 25 kennt Stempuhr keine Feiertage (nur für 1990 bis 2999).\n";
     QTest::newRow("leave with two years")
         << QStringList{"--urlaub", "2024", "2025"} << QByteArray("closed") << leaveLog << thirtyDays << 2 << ""
         << "stempuhr: Unerwartetes Argument: 2025\n";

@@ -51,6 +51,8 @@ private slots:
     void recordsBecomeStints();
     void dayTimeline_data();
     void dayTimeline();
+    void hiddenWakeUps_data() { dayTimeline_data(); }
+    void hiddenWakeUps();
     void restPeriodAtKommt_data();
     void restPeriodAtKommt();
     void lawHintsComeOncePerDay();
@@ -121,6 +123,37 @@ void TestWorkdayNotices::dayTimeline()
         const double elapsed = double(at(come).secsTo(clock.currentDateTime())) / 60.0;
         for (Notice notice : notices.tick(elapsed, elapsed >= target, autoStop))
             seen << QString::number(minute) + QLatin1Char(' ') + nameOf(notice);
+    }
+    QCOMPARE(seen, expected);
+}
+
+// A hidden window wakes only when the next notice or the target falls due: the same notices at the
+// same minutes as ticks every minute.
+void TestWorkdayNotices::hiddenWakeUps()
+{
+    QFETCH(QStringList, records);
+    QFETCH(QString, come);
+    QFETCH(bool, lawHints);
+    QFETCH(QStringList, expected);
+    WorkdayNotices notices;
+    notices.setLawHints(lawHints);
+    notices.begin(WorkdayNotices::stints(logOf(records), berlin), at(come));
+
+    const double target = 450;
+    const double autoStop = 600;
+    QStringList seen;
+    double elapsed = 0;
+    QVERIFY(notices.tick(elapsed, false, autoStop).empty());
+    for (int wakeUps = 0; wakeUps < 10; ++wakeUps) {
+        double next = notices.nextDueMinutes(elapsed, autoStop);
+        if (elapsed < target && (next < 0 || target < next))
+            next = target;
+        if (next < 0)
+            break;
+        QVERIFY(next > elapsed);
+        elapsed = next;
+        for (Notice notice : notices.tick(elapsed, elapsed >= target, autoStop))
+            seen << QString::number(elapsed) + QLatin1Char(' ') + nameOf(notice);
     }
     QCOMPARE(seen, expected);
 }

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <sys/stat.h>
@@ -55,6 +56,7 @@ private slots:
     void showsTheDaysOfTheCurrentMonth();
     void chooserMovesBetweenMonths();
     void totalsUnderTheRows();
+    void yearOutsideTheHolidayCalendarIsSaid();
     void chartSeriesCarryTheBalanceBySign();
     void savesThePdfAndTheCsv();
     void failedExportLeavesNoFileAndSaysSo();
@@ -164,6 +166,27 @@ void TestMonthWindow::totalsUnderTheRows()
     // 20 working days of 7.5 hours; the line without a date counts towards the account.
     QCOMPARE(totals, QStringList({QStringLiteral("3"), QStringLiteral("18:30"), QStringLiteral("150:00"),
                                   QStringLiteral("+3:30"), QStringLiteral("+2:45"), QStringLiteral("+6:15")}));
+}
+
+void TestMonthWindow::yearOutsideTheHolidayCalendarIsSaid()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    window->show();
+    auto* note = window->findChild<QLabel*>(QStringLiteral("calendarNote"));
+    QVERIFY(!note->isVisible());
+    // 1 May 1985, a Wednesday: Tag der Arbeit, which the calendar cannot know.
+    window->showMonth(QDate(1985, 5, 1));
+    const QString said = QStringLiteral("Für 1985 kennt Stempuhr keine Feiertage (nur für 1990 bis 2999).");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), said);
+    QTextDocument page;
+    TimesheetDocument::build(page, *window->sheet(), QString());
+    QVERIFY(page.toPlainText().contains(said));
+
+    window->showMonth(QDate(1990, 1, 1));
+    QVERIFY(!note->isVisible());
+    TimesheetDocument::build(page, *window->sheet(), QString());
+    QVERIFY(!page.toPlainText().contains(QStringLiteral("kennt Stempuhr keine Feiertage")));
 }
 
 void TestMonthWindow::chartSeriesCarryTheBalanceBySign()

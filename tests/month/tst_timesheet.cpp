@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void pdfHoldsTheMonthAsSearchableText();
     void documentShowsEveryDayAndRecord();
+    void longNotesAreShortenedInTheRowOnly_data();
+    void longNotesAreShortenedInTheRowOnly();
 
 private:
     QTemporaryDir dir;
@@ -69,6 +71,62 @@ void TestTimesheet::documentShowsEveryDayAndRecord()
     QVERIFY(text.contains(QStringLiteral("13:00:00")));
     QVERIFY(text.contains(QStringLiteral("fehlt")));
     QVERIFY(!text.contains(QStringLiteral("September")));
+}
+
+void TestTimesheet::longNotesAreShortenedInTheRowOnly_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("notShown");
+
+    const QByteArray words = QByteArray("Kundentermin in Augsburg ").repeated(12) + "Ende";
+    const QByteArray word = QByteArray(300, 'x') + "Ende";
+    QTest::newRow("a note in words") << "04.10.2005 (Di);08:00:00;16:30:00;+1:00;" + words + "\n"
+                                     << QStringList{QString::fromLatin1(words.left(79)) + QChar(0x2026)}
+                                     << QStringList{"Ende", QString::fromLatin1(words.left(80))};
+    QTest::newRow("one unbroken word") << "04.10.2005 (Di);08:00:00;16:30:00;+1:00;" + word + "\n"
+                                       << QStringList{QString(79, QLatin1Char('x')) + QChar(0x2026)}
+                                       << QStringList{"Ende", QString(80, QLatin1Char('x'))};
+    QTest::newRow("exactly as long as a row shows")
+        << "04.10.2005 (Di);08:00:00;16:30:00;+1:00;" + QByteArray(80, 'y') + "\n"
+        << QStringList{QString(80, QLatin1Char('y'))} << QStringList{QString(QChar(0x2026))};
+    QByteArray manyRecords;
+    for (int record = 1; record <= 12; ++record)
+        manyRecords += QStringLiteral("04.10.2005 (Di);%1:00:00;%1:30:00;-0:00;Teil %2\n")
+                           .arg(record + 6, 2, 10, QLatin1Char('0'))
+                           .arg(record)
+                           .toLatin1();
+    QTest::newRow("twelve records on a day")
+        << manyRecords << QStringList{"Teil 9\n… 3 weitere", "15:00:00\n… 3 weitere", "15:30:00\n… 3 weitere", "6:00"}
+        << QStringList{"Teil 10", "16:00:00"};
+}
+
+void TestTimesheet::longNotesAreShortenedInTheRowOnly()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+    const QString fileName = dir.filePath(QStringLiteral("long.csv"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(log);
+    file.close();
+    LogRows longRows;
+    QVERIFY(LogFile().load(fileName, QStringLiteral(";"), longRows));
+    const DayBook book(longRows);
+    const MonthSheet sheet(book, targets, 2005, 10, QDate(2005, 10, 20));
+
+    QTextDocument document;
+    TimesheetDocument::build(document, sheet, QString());
+    const QString text = document.toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n'));
+    for (const QString& expected : shown)
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+    for (const QString& unexpected : notShown)
+        QVERIFY2(!text.contains(unexpected), qPrintable(unexpected));
+    QVERIFY(TimesheetDocument::pdf(sheet, QString()).startsWith("%PDF"));
+    // The page shortens, the log keeps every character.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), log);
 }
 
 QTEST_MAIN(TestTimesheet)

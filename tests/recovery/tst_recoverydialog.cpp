@@ -85,7 +85,7 @@ void TestRecoveryDialog::dialogAfterStartUp()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Vergessen zu gehen?"));
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("recoveryText"))->text(),
              QStringLiteral("Der Tag vom Mittwoch, 13.10.2004 läuft seit 08:00:00 und wurde nicht beendet.\n"
-                            "Wann bist du gegangen?"));
+                            "Wann bist Du gegangen?"));
     QCOMPARE(buttonTexts(dialog), QStringList({"&Eintragen", "&Verwerfen"}));
     QVERIFY(buttonNamed(dialog, "&Eintragen")->isDefault());
 

@@ -88,6 +88,9 @@ private slots:
     void widgets();
     void layouts();
     void pageList();
+    void workTimeFieldsRefuseValuesOutsideTheirRange_data();
+    void workTimeFieldsRefuseValuesOutsideTheirRange();
+    void balanceWithoutMinutesIsWholeHours();
     void radioButtonsExclusiveBottomRowFirst();
     void jobDescriptionRefuses253rdCharacter();
     void hideElementsSwitchesPages_data();
@@ -551,6 +554,59 @@ void tst_Settings::initTestCase()
     QVERIFY(home.isValid());
     qputenv("HOME", QFile::encodeName(home.path()));
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+void tst_Settings::workTimeFieldsRefuseValuesOutsideTheirRange_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a day's hours") << "planHours1"
+                                   << "7,5"
+                                   << "7,5";
+    QTest::newRow("a whole day") << "planHours1"
+                                 << "24"
+                                 << "24";
+    QTest::newRow("more than a day") << "planHours1"
+                                     << "25"
+                                     << "2";
+    QTest::newRow("just past the day") << "planHours1"
+                                       << "24.5"
+                                       << "24.";
+    QTest::newRow("a point first") << "planHours1"
+                                   << ".5"
+                                   << ".5";
+    QTest::newRow("a large balance") << "openingBalance"
+                                     << "-10000:00"
+                                     << "-10000:00";
+    QTest::newRow("a balance beyond") << "openingBalance"
+                                      << "+10000:01"
+                                      << "+10000:0";
+    QTest::newRow("far beyond") << "openingBalance"
+                                << "99999"
+                                << "9999";
+}
+
+void tst_Settings::workTimeFieldsRefuseValuesOutsideTheirRange()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    WorkTimePage page;
+    auto* edit = page.findChild<QLineEdit*>(field);
+    QVERIFY(edit);
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), kept);
+}
+
+void tst_Settings::balanceWithoutMinutesIsWholeHours()
+{
+    WorkTimePage page;
+    page.openingBalance->setText(QStringLiteral("-12"));
+    QCOMPARE(page.values().openingMinutes, -720);
+    page.openingBalance->setText(QStringLiteral("+1:05"));
+    QCOMPARE(page.values().openingMinutes, 65);
 }
 
 QTEST_MAIN(tst_Settings)

@@ -121,13 +121,14 @@ void TestFlexSettings::valuesAreHeldToTheirRanges_data()
                                     << QStringList{"plan/mo", "balance/opening", "balance/from"};
     QTest::newRow("no numbers") << QByteArray("[plan]\nmo=nan\n[balance]\nopening=inf\nfrom=morgen\n") << "7.5" << 0LL
                                 << QDate() << QStringList{"plan/mo", "balance/opening", "balance/from"};
+    QTest::newRow("balance in whole hours")
+        << QByteArray("[balance]\nopening=-12\n") << "7.5" << -720LL << QDate() << QStringList();
     QTest::newRow("balance not hours and minutes")
         << QByteArray("[balance]\nopening=1:75\n") << "7.5" << 0LL << QDate() << QStringList{"balance/opening"};
     QTest::newRow("periods and day change") << QByteArray("[periods]\ncount=100000\n[day]\nchange=25:00\n") << "7.5"
                                             << 0LL << QDate() << QStringList{"periods/count", "day/change"};
-    QTest::newRow("a period before the calendar")
-        << QByteArray("[periods]\ncount=1\n1\\from=1985-01-01\n1\\mo=30\n") << "7.5" << 0LL << QDate()
-        << QStringList{"periods/1/from"};
+    QTest::newRow("a period before the calendar") << QByteArray("[periods]\ncount=1\n1\\from=1985-01-01\n1\\mo=30\n")
+                                                  << "7.5" << 0LL << QDate() << QStringList{"periods/1/from"};
     QTest::newRow("negative target") << QByteArray("[plan]\nmo=-5\n") << "7.5" << 0LL << QDate()
                                      << QStringList{"plan/mo"};
 }

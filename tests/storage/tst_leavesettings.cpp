@@ -1,4 +1,5 @@
 #include "LeaveSettings.h"
+#include "SettingsReader.h"
 #include "SettingsStore.h"
 
 #include <QFile>
@@ -45,24 +46,24 @@ void TestLeaveSettings::valuesAreChecked_data()
     QTest::addColumn<QDate>("employedSince");
     QTest::addColumn<QDate>("expiry2026");
     QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("wrong");
 
-    QTest::newRow("nothing set") << QByteArray() << "" << QDate() << QDate(2026, 3, 31) << false;
+    QTest::newRow("nothing set") << QByteArray() << "" << QDate() << QDate(2026, 3, 31) << false << 0;
     QTest::newRow("not an INI file") << QByteArray("\x01\x02 garbage = = [[[\n\xff\xfe") << "" << QDate()
-                                     << QDate(2026, 3, 31) << false;
+                                     << QDate(2026, 3, 31) << false << 0;
     QTest::newRow("good values") << QByteArray("[leave]\nentitlement=2027:28 2025:30\nemployedSince=2020-02-01\n"
                                                "expiry=06-30\ncarryKept=true\n")
-                                 << "2025:30 2027:28" << QDate(2020, 2, 1) << QDate(2026, 6, 30) << true;
+                                 << "2025:30 2027:28" << QDate(2020, 2, 1) << QDate(2026, 6, 30) << true << 0;
     QTest::newRow("bad periods left out, comma taken")
         << QByteArray("[leave]\nentitlement=2025:30 viel 1800:20 2026:-3 2027:400 2028:27,5 2029:27.3 20300:1\n")
-        << "2025:30 2028:27.5" << QDate() << QDate(2026, 3, 31) << false;
-    QTest::newRow("a year twice keeps the later")
-        << QByteArray("[leave]\nentitlement=2025:30 2025:25\n") << "2025:25" << QDate() << QDate(2026, 3, 31)
-        << false;
+        << "2025:30 2028:27.5" << QDate() << QDate(2026, 3, 31) << false << 1;
+    QTest::newRow("a year twice keeps the later") << QByteArray("[leave]\nentitlement=2025:30 2025:25\n") << "2025:25"
+                                                  << QDate() << QDate(2026, 3, 31) << false << 1;
     QTest::newRow("impossible dates and flag")
         << QByteArray("[leave]\nemployedSince=2025-02-30\nexpiry=13-01\ncarryKept=vielleicht\n") << "" << QDate()
-        << QDate(2026, 3, 31) << false;
+        << QDate(2026, 3, 31) << false << 3;
     QTest::newRow("start out of range") << QByteArray("[leave]\nemployedSince=0900-01-01\nexpiry=02-30\n") << ""
-                                        << QDate() << QDate(2026, 3, 31) << false;
+                                        << QDate() << QDate(2026, 3, 31) << false << 2;
 }
 
 void TestLeaveSettings::valuesAreChecked()
@@ -72,6 +73,7 @@ void TestLeaveSettings::valuesAreChecked()
     QFETCH(QDate, employedSince);
     QFETCH(QDate, expiry2026);
     QFETCH(bool, kept);
+    QFETCH(int, wrong);
 
     QTemporaryDir dir;
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
@@ -81,7 +83,9 @@ void TestLeaveSettings::valuesAreChecked()
     file.close();
     SettingsStore store(file.fileName());
     store.load();
-    const LeavePolicy policy = LeaveSettings::fromStore(store);
+    SettingsReader reader(store);
+    const LeavePolicy policy = LeaveSettings::read(reader);
+    QCOMPARE(reader.wrongValues().size(), wrong);
     QCOMPARE(LeaveSettings::periodsText(policy.entitlement), periods);
     QCOMPARE(policy.employedSince, employedSince);
     QCOMPARE(policy.expiryIn(2026), expiry2026);

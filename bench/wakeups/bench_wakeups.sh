@@ -1,0 +1,104 @@
+#!/bin/bash
+# Wake-ups and CPU time of the real program with a running day, over all of its threads, under
+# Xvfb with a tray (trayer): 30 s with the main window shown, 60 s in mini mode, 60 s hidden in
+# the tray; beside them the floor program of the yardstick for 30 s and 60 s, and the start-up
+# ratio against it. A wake-up is a context switch, voluntary or not, of any thread
+# (/proc/PID/task/*/status); CPU time is the threads' run time from /proc/PID/task/*/schedstat.
+# usage: bench_wakeups.sh PROGRAM [YARDSTICK_DIR] [PAIRS]
+#   (YARDSTICK_DIR defaults to the shared/ beside the repository; PAIRS, 25 by default, go to
+#   its startratio.sh; 0 leaves the start-up ratio out)
+set -euo pipefail
+prog=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+yard=$(realpath "${2:-$here/../../../shared/yardstick}")
+pairs=${3:-25}
+for tool in Xvfb xdotool xdpyinfo trayer; do
+    command -v "$tool" >/dev/null || { echo "needs $tool (scripts/bootstrap.sh installs it)" >&2; exit 1; }
+done
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+for n in $(seq 120 149); do [ -e "/tmp/.X$n-lock" ] || break; done
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=":$n"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+trayer --edge bottom --align left --widthtype pixel --width 64 --heighttype pixel --height 32 >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+# "switches cpu_ms" of all live threads of a process
+sample() {
+    local switches=0 ns=0 task v
+    for task in /proc/"$1"/task/*; do
+        v=$(awk '/^(non)?voluntary_ctxt_switches:/ { s += $2 } END { print s + 0 }' "$task/status" 2>/dev/null) || continue
+        switches=$((switches + v))
+        v=$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null) || continue
+        ns=$((ns + v))
+    done
+    echo "$switches $((ns / 1000000))"
+}
+
+# measure LABEL PID SECONDS: wake-ups and CPU time over that many seconds
+measure() {
+    local before after
+    before=$(sample "$2")
+    sleep "$3"
+    after=$(sample "$2")
+    read -r s0 c0 <<<"$before"
+    read -r s1 c1 <<<"$after"
+    awk -v label="$1" -v n=$((s1 - s0)) -v secs="$3" -v cpu=$((c1 - c0)) 'BEGIN {
+        printf "%-24s %5d wake-ups in %2d s (%6.2f a minute), CPU %4d ms\n", label, n, secs, n * 60 / secs, cpu }'
+}
+
+window_of() {
+    for _ in $(seq 100); do
+        xdotool search --sync --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1 && return
+        sleep 0.1
+    done
+}
+
+home=$work/home
+mkdir -p "$home"
+# A day that starts itself (automatic start) at the first second; the tray icon is on by default.
+printf '%s\n' 7.5 closed 08:00:00 10.0 Job times.csv ';' 11 0 >"$home/.stempuhr.conf"
+(cd "$home" && HOME=$home LANG=de_DE.UTF-8 exec "$prog") >"$work/app.log" 2>&1 &
+app=$!
+pids+=("$app")
+main=$(window_of "$app" '^Stempuhr')
+[ -n "$main" ] || { echo "no main window" >&2; exit 1; }
+sleep 3
+echo "program ($prog), day running:"
+measure "  main window shown" "$app" 30
+xdotool windowfocus --sync "$main" key ctrl+m
+sleep 3
+measure "  mini mode" "$app" 60
+mini=$(window_of "$app" '^Stempuhr Mini$')
+xdotool mousemove --window "$mini" 8 8 click 1
+sleep 2
+# The tray icon sits first in trayer's panel: a click on it hides the window.
+xdotool mousemove 12 752 click 1
+sleep 3
+xdotool search --onlyvisible --pid "$app" --name '^Stempuhr' >/dev/null 2>&1 &&
+    echo "  (the window did not hide to the tray)"
+measure "  hidden in the tray" "$app" 60
+kill "$app"
+
+cmake -S "$yard/floor" -B "$work/floor" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$work/floor" >/dev/null
+(cd "$home" && HOME=$home exec "$work/floor/floor") >/dev/null 2>&1 &
+floor=$!
+pids+=("$floor")
+window_of "$floor" FloorClock >/dev/null
+sleep 3
+echo "floor (one-second timer, window shown):"
+measure "  shown" "$floor" 30
+measure "  shown" "$floor" 60
+kill "$floor"
+
+[ "$pairs" -gt 0 ] && "$yard/startratio.sh" "$prog" "$pairs"
