@@ -1,3 +1,4 @@
+#include "AbsenceDialog.h"
 #include "ConflictMerge.h"
 #include "FlexAccount.h"
 #include "LogTableModel.h"
@@ -5,6 +6,10 @@
 #include "StatTable.h"
 #include "StempuhrFixture.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
@@ -28,6 +33,7 @@ private slots:
     void editedTableAsksBeforeReplacingAReplacedLog();
     void copyLeftByTheEngineWhileRunning();
     void mergedBeforeTheRecordIsWritten();
+    void mergedBeforeAnAbsenceIsWritten();
     void removedInTheTableStaysRemoved();
     void unreadableCopyIsToldOnce();
     void tableMarksOverlappingRecords();
@@ -148,6 +154,25 @@ void TestSyncCopies::mergedBeforeTheRecordIsWritten()
     f.clickComeGo();
     QCOMPARE(f.readFile(QStringLiteral("times.csv")),
              laptop + office + "14.10.2004 (Do);08:00:00;16:00:00;+0:30;Schwer gearbeitet...\n");
+    QVERIFY(!QFile::exists(f.homePath(copyName)));
+}
+
+void TestSyncCopies::mergedBeforeAnAbsenceIsWritten()
+{
+    f.writeFile(QStringLiteral("times.csv"), office);
+    f.startWith(StempuhrFixture::defaultConfig);
+    f.writeFile(copyName, laptop);
+    for (QAction* action : f.window->actions()) {
+        if (action->text() == QStringLiteral("&Abwesenheit eintragen..."))
+            action->trigger();
+    }
+    auto* dialog = f.window->findChild<AbsenceDialog*>();
+    QVERIFY(dialog);
+    dialog->fromEdit->setDate(QDate(2004, 10, 15));
+    dialog->toEdit->setDate(QDate(2004, 10, 15));
+    dialog->kindBox->setCurrentText(QStringLiteral("Urlaub"));
+    dialog->accept();
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), laptop + office + "15.10.2004 (Fr);;;+0:00;Urlaub\n");
     QVERIFY(!QFile::exists(f.homePath(copyName)));
 }
 
