@@ -1,4 +1,5 @@
 #include "AbsenceDialog.h"
+#include "ConflictKeeper.h"
 #include "ConflictMerge.h"
 #include "FlexAccount.h"
 #include "LogTableModel.h"
@@ -37,6 +38,7 @@ private slots:
     void removedInTheTableStaysRemoved();
     void unreadableCopyIsToldOnce();
     void tableMarksOverlappingRecords();
+    void noticeSaysWhatCameFromWhere();
 
 private:
     static inline const QString copyName = QStringLiteral("times.sync-conflict-20041014-120000-LAPTOP7.csv");
@@ -220,6 +222,32 @@ void TestSyncCopies::tableMarksOverlappingRecords()
     QVERIFY(!model->index(2, 0).data(Qt::BackgroundRole).isValid());
     QCOMPARE(model->index(1, 1).data(Qt::ToolTipRole).toString(),
              QStringLiteral("Überschneidet sich mit einem anderen Eintrag dieses Tages"));
+}
+
+void TestSyncCopies::noticeSaysWhatCameFromWhere()
+{
+    const QString kept = ConflictMerge::keptCopiesDirectory();
+    ConflictMerge::Report report;
+    report.added = 3;
+    report.copies = 2;
+    report.sharedDays = {QDate(2004, 10, 13), QDate(2004, 10, 15)};
+    report.recomputedDays = {QDate(2004, 10, 13)};
+    report.overlapDays = {QDate(2004, 10, 15)};
+    QCOMPARE(ConflictKeeper::notice(report),
+             "3 Einträge aus 2 Konfliktkopien übernommen.\nDie Kopien liegen 30 Tage lang in " + kept +
+                 ".\nTage mit Einträgen beider Computer, neu aufgeteilt: 13.10.2004.\n"
+                 "Einträge beider Computer überschneiden sich am 15.10.2004; sie sind in der Tabelle markiert.");
+
+    ConflictMerge::Report stuck;
+    stuck.added = 1;
+    stuck.notPutAside = {"/sync/times.sync-conflict-20041014-120000-LAPTOP7.csv"};
+    stuck.unreadable = {"/sync/times (conflicted copy 2004-10-14 120000).csv"};
+    QCOMPARE(ConflictKeeper::notice(stuck),
+             "1 Eintrag aus einer Konfliktkopie übernommen.\n"
+             "Die Konfliktkopie /sync/times (conflicted copy 2004-10-14 120000).csv kann nicht gelesen werden und "
+             "bleibt liegen.\n"
+             "Die Konfliktkopie /sync/times.sync-conflict-20041014-120000-LAPTOP7.csv ist übernommen, kann aber nicht "
+             "nach " + kept + " gelegt werden und bleibt liegen.");
 }
 
 QTEST_MAIN(TestSyncCopies)

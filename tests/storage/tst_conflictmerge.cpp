@@ -85,6 +85,7 @@ private slots:
     void runMergesAndPutsCopiesAside();
     void unreadableCopyStaysAndIsTold();
     void failedWriteLeavesCopies();
+    void copyThatCannotBePutAsideStays();
     void keptCopiesArePrunedAfterThirtyDays();
     void readWritesNothing();
 
@@ -378,6 +379,23 @@ void TestConflictMerge::failedWriteLeavesCopies()
     QVERIFY(report.failed);
     QCOMPARE(report.copies, 0);
     QCOMPARE(readBytes(copy), (b + '\n').toLatin1());
+}
+
+void TestConflictMerge::copyThatCannotBePutAsideStays()
+{
+    // A file where the state directory's folder should be.
+    QVERIFY(writeBytes(state->filePath("stempuhr"), "no folder"));
+    const QString copy = path("times.sync-conflict-20261224-153939-BT7744Z.csv");
+    QVERIFY(writeBytes(path("times.csv"), (a + '\n').toLatin1()));
+    QVERIFY(writeBytes(copy, (b + '\n').toLatin1()));
+    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+    QCOMPARE(report.notPutAside, QStringList{copy});
+    QCOMPARE(report.copies, 0);
+    QCOMPARE(readBytes(path("times.csv")), (a + '\n' + b + '\n').toLatin1());
+    QCOMPARE(readBytes(copy), (b + '\n').toLatin1());
+    // Merged again, it adds nothing.
+    QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).added, 0);
+    QCOMPARE(readBytes(path("times.csv")), (a + '\n' + b + '\n').toLatin1());
 }
 
 void TestConflictMerge::keptCopiesArePrunedAfterThirtyDays()
