@@ -1,5 +1,6 @@
 #include "DayRule.h"
 
+#include "LogRows.h"
 #include "TimeStrings.h"
 
 #include <QTimeZone>
@@ -36,6 +37,16 @@ DayRule::DayRule(const QTime& dayChange)
 DayRule::Entry DayRule::entry(QStringView date, QStringView come, QStringView go, QStringView overtime) const
 {
     return entry(recordDate(date), secondsOfDay(come), secondsOfDay(go), timeTextMinutes(overtime));
+}
+
+DayRule::Entry DayRule::entry(const LogRows& rows, int row) const
+{
+    LogRows::FieldBuffer date;
+    LogRows::FieldBuffer come;
+    LogRows::FieldBuffer go;
+    LogRows::FieldBuffer overtime;
+    return entry(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come), rows.fieldView(row, 2, go),
+                 rows.fieldView(row, LogRows::overtimeColumn, overtime));
 }
 
 DayRule::Entry DayRule::entry(const QDate& date, int comeSeconds, int goSeconds, qint64 overtimeMinutes) const

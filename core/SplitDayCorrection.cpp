@@ -14,16 +14,6 @@ constexpr qint64 leeway = 1;
 // On the wall clock a summer-time change adds up to an hour.
 constexpr qint64 wallLeeway = 60 + leeway;
 
-DayRule::Entry entryOf(const LogRows& rows, int row, const DayRule& rule)
-{
-    LogRows::FieldBuffer date;
-    LogRows::FieldBuffer come;
-    LogRows::FieldBuffer go;
-    LogRows::FieldBuffer overtime;
-    return rule.entry(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come), rows.fieldView(row, 2, go),
-                      rows.fieldView(row, LogRows::overtimeColumn, overtime));
-}
-
 // The target a record was charged: its time less its overtime, in whole minutes.
 qint64 chargedTarget(const DayRule::Entry& entry, const QTimeZone& zone)
 {
@@ -59,7 +49,7 @@ QList<SplitDayCorrection::Day> SplitDayCorrection::find(const LogRows& rows, con
             QList<DayRule::Entry> entries;
             Day day;
             for (int row = begin; row < end; ++row) {
-                entries << entryOf(rows, row, rule);
+                entries << rule.entry(rows, row);
                 day.rows << row;
             }
             // A day with an absence or a correction of its own is the user's to judge.
@@ -80,7 +70,7 @@ QList<SplitDayCorrection::Day> SplitDayCorrection::corrected(const QList<Day>& f
     for (Day day : found) {
         QList<WorkDay::Record> records;
         for (const int row : std::as_const(day.rows))
-            records << WorkDay::Record{entryOf(rows, row, rule), QString()};
+            records << WorkDay::Record{rule.entry(rows, row), QString()};
         const qint64 charged = chargedTarget(records.first().entry, zone);
         const bool alike = std::all_of(records.begin(), records.end(), [&](const WorkDay::Record& record) {
             return std::abs(chargedTarget(record.entry, zone) - charged) <= leeway;

@@ -39,20 +39,10 @@ void appendRow(LogRows& to, const LogRows& from, int row)
 }
 } // namespace
 
-DayRule::Entry LogMerge::entryOf(const LogRows& rows, int row, const DayRule& rule)
-{
-    LogRows::FieldBuffer date;
-    LogRows::FieldBuffer come;
-    LogRows::FieldBuffer go;
-    LogRows::FieldBuffer overtime;
-    return rule.entry(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come), rows.fieldView(row, 2, go),
-                      rows.fieldView(row, LogRows::overtimeColumn, overtime));
-}
-
 LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const MergeMemory& memory,
                                  const DayRule& rule)
 {
-    const auto dayOf = [&rule](const LogRows& rows, int row) { return entryOf(rows, row, rule).day; };
+    const auto dayOf = [&rule](const LogRows& rows, int row) { return rule.entry(rows, row).day; };
     QSet<QByteArray> inLog;
     for (int row = 0; row < log.rowCount(); ++row)
         inLog.insert(log.recordKey(row));
@@ -102,7 +92,7 @@ LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const 
             continue;
         shared.insert(day);
         for (int logRow : same->second) {
-            if (overlap(stintOf(entryOf(copy, row, rule)), stintOf(entryOf(log, logRow, rule))))
+            if (overlap(stintOf(rule.entry(copy, row)), stintOf(rule.entry(log, logRow))))
                 overlapping.insert(day);
         }
     }
@@ -129,7 +119,7 @@ QList<int> LogMerge::overlappingRows(const LogRows& rows, const DayRule& rule)
     QHash<QDate, QList<int>> byDay;
     QHash<int, std::pair<int, int>> stints;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        const DayRule::Entry entry = entryOf(rows, row, rule);
+        const DayRule::Entry entry = rule.entry(rows, row);
         if (entry.day.isValid() && entry.isStint()) {
             byDay[entry.day] << row;
             stints.insert(row, stintOf(entry));
@@ -156,17 +146,17 @@ void LogMerge::shareDays(LogRows& rows, const QList<QDate>& days, const DayRule&
 {
     QHash<QDate, QList<int>> byDay;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        const QDate day = entryOf(rows, row, rule).day;
+        const QDate day = rule.entry(rows, row).day;
         if (days.contains(day))
             byDay[day] << row;
     }
     for (QList<int>& day : byDay) {
         std::stable_sort(day.begin(), day.end(), [&](int a, int b) {
-            return stintOf(entryOf(rows, a, rule)).first < stintOf(entryOf(rows, b, rule)).first;
+            return stintOf(rule.entry(rows, a)).first < stintOf(rule.entry(rows, b)).first;
         });
         QList<WorkDay::Record> records;
         for (int row : std::as_const(day))
-            records << WorkDay::Record{entryOf(rows, row, rule), rows.field(row, 4)};
+            records << WorkDay::Record{rule.entry(rows, row), rows.field(row, 4)};
         const auto first = std::find_if(records.cbegin(), records.cend(),
                                         [](const WorkDay::Record& record) { return record.entry.isStint(); });
         if (first == records.cend())

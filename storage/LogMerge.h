@@ -41,7 +41,4 @@ public:
     // Rows of records that overlap in time with another record of their day (the same come time
     // counts, so that two versions of one record show), for the table to mark.
     static QList<int> overlappingRows(const LogRows& rows, const DayRule& rule = DayRule());
-
-private:
-    static DayRule::Entry entryOf(const LogRows& rows, int row, const DayRule& rule);
 };
