@@ -41,7 +41,7 @@ public:
 
     Entry entry(QStringView date, QStringView come, QStringView go, QStringView overtime) const;
     Entry entry(const QDate& date, int comeSeconds, int goSeconds, qint64 overtimeMinutes) const;
-    // A row of the log table's records.
+    // A row of the log's table.
     Entry entry(const LogRows& rows, int row) const;
     // The day that a stint arriving at this wall-clock date and time belongs to.
     QDate dayOfArrival(const QDate& date, const QTime& time) const;

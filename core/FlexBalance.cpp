@@ -18,13 +18,10 @@ FlexBalance::FlexBalance(qint64 openingMinutes, const QDate& openingDate, const 
 
 void FlexBalance::addRecords(const LogRows& rows)
 {
-    LogRows::FieldBuffer date;
-    LogRows::FieldBuffer come;
-    LogRows::FieldBuffer go;
-    LogRows::FieldBuffer overtime;
-    for (int row = 0; row < rows.rowCount(); ++row)
-        addRecord(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come), rows.fieldView(row, 2, go),
-                  rows.fieldView(row, LogRows::overtimeColumn, overtime));
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const DayRule::Entry entry = rule.entry(rows, row);
+        addRecord(entry.day, entry.overtimeMinutes);
+    }
 }
 
 void FlexBalance::addRecord(QStringView dateField, QStringView comeField, QStringView goField,

@@ -27,17 +27,9 @@ LeaveAccount::LeaveAccount(const DayTargets& targets, const QString& dayHours, c
 
 void LeaveAccount::addRecords(const LogRows& rows)
 {
-    LogRows::FieldBuffer date;
-    LogRows::FieldBuffer come;
-    LogRows::FieldBuffer go;
-    LogRows::FieldBuffer overtime;
     LogRows::FieldBuffer job;
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        const QDate day = rule.entry(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come),
-                                     rows.fieldView(row, 2, go), rows.fieldView(row, LogRows::overtimeColumn, overtime))
-                              .day;
-        addRecord(day, rows.fieldView(row, jobColumn, job));
-    }
+    for (int row = 0; row < rows.rowCount(); ++row)
+        addRecord(rule.entry(rows, row).day, rows.fieldView(row, jobColumn, job));
 }
 
 void LeaveAccount::addRecord(const QDate& day, QStringView job)

@@ -18,14 +18,8 @@ std::vector<WorkdayNotices::Stint> WorkdayNotices::stints(const LogRows& rows, c
                                                           const DayRule& rule)
 {
     std::vector<Stint> result;
-    LogRows::FieldBuffer date;
-    LogRows::FieldBuffer come;
-    LogRows::FieldBuffer go;
-    LogRows::FieldBuffer overtime;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        const DayRule::Entry entry = rule.entry(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come),
-                                                rows.fieldView(row, 2, go),
-                                                rows.fieldView(row, LogRows::overtimeColumn, overtime));
+        const DayRule::Entry entry = rule.entry(rows, row);
         if (entry.isStint())
             result.push_back({entry.come(zone), entry.go(zone), entry.day});
     }

@@ -24,19 +24,9 @@ DayBook::DayBook(LogRows logRows, qint64 openingMinutes, const QDate& openingDat
 
 DayBook::~DayBook() = default;
 
-DayRule::Entry DayBook::entryOf(int row) const
-{
-    LogRows::FieldBuffer date;
-    LogRows::FieldBuffer come;
-    LogRows::FieldBuffer go;
-    LogRows::FieldBuffer overtime;
-    return rule.entry(rows->fieldView(row, 0, date), rows->fieldView(row, 1, come), rows->fieldView(row, 2, go),
-                      rows->fieldView(row, LogRows::overtimeColumn, overtime));
-}
-
 void DayBook::addEntry(int row)
 {
-    const DayRule::Entry entry = entryOf(row);
+    const DayRule::Entry entry = rule.entry(*rows, row);
     account.addRecord(entry.day, entry.overtimeMinutes);
     if (entry.day.isValid())
         filed.push_back({entry.day, row});
@@ -60,7 +50,7 @@ QList<DayBook::Entry> DayBook::entries(const Day& day) const
     QList<Entry> result;
     for (size_t i = day.firstEntry; i < day.firstEntry + day.entryCount; ++i) {
         // The time in the zone is looked up only for the days on show.
-        const DayRule::Entry entry = entryOf(filed[i].row);
+        const DayRule::Entry entry = rule.entry(*rows, filed[i].row);
         const int present = entry.isStint() ? int(entry.presentSeconds(zone) / 60) : -1;
         result << Entry{filed[i].date, rows->fields(filed[i].row), present};
     }

@@ -58,7 +58,6 @@ private:
     };
 
     void addEntry(int row);
-    DayRule::Entry entryOf(int row) const;
     void bookDays();
 
     std::unique_ptr<LogRows> rows;
