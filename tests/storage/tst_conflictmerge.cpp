@@ -1,6 +1,7 @@
 #include "ConflictCopies.h"
 #include "ConflictMerge.h"
 #include "DayRule.h"
+#include "FileBytes.h"
 #include "FlexSettings.h"
 #include "LogFile.h"
 #include "LogLock.h"
@@ -30,18 +31,6 @@ LogRows rowsOf(const QStringList& lines)
 QStringList linesOf(const LogRows& rows)
 {
     return texts(rows).replaceInStrings(QStringLiteral("|"), separator);
-}
-
-bool writeBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // Every file of a directory with its content, to see that nothing changed.
