@@ -2,6 +2,7 @@
 
 #include "AccountKeeper.h"
 #include "Clock.h"
+#include "ConfigurationKeeper.h"
 #include "ConflictKeeper.h"
 #include "DayRecord.h"
 #include "FlexSettings.h"
@@ -32,7 +33,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -64,7 +64,7 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     setAccessibleDescription(tr("Kommt und Geht, Uhrzeit, Anteil der Tagessollzeit und Überstunden"));
     resize(310, 130);
     setWindowTitle(tr("Stempuhr 0.7"));
-    configDir = QDir::homePath() + QDir::separator();
+    configKeeper = new ConfigurationKeeper(dayState, this);
     createSecondaryWindows();
     account = new AccountKeeper(clock, config, this);
     monthView = new MonthViewHolder(clock, config, this);
@@ -87,14 +87,6 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     // an open month view follows it too.
     connect(account, &AccountKeeper::balanceChanged, monthView, &MonthViewHolder::refresh);
     conflicts->follow(account, statTable);
-
-    // Without its state a running day resumes on the wall clock only: the user must know.
-    connect(&dayState, &DayStateKeeper::writeFailed, this, [this](const QString& path) {
-        MessageBox::information(this, tr("Zustand nicht gespeichert"),
-                                tr("Der Zustand des laufenden Tages kann nicht in\n%1\ngespeichert werden. Der Tag "
-                                   "läuft weiter; nach einem Neustart zählt er nur nach der Uhrzeit.")
-                                    .arg(path));
-    });
 
     ticks = new TickScheduler(clock, *this);
     connect(ticks, &TickScheduler::due, this, &Stempuhr::timer_signal);
@@ -639,55 +631,14 @@ void Stempuhr::closeEvent(QCloseEvent* event)
     exitProgram();
 }
 
-ConfigFile Stempuhr::configFile() const
-{
-    return ConfigFile(configDir + QStringLiteral(".stempuhr.conf"));
-}
-
 bool Stempuhr::loadConfigFile()
 {
-    const ConfigFile file = configFile();
-    switch (file.read(&config)) {
-    case ConfigFile::ReadResult::Read:
-        return true;
-    case ConfigFile::ReadResult::Missing:
-        if (!file.write(Configuration::defaults(), false))
-            return false;
-        MessageBox::information(this, tr("stempuhr.conf - nicht gefunden! "),
-                                tr("Config-File nicht gefunden - es wird eins angelegt.\n") + file.path());
-        config = Configuration::defaults();
-        return true;
-    case ConfigFile::ReadResult::Unreadable:
-        configFileProtected = true;
-        config = Configuration::defaults();
-        MessageBox::information(this, tr("stempuhr.conf - nicht lesbar! "),
-                                tr("Die Konfigurationsdatei kann nicht gelesen werden:\n%1\n"
-                                   "Es gelten die Voreinstellungen; die Datei wird nicht verändert.")
-                                    .arg(file.path()));
-        return false;
-    }
-    return false;
+    return configKeeper->load(config);
 }
 
 bool Stempuhr::updateConfig(int _type)
 {
-    qDebug("Save Settings...");
-    const ConfigFile file = configFile();
-    if (configFileProtected) {
-        qWarning("ERROR: Config file could not be read, not overwriting it: %s", qPrintable(file.path()));
-        return false;
-    }
-    if (file.write(config, _type != 0)) {
-        if (_type != 0)
-            dayState.save(workClock->arrivalMoment());
-        else
-            dayState.remove();
-        return true;
-    }
-    MessageBox::information(this, tr("stempuhr.conf - nicht gefunden! ") + file.path(),
-                            tr("Config-File nicht gefunden! Big problem!"));
-    qDebug("ERROR: Can't find config file: %s", qPrintable(file.path()));
-    return false;
+    return configKeeper->store(config, _type != 0, workClock->arrivalMoment());
 }
 
 bool Stempuhr::writeDayToFile()

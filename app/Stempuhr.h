@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ConfigFile.h"
 #include "Configuration.h"
 #include "DayStateKeeper.h"
 #include "DayStatus.h"
@@ -13,6 +12,7 @@
 
 class AccountKeeper;
 class Clock;
+class ConfigurationKeeper;
 class ConflictKeeper;
 class DayRecord;
 class MiniButton;
@@ -107,11 +107,8 @@ private:
     int autoStopLimit() const;
     bool appendRecord(const DayRecord& record);
 
-    ConfigFile configFile() const;
 
     const Clock& clock;
-    // Set when an existing configuration file could not be read: it is then never overwritten.
-    bool configFileProtected = false;
     // False while a running day lives only in memory (its start could not be stored): such a day
     // is recorded at the exit whatever the exit mode, since the next start could not resume it.
     bool runningDayStored = true;
@@ -140,6 +137,7 @@ private:
     QString goTime;
     // The arrival moment and the last moment seen, beside the configuration file.
     DayStateKeeper dayState;
+    ConfigurationKeeper* configKeeper = nullptr;
     bool askingAboutGap = false;
     Configuration config;
     std::unique_ptr<QMenu> programMenu;
@@ -150,7 +148,6 @@ private:
     MiniButton* miniButton = nullptr;
     StatTable* statTable = nullptr;
     MonthViewHolder* monthView = nullptr;
-    QString configDir;
     QIcon comeIcon;
     QIcon goIcon;
     QIcon settingsIcon;

@@ -1,4 +1,7 @@
+#include "DayRule.h"
+#include "LogRecord.h"
 #include "StempuhrFixture.h"
+#include "WorkDay.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -46,6 +49,27 @@ private:
         f.clickComeGo();
     }
     QString statusText() const { return f.child<QLabel>("TextLabel1")->text(); }
+    // Whoever wrote them, the records of each day say together what their times say of the day.
+    void recordsAgreeWithTheirTimes(bool legalBreaks = false) const
+    {
+        QMap<QDate, QList<DayRule::Entry>> days;
+        for (const QByteArray& line : f.readFile(QStringLiteral("times.csv")).split('\n')) {
+            const QStringList fields = LogRecord::split(QString::fromLatin1(line), QStringLiteral(";"));
+            if (fields.size() >= 4)
+                days[DayRule().entry(fields.at(0), fields.at(1), fields.at(2), fields.at(3)).day]
+                    << DayRule().entry(fields.at(0), fields.at(1), fields.at(2), fields.at(3));
+        }
+        const QTimeZone zone = f.clock->currentDateTime().timeZone();
+        for (const QList<DayRule::Entry>& entries : std::as_const(days)) {
+            WorkDay day(legalBreaks);
+            qint64 recorded = 0;
+            for (const DayRule::Entry& entry : entries) {
+                day.addEntry(entry, QString(), zone);
+                recorded += entry.overtimeMinutes;
+            }
+            QCOMPARE(recorded, qint64(std::trunc(day.overtimeMinutes(450))));
+        }
+    }
     void enableLegalBreaks()
     {
         QDir().mkpath(f.homePath(QStringLiteral(".config/stempuhr")));
@@ -85,6 +109,7 @@ void TestSplitDay::lunchBreakIsOneDay()
     kommtAt(berlin(14, 17, 0));
     QCOMPARE(f.readFile(QStringLiteral("times.csv")),
              "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job + "14.10.2004 (Do);12:30:00;17:00:00;+4:30" + job);
+    recordsAgreeWithTheirTimes();
 }
 
 void TestSplitDay::autoStopCountsTheDaysWork()
@@ -103,6 +128,7 @@ void TestSplitDay::autoStopCountsTheDaysWork()
     QCOMPARE(f.boxes->captions(), QStringList{"Auto-Stop wurde ausgelöst!"});
     QCOMPARE(f.readFile(QStringLiteral("times.csv")),
              "14.10.2004 (Do);06:00:00;12:00:00;-1:30" + job + "14.10.2004 (Do);13:00:00;17:01:00;+4:01" + job);
+    recordsAgreeWithTheirTimes();
 }
 
 void TestSplitDay::legalBreaksComeOffTheLastStint_data()
@@ -131,6 +157,7 @@ void TestSplitDay::legalBreaksComeOffTheLastStint()
         f.tick();
     }
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
+    recordsAgreeWithTheirTimes(true);
 }
 
 void TestSplitDay::sleepTakenAsABreak()
@@ -149,6 +176,7 @@ void TestSplitDay::sleepTakenAsABreak()
     kommtAt(berlin(14, 16, 15));
     QCOMPARE(f.readFile(QStringLiteral("times.csv")),
              "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job + "14.10.2004 (Do);12:45:00;16:15:00;+3:30" + job);
+    recordsAgreeWithTheirTimes();
 }
 
 void TestSplitDay::recoveredNightIsDatedByItsGo()
@@ -163,6 +191,7 @@ void TestSplitDay::recoveredNightIsDatedByItsGo()
     f.start();
     QCOMPARE(f.recoveries->requests.size(), 1);
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), "14.10.2004 (Do);22:00:00;02:00:00;-3:30" + job);
+    recordsAgreeWithTheirTimes();
 }
 
 void TestSplitDay::arrivalInTheFutureIsAsked_data()
@@ -193,6 +222,7 @@ void TestSplitDay::arrivalInTheFutureIsAsked()
     if (f.child<QPushButton>("PushButton1")->text() == QLatin1String("Geht"))
         f.clickComeGo();
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
+    recordsAgreeWithTheirTimes();
 }
 
 void TestSplitDay::zoneChangeGivesOneRecordInOneZone()
@@ -211,6 +241,7 @@ void TestSplitDay::zoneChangeGivesOneRecordInOneZone()
     QTRY_VERIFY(toolTip().contains(QStringLiteral("Zeitzone gewechselt: gekommen um 08:00 (UTC+02:00), hier 07:00")));
     f.clickComeGo();
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), "14.10.2004 (Do);07:00:00;12:00:00;-2:30" + job);
+    recordsAgreeWithTheirTimes();
 }
 
 void TestSplitDay::unwritableStateIsSaidOnce()
