@@ -41,20 +41,22 @@ void appendRow(LogRows& to, const LogRows& from, int row)
 }
 } // namespace
 
-std::vector<QDate> LogMerge::daysOf(const LogRows& rows, const DayRule& rule)
+std::vector<LogMerge::Place> LogMerge::placesOf(const LogRows& rows, const DayRule& rule)
 {
-    std::vector<QDate> days;
-    days.reserve(size_t(rows.rowCount()));
-    for (int row = 0; row < rows.rowCount(); ++row)
-        days.push_back(rule.entry(rows, row).day);
-    return days;
+    std::vector<Place> places;
+    places.reserve(size_t(rows.rowCount()));
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const DayRule::Entry entry = rule.entry(rows, row);
+        places.push_back({entry.day, entry.comeSeconds});
+    }
+    return places;
 }
 
 LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const MergeMemory& memory,
                                  const DayRule& rule)
 {
-    const std::vector<QDate> logDays = daysOf(log, rule);
-    const std::vector<QDate> copyDays = daysOf(copy, rule);
+    const std::vector<Place> logPlaces = placesOf(log, rule);
+    const std::vector<Place> copyPlaces = placesOf(copy, rule);
     QSet<QByteArray> inLog;
     for (int row = 0; row < log.rowCount(); ++row)
         inLog.insert(log.recordKey(row));
@@ -82,23 +84,21 @@ LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const 
     }
     // Undated records last, the rest by day and arrival.
     std::stable_sort(added.begin(), added.end(), [&](int a, int b) {
-        const QDate dayA = copyDays[size_t(a)];
-        const QDate dayB = copyDays[size_t(b)];
-        if (dayA.isValid() != dayB.isValid())
-            return dayA.isValid();
-        if (dayA != dayB)
-            return dayA < dayB;
-        return copy.field(a, 1) < copy.field(b, 1);
+        const Place& placeA = copyPlaces[size_t(a)];
+        const Place& placeB = copyPlaces[size_t(b)];
+        if (placeA.day.isValid() != placeB.day.isValid())
+            return placeA.day.isValid();
+        return placeA < placeB;
     });
     result.added = int(added.size());
 
     std::map<QDate, QList<int>> logByDay;
     for (int row : kept)
-        logByDay[logDays[size_t(row)]] << row;
+        logByDay[logPlaces[size_t(row)].day] << row;
     QSet<QDate> shared;
     QSet<QDate> overlapping;
     for (int row : added) {
-        const QDate day = copyDays[size_t(row)];
+        const QDate day = copyPlaces[size_t(row)].day;
         const auto same = logByDay.find(day);
         if (!day.isValid() || same == logByDay.end())
             continue;
@@ -113,11 +113,12 @@ LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const 
     std::sort(result.sharedDays.begin(), result.sharedDays.end());
     std::sort(result.overlapDays.begin(), result.overlapDays.end());
 
-    // A copy's record goes in before the first log record of a later day.
+    // A copy's record goes in before the first log record that begins after it.
     auto next = added.cbegin();
     for (int row : kept) {
-        const QDate day = logDays[size_t(row)];
-        while (day.isValid() && next != added.cend() && copyDays[size_t(*next)].isValid() && copyDays[size_t(*next)] < day)
+        const Place& place = logPlaces[size_t(row)];
+        while (place.day.isValid() && next != added.cend() && copyPlaces[size_t(*next)].day.isValid() &&
+               copyPlaces[size_t(*next)] < place)
             appendRow(result.rows, copy, *next++);
         appendRow(result.rows, log, row);
     }
@@ -209,8 +210,11 @@ void LogMerge::shareDays(LogRows& rows, const QList<QDate>& days, const DayRule&
             continue;
         WorkDay alone(legalBreaks);
         alone.addEntry(first->entry, first->job, zone);
-        // The record says its day's overtime in whole minutes; the target was whole minutes too.
-        const double target = std::round(alone.doneMinutes(0) - double(first->entry.overtimeMinutes));
+        // The record's overtime is its day's cut to whole minutes towards zero: the target lies within
+        // a minute of done less overtime, above it for a short day, below it for a long one.
+        const double implied = alone.doneMinutes(0) - double(first->entry.overtimeMinutes);
+        const qint64 overtime = first->entry.overtimeMinutes;
+        const double target = overtime < 0 ? std::ceil(implied) : overtime > 0 ? std::floor(implied) : std::round(implied);
         const QList<qint64> shares = WorkDay::shares(records, zone, target, legalBreaks);
         for (int i = 0; i < day.size(); ++i)
             rows.setField(day[i], LogRows::overtimeColumn, WorkClock::formatMinutes(double(shares[i])));

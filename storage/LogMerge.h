@@ -13,8 +13,9 @@ class QTimeZone;
 
 // The log and one conflict copy of it as one log that loses no record: every record of either once
 // (the same five fields are the same record), except one that only one side holds and that this
-// computer's user removed or changed in the table. The log's lines keep their order; the copy's
-// records go in by their day (DayRule), each behind the log's records of that day.
+// computer's user removed or changed in the table. The log's lines keep their order; each of the
+// copy's records goes in before the first log record that begins after it (by the day rule's day,
+// then the arrival), so that a log in date order stays so.
 class LogMerge {
 public:
     struct Result {
@@ -45,5 +46,11 @@ public:
     static QList<int> overlappingRows(const LogRows& rows, const DayRule& rule = DayRule());
 
 private:
-    static std::vector<QDate> daysOf(const LogRows& rows, const DayRule& rule);
+    // Where a record goes: its day, then its arrival (-1 for an absence).
+    struct Place {
+        QDate day;
+        int come = -1;
+        bool operator<(const Place& other) const { return day != other.day ? day < other.day : come < other.come; }
+    };
+    static std::vector<Place> placesOf(const LogRows& rows, const DayRule& rule);
 };

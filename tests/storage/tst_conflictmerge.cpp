@@ -165,12 +165,15 @@ void TestConflictMerge::merge_data()
                                               << QStringList{a, b, c} << 1 << "" << "";
     QTest::newRow("one day, both computers") << QStringList{a, b} << QStringList{a, bAfternoon} << none
                                              << QStringList{a, b, bAfternoon} << 1 << "15.10.2004" << "";
+    QTest::newRow("one day, the copy's morning before the log's afternoon")
+        << QStringList{a, bAfternoon, c} << QStringList{b} << none << QStringList{a, b, bAfternoon, c} << 1
+        << "15.10.2004" << "";
     QTest::newRow("one day, overlapping") << QStringList{a, b} << QStringList{a, bOverlapping} << none
                                           << QStringList{a, b, bOverlapping} << 1 << "15.10.2004" << "15.10.2004";
     QTest::newRow("a night belongs to the day it began") << QStringList{night} << QStringList{earlyMorning} << none
                                                          << QStringList{night, earlyMorning} << 1 << "" << "";
     QTest::newRow("a night overlaps an evening of its day")
-        << QStringList{night} << QStringList{evening} << none << QStringList{night, evening} << 1 << "17.10.2004"
+        << QStringList{night} << QStringList{evening} << none << QStringList{evening, night} << 1 << "17.10.2004"
         << "17.10.2004";
     QTest::newRow("removed here before the copy arrived") << QStringList{b} << QStringList{a, b} << QStringList{a}
                                                           << QStringList{b} << 0 << "" << "";
@@ -236,6 +239,11 @@ void TestConflictMerge::shareDays_data()
         << QStringList{b, "15.10.2004 (Fr);12:30:00;13:00:00;+0:30;kurz", laptopFirst} << false
         << QStringList{b, "15.10.2004 (Fr);12:30:00;13:00:00;+0:30;kurz",
                        "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop"};
+    // Two seconds of work were written as -7:29, cut towards zero: the target is still 7:30.
+    QTest::newRow("a short first stint") << QStringList{"15.10.2004 (Fr);08:00:00;08:00:02;-7:29;kurz", laptopFirst}
+                                         << false
+                                         << QStringList{"15.10.2004 (Fr);08:00:00;08:00:02;-7:29;kurz",
+                                                        "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop"};
     QTest::newRow("a night and its evening")
         << QStringList{evening, "18.10.2004 (Mo);23:30:00;06:00:00;-1:00;Nacht"} << false
         << QStringList{evening, "18.10.2004 (Mo);23:30:00;06:00:00;+6:30;Nacht"};
@@ -327,10 +335,10 @@ void TestConflictMerge::runMergesAndPutsCopiesAside()
     QVERIFY(!report.failed);
     QCOMPARE(report.sharedDays, QList<QDate>{QDate(2004, 10, 15)});
     QCOMPARE(report.recomputedDays, QList<QDate>{QDate(2004, 10, 15)});
-    // The copies go in in name order, each record behind the records its day already has.
-    // Both computers' records of the 15th now share one target.
+    // The copies go in in name order, each record by its day and arrival; both computers' records
+    // of the 15th now share one target.
     const QString merged =
-        QStringList{a, "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Nachmittag", b, c}.join('\n') + '\n';
+        QStringList{a, b, "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Nachmittag", c}.join('\n') + '\n';
     QStringList expected = {other + "=untouched\n", "times.csv=" + merged,
                             QFileInfo(LogLock::lockFileName(path("times.csv"))).fileName() + "="};
     expected.sort();

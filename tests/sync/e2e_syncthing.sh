@@ -124,11 +124,34 @@ rest b POST "system/pause?device=${id[a]}" >/dev/null || fail "pausing a on b"
 not_connected() { ! connected; }
 wait_for 30 not_connected || fail "the instances did not part"
 
-office="15.10.2004 (Fr);08:00:00;16:30:00;+1:00;Büro"
-laptop="18.10.2004 (Mo);09:00:00;17:00:00;+0:30;Laptop"
-printf '%s\n' "$office" | iconv -f UTF-8 -t LATIN1 >>"$work/a/Sync/times.csv"
-sleep 1.1
-printf '%s\n' "$laptop" | iconv -f UTF-8 -t LATIN1 >>"$work/b/Sync/times.csv"
+# record_day SIDE: the real program on that computer records a day: the clock starts on its own
+# (option 1x) and a termination signal in exit mode 0 records the day, as at a logout. The record's
+# date, come and go are left in $recorded (its overtime may be shared out anew by the merge).
+unset XDG_CONFIG_HOME XDG_STATE_HOME
+record_day() {
+    local side=$1
+    local log=$work/$side/Sync/times.csv
+    local before
+    before=$(grep -c . "$log")
+    printf '7.5\nclosed\n08:00:00\n10.0\n%s\n%s\n;\n10\n0\n' "Arbeit $side" "$log" >"$work/$side/.stempuhr.conf"
+    HOME=$work/$side QT_QPA_PLATFORM=offscreen "$exe" >"$work/$side/app.log" 2>&1 &
+    local app=$!
+    pids+=($app)
+    running() { [ "$(sed -n 2p "$work/$side/.stempuhr.conf")" = running ]; }
+    wait_for 20 running || fail "the program on $side did not start the day"
+    sleep 1
+    kill -TERM "$app"
+    ended() { ! kill -0 "$app" 2>/dev/null; }
+    wait_for 20 ended || fail "the program on $side did not end on the signal"
+    [ "$(grep -c . "$log")" = $((before + 1)) ] || fail "the program on $side recorded no day"
+    recorded=$(tail -n 1 "$log" | cut -d';' -f1-3)
+}
+record_day a
+office=$recorded
+# Another second, so that the two records differ.
+sleep 1
+record_day b
+laptop=$recorded
 # Each instance must have scanned its own change before they meet again.
 scanned() {
     local size
@@ -148,7 +171,6 @@ wait_for 60 has_copy || fail "no conflict copy appeared on the first computer"
 copy_at=$(date +%s)
 
 export HOME=$work/a
-unset XDG_CONFIG_HOME XDG_STATE_HOME
 printf '7.5\nclosed\n08:00:00\n10.0\nArbeit\n%s\n;\n01\n0\n' "$work/a/Sync/times.csv" >"$HOME/.stempuhr.conf"
 QT_QPA_PLATFORM=offscreen "$exe" >"$work/app.log" 2>&1 &
 app=$!
@@ -160,8 +182,7 @@ settled() {
 wait_for 90 settled || fail "the logs did not end equal without copies"
 
 for record in "$days_both" "$office" "$laptop"; do
-    latin1=$(printf '%s' "$record" | iconv -f UTF-8 -t LATIN1)
-    count=$(grep -cxF -- "$latin1" "$work/a/Sync/times.csv" || true)
+    count=$(cut -d';' -f1-3 "$work/a/Sync/times.csv" | grep -cxF -- "$(printf '%s' "$record" | cut -d';' -f1-3)" || true)
     [ "$count" = 1 ] || fail "'$record' is in the log $count times"
 done
 [ "$(grep -c . "$work/a/Sync/times.csv")" = 3 ] || fail "the log holds other records"
