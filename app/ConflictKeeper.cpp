@@ -68,30 +68,39 @@ void ConflictKeeper::merge()
 void ConflictKeeper::tell(const ConflictMerge::Report& report)
 {
     ConflictMerge::Report untold = report;
-    untold.unreadable.clear();
-    for (const QString& copy : report.unreadable) {
-        if (!told.contains(copy))
-            untold.unreadable << copy;
-        told.insert(copy);
-    }
+    const auto onlyUntold = [this](QStringList& copies) {
+        QStringList fresh;
+        for (const QString& copy : std::as_const(copies)) {
+            if (!told.contains(copy))
+                fresh << copy;
+            told.insert(copy);
+        }
+        copies = fresh;
+    };
+    onlyUntold(untold.unreadable);
+    onlyUntold(untold.notPutAside);
     if (report.failed && told.contains(config.logFileName))
         untold.failed = false;
     if (report.failed)
         told.insert(config.logFileName);
     if (untold.isEmpty())
         return;
-    const QString title = untold.failed || !untold.unreadable.isEmpty() ? tr("Konfliktkopie nicht übernommen")
-                                                                        : tr("Konfliktkopie übernommen");
+    const QString title = untold.failed || !untold.unreadable.isEmpty() || !untold.notPutAside.isEmpty()
+                              ? tr("Konfliktkopie nicht übernommen")
+                              : tr("Konfliktkopie übernommen");
     MessageBox::information(window, title, notice(untold), {tr("OK")});
 }
 
 QString ConflictKeeper::notice(const ConflictMerge::Report& report)
 {
     QStringList lines;
-    if (report.copies > 0) {
+    const int merged = report.copies + int(report.notPutAside.size());
+    if (merged > 0 && (report.added > 0 || report.copies > 0)) {
         const QString records = report.added == 1 ? tr("1 Eintrag") : tr("%1 Einträge").arg(report.added);
-        const QString copies = report.copies == 1 ? tr("einer Konfliktkopie") : tr("%1 Konfliktkopien").arg(report.copies);
+        const QString copies = merged == 1 ? tr("einer Konfliktkopie") : tr("%1 Konfliktkopien").arg(merged);
         lines << tr("%1 aus %2 übernommen.").arg(records, copies);
+    }
+    if (report.copies > 0) {
         lines << tr("Die Kopien liegen %1 Tage lang in %2.")
                      .arg(ConflictMerge::keptCopyDays)
                      .arg(ConflictMerge::keptCopiesDirectory());
@@ -103,6 +112,10 @@ QString ConflictKeeper::notice(const ConflictMerge::Report& report)
                      .arg(dayList(report.overlapDays));
     for (const QString& copy : report.unreadable)
         lines << tr("Die Konfliktkopie %1 kann nicht gelesen werden und bleibt liegen.").arg(copy);
+    for (const QString& copy : report.notPutAside) {
+        lines << tr("Die Konfliktkopie %1 ist übernommen, kann aber nicht nach %2 gelegt werden und bleibt liegen.")
+                     .arg(copy, ConflictMerge::keptCopiesDirectory());
+    }
     if (report.failed)
         lines << tr("Die Protokolldatei konnte nicht zusammengeführt werden; die Konfliktkopien bleiben liegen.");
     return lines.join(QLatin1Char('\n'));

@@ -10,7 +10,7 @@ packages=(
 )
 # Only the tests and benchmarks: a display to run the window on and drive it (and the start-up
 # benchmark's X library), a clock set ahead, the checks of the installed files and the Debian
-# package, the text of the written PDFs, and two sync engines that share a log.
+# package, the text of the written PDFs, and two Syncthing instances with curl for their REST API.
 test_packages=(
     xvfb xauth xdotool x11-utils libxcb1-dev faketime libx11-dev libxdamage-dev trayer
     desktop-file-utils appstream man-db dpkg-dev file poppler-utils lintian

@@ -121,6 +121,8 @@ ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QStri
     for (const QString& copy : std::as_const(merged)) {
         if (putAside(copy, today))
             ++report.copies;
+        else
+            report.notPutAside << copy;
     }
     return report;
 }

@@ -21,6 +21,9 @@ public:
         int copies = 0;
         // Copies that could not be read; they stay where they are.
         QStringList unreadable;
+        // Copies merged but not put aside (the state directory takes no file); they stay too, and
+        // merging them again adds nothing.
+        QStringList notPutAside;
         // Days with records of both computers, those among them whose shares were given again, and
         // those whose records overlap.
         QList<QDate> sharedDays;
@@ -29,7 +32,7 @@ public:
         // The log could not be read, locked or written: every copy stays.
         bool failed = false;
 
-        bool isEmpty() const { return copies == 0 && unreadable.isEmpty() && !failed; }
+        bool isEmpty() const { return copies == 0 && unreadable.isEmpty() && notPutAside.isEmpty() && !failed; }
     };
 
     static constexpr int keptCopyDays = 30;

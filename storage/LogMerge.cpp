@@ -10,6 +10,8 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -39,10 +41,20 @@ void appendRow(LogRows& to, const LogRows& from, int row)
 }
 } // namespace
 
+std::vector<QDate> LogMerge::daysOf(const LogRows& rows, const DayRule& rule)
+{
+    std::vector<QDate> days;
+    days.reserve(size_t(rows.rowCount()));
+    for (int row = 0; row < rows.rowCount(); ++row)
+        days.push_back(rule.entry(rows, row).day);
+    return days;
+}
+
 LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const MergeMemory& memory,
                                  const DayRule& rule)
 {
-    const auto dayOf = [&rule](const LogRows& rows, int row) { return rule.entry(rows, row).day; };
+    const std::vector<QDate> logDays = daysOf(log, rule);
+    const std::vector<QDate> copyDays = daysOf(copy, rule);
     QSet<QByteArray> inLog;
     for (int row = 0; row < log.rowCount(); ++row)
         inLog.insert(log.recordKey(row));
@@ -70,8 +82,8 @@ LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const 
     }
     // Undated records last, the rest by day and arrival.
     std::stable_sort(added.begin(), added.end(), [&](int a, int b) {
-        const QDate dayA = dayOf(copy, a);
-        const QDate dayB = dayOf(copy, b);
+        const QDate dayA = copyDays[size_t(a)];
+        const QDate dayB = copyDays[size_t(b)];
         if (dayA.isValid() != dayB.isValid())
             return dayA.isValid();
         if (dayA != dayB)
@@ -82,11 +94,11 @@ LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const 
 
     std::map<QDate, QList<int>> logByDay;
     for (int row : kept)
-        logByDay[dayOf(log, row)] << row;
+        logByDay[logDays[size_t(row)]] << row;
     QSet<QDate> shared;
     QSet<QDate> overlapping;
     for (int row : added) {
-        const QDate day = dayOf(copy, row);
+        const QDate day = copyDays[size_t(row)];
         const auto same = logByDay.find(day);
         if (!day.isValid() || same == logByDay.end())
             continue;
@@ -104,8 +116,8 @@ LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const 
     // A copy's record goes in before the first log record of a later day.
     auto next = added.cbegin();
     for (int row : kept) {
-        const QDate day = dayOf(log, row);
-        while (day.isValid() && next != added.cend() && dayOf(copy, *next).isValid() && dayOf(copy, *next) < day)
+        const QDate day = logDays[size_t(row)];
+        while (day.isValid() && next != added.cend() && copyDays[size_t(*next)].isValid() && copyDays[size_t(*next)] < day)
             appendRow(result.rows, copy, *next++);
         appendRow(result.rows, log, row);
     }
@@ -116,9 +128,43 @@ LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const 
 
 QList<int> LogMerge::overlappingRows(const LogRows& rows, const DayRule& rule)
 {
+    // Most days hold one record. A cheap first pass counts the records that may fall on each date
+    // (a night, or an arrival before the day change, may belong to the day before); only records
+    // that share a date with another are read whole.
+    const int changeSeconds = rule.dayChange().msecsSinceStartOfDay() / 1000;
+    std::vector<qint64> dates(size_t(rows.rowCount()), 0);
+    std::vector<bool> mayBeEarlier(size_t(rows.rowCount()), false);
+    qint64 first = std::numeric_limits<qint64>::max();
+    qint64 last = std::numeric_limits<qint64>::min();
+    LogRows::FieldBuffer buffer;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QDate date = DayRule::recordDate(rows.fieldView(row, 0, buffer));
+        if (!date.isValid())
+            continue;
+        dates[size_t(row)] = date.toJulianDay();
+        const int come = DayRule::secondsOfDay(rows.fieldView(row, 1, buffer));
+        const int go = DayRule::secondsOfDay(rows.fieldView(row, 2, buffer));
+        mayBeEarlier[size_t(row)] = come >= 0 && go >= 0 && (go < come || come < changeSeconds);
+        first = std::min(first, dates[size_t(row)] - 1);
+        last = std::max(last, dates[size_t(row)]);
+    }
+    if (first > last)
+        return {};
+    std::vector<int> perDate(size_t(last - first + 1), 0);
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        if (dates[size_t(row)] == 0)
+            continue;
+        ++perDate[size_t(dates[size_t(row)] - first)];
+        if (mayBeEarlier[size_t(row)])
+            ++perDate[size_t(dates[size_t(row)] - first - 1)];
+    }
     QHash<QDate, QList<int>> byDay;
     QHash<int, std::pair<int, int>> stints;
     for (int row = 0; row < rows.rowCount(); ++row) {
+        const qint64 date = dates[size_t(row)];
+        if (date == 0 || (perDate[size_t(date - first)] < 2 &&
+                          !(mayBeEarlier[size_t(row)] && perDate[size_t(date - first - 1)] > 1)))
+            continue;
         const DayRule::Entry entry = rule.entry(rows, row);
         if (entry.day.isValid() && entry.isStint()) {
             byDay[entry.day] << row;

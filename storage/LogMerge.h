@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QList>
 
+#include <vector>
+
 class MergeMemory;
 class QTimeZone;
 
@@ -41,4 +43,7 @@ public:
     // Rows of records that overlap in time with another record of their day (the same come time
     // counts, so that two versions of one record show), for the table to mark.
     static QList<int> overlappingRows(const LogRows& rows, const DayRule& rule = DayRule());
+
+private:
+    static std::vector<QDate> daysOf(const LogRows& rows, const DayRule& rule);
 };

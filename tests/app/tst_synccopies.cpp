@@ -1,3 +1,5 @@
+#include "AbsenceDialog.h"
+#include "ConflictKeeper.h"
 #include "ConflictMerge.h"
 #include "FlexAccount.h"
 #include "LogTableModel.h"
@@ -5,6 +7,10 @@
 #include "StatTable.h"
 #include "StempuhrFixture.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
@@ -28,9 +34,11 @@ private slots:
     void editedTableAsksBeforeReplacingAReplacedLog();
     void copyLeftByTheEngineWhileRunning();
     void mergedBeforeTheRecordIsWritten();
+    void mergedBeforeAnAbsenceIsWritten();
     void removedInTheTableStaysRemoved();
     void unreadableCopyIsToldOnce();
     void tableMarksOverlappingRecords();
+    void noticeSaysWhatCameFromWhere();
 
 private:
     static inline const QString copyName = QStringLiteral("times.sync-conflict-20041014-120000-LAPTOP7.csv");
@@ -151,6 +159,25 @@ void TestSyncCopies::mergedBeforeTheRecordIsWritten()
     QVERIFY(!QFile::exists(f.homePath(copyName)));
 }
 
+void TestSyncCopies::mergedBeforeAnAbsenceIsWritten()
+{
+    f.writeFile(QStringLiteral("times.csv"), office);
+    f.startWith(StempuhrFixture::defaultConfig);
+    f.writeFile(copyName, laptop);
+    for (QAction* action : f.window->actions()) {
+        if (action->text() == QStringLiteral("&Abwesenheit eintragen..."))
+            action->trigger();
+    }
+    auto* dialog = f.window->findChild<AbsenceDialog*>();
+    QVERIFY(dialog);
+    dialog->fromEdit->setDate(QDate(2004, 10, 15));
+    dialog->toEdit->setDate(QDate(2004, 10, 15));
+    dialog->kindBox->setCurrentText(QStringLiteral("Urlaub"));
+    dialog->accept();
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), laptop + office + "15.10.2004 (Fr);;;+0:00;Urlaub\n");
+    QVERIFY(!QFile::exists(f.homePath(copyName)));
+}
+
 void TestSyncCopies::removedInTheTableStaysRemoved()
 {
     f.writeFile(QStringLiteral("times.csv"), laptop + office);
@@ -195,6 +222,32 @@ void TestSyncCopies::tableMarksOverlappingRecords()
     QVERIFY(!model->index(2, 0).data(Qt::BackgroundRole).isValid());
     QCOMPARE(model->index(1, 1).data(Qt::ToolTipRole).toString(),
              QStringLiteral("Überschneidet sich mit einem anderen Eintrag dieses Tages"));
+}
+
+void TestSyncCopies::noticeSaysWhatCameFromWhere()
+{
+    const QString kept = ConflictMerge::keptCopiesDirectory();
+    ConflictMerge::Report report;
+    report.added = 3;
+    report.copies = 2;
+    report.sharedDays = {QDate(2004, 10, 13), QDate(2004, 10, 15)};
+    report.recomputedDays = {QDate(2004, 10, 13)};
+    report.overlapDays = {QDate(2004, 10, 15)};
+    QCOMPARE(ConflictKeeper::notice(report),
+             "3 Einträge aus 2 Konfliktkopien übernommen.\nDie Kopien liegen 30 Tage lang in " + kept +
+                 ".\nTage mit Einträgen beider Computer, neu aufgeteilt: 13.10.2004.\n"
+                 "Einträge beider Computer überschneiden sich am 15.10.2004; sie sind in der Tabelle markiert.");
+
+    ConflictMerge::Report stuck;
+    stuck.added = 1;
+    stuck.notPutAside = {"/sync/times.sync-conflict-20041014-120000-LAPTOP7.csv"};
+    stuck.unreadable = {"/sync/times (conflicted copy 2004-10-14 120000).csv"};
+    QCOMPARE(ConflictKeeper::notice(stuck),
+             "1 Eintrag aus einer Konfliktkopie übernommen.\n"
+             "Die Konfliktkopie /sync/times (conflicted copy 2004-10-14 120000).csv kann nicht gelesen werden und "
+             "bleibt liegen.\n"
+             "Die Konfliktkopie /sync/times.sync-conflict-20041014-120000-LAPTOP7.csv ist übernommen, kann aber nicht "
+             "nach " + kept + " gelegt werden und bleibt liegen.");
 }
 
 QTEST_MAIN(TestSyncCopies)

@@ -71,9 +71,9 @@ grep -q "^DEBIAN_FRONTEND=noninteractive install -y --no-install-recommends cmak
     fail "through sudo apt-get install did not run non-interactively: $(cat "$work/calls")"
 grep -q "^cmake --build build" "$work/calls" || fail "with sudo it did not build"
 # What only the tests need is installed for the tests alone.
-grep -qw "xvfb\|lintian\|poppler-utils" "$work/calls" && fail "for the program alone it installed test packages: $(cat "$work/calls")"
+grep -qw "xvfb\|lintian\|poppler-utils\|syncthing" "$work/calls" && fail "for the program alone it installed test packages: $(cat "$work/calls")"
 run_as_user 'exec env -i PATH="$PATH" "$@"' --tests || { cat "$work/out" >&2; fail "with --tests it failed"; }
-for package in qt6-base-dev xvfb lintian poppler-utils; do
+for package in qt6-base-dev xvfb lintian poppler-utils syncthing; do
     grep -q "^DEBIAN_FRONTEND=noninteractive install -y .*\b$package\b" "$work/calls" ||
         fail "with --tests it did not install $package: $(cat "$work/calls")"
 done

@@ -1,6 +1,7 @@
 #include "ConflictCopies.h"
 #include "ConflictMerge.h"
 #include "DayRule.h"
+#include "FileBytes.h"
 #include "FlexSettings.h"
 #include "LogFile.h"
 #include "LogLock.h"
@@ -30,18 +31,6 @@ LogRows rowsOf(const QStringList& lines)
 QStringList linesOf(const LogRows& rows)
 {
     return texts(rows).replaceInStrings(QStringLiteral("|"), separator);
-}
-
-bool writeBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // Every file of a directory with its content, to see that nothing changed.
@@ -85,6 +74,7 @@ private slots:
     void runMergesAndPutsCopiesAside();
     void unreadableCopyStaysAndIsTold();
     void failedWriteLeavesCopies();
+    void copyThatCannotBePutAsideStays();
     void keptCopiesArePrunedAfterThirtyDays();
     void readWritesNothing();
 
@@ -279,6 +269,9 @@ void TestConflictMerge::overlappingRows_data()
     QTest::newRow("a split day") << QStringList{a, b, bAfternoon, c} << QList<int>{};
     QTest::newRow("two computers at once") << QStringList{a, b, bAfternoon, bOverlapping} << QList<int>{1, 2, 3};
     QTest::newRow("one record in two versions") << QStringList{a, c, aLater} << QList<int>{0, 2};
+    QTest::newRow("a night and the evening it began on") << QStringList{a, evening, night} << QList<int>{1, 2};
+    QTest::newRow("a night and the next evening") << QStringList{night, "18.10.2004 (Mo);21:00:00;23:00:00;+0:00;x"}
+                                                  << QList<int>{};
     QTest::newRow("a stint ending as the next begins") << QStringList{
         "15.10.2004 (Fr);08:00:00;12:00:00;-3:30;x", "15.10.2004 (Fr);12:00:00;16:00:00;+0:30;y"} << QList<int>{};
 }
@@ -375,6 +368,23 @@ void TestConflictMerge::failedWriteLeavesCopies()
     QVERIFY(report.failed);
     QCOMPARE(report.copies, 0);
     QCOMPARE(readBytes(copy), (b + '\n').toLatin1());
+}
+
+void TestConflictMerge::copyThatCannotBePutAsideStays()
+{
+    // A file where the state directory's folder should be.
+    QVERIFY(writeBytes(state->filePath("stempuhr"), "no folder"));
+    const QString copy = path("times.sync-conflict-20261224-153939-BT7744Z.csv");
+    QVERIFY(writeBytes(path("times.csv"), (a + '\n').toLatin1()));
+    QVERIFY(writeBytes(copy, (b + '\n').toLatin1()));
+    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+    QCOMPARE(report.notPutAside, QStringList{copy});
+    QCOMPARE(report.copies, 0);
+    QCOMPARE(readBytes(path("times.csv")), (a + '\n' + b + '\n').toLatin1());
+    QCOMPARE(readBytes(copy), (b + '\n').toLatin1());
+    // Merged again, it adds nothing.
+    QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).added, 0);
+    QCOMPARE(readBytes(path("times.csv")), (a + '\n' + b + '\n').toLatin1());
 }
 
 void TestConflictMerge::keptCopiesArePrunedAfterThirtyDays()

@@ -148,6 +148,7 @@ wait_for 60 has_copy || fail "no conflict copy appeared on the first computer"
 copy_at=$(date +%s)
 
 export HOME=$work/a
+unset XDG_CONFIG_HOME XDG_STATE_HOME
 printf '7.5\nclosed\n08:00:00\n10.0\nArbeit\n%s\n;\n01\n0\n' "$work/a/Sync/times.csv" >"$HOME/.stempuhr.conf"
 QT_QPA_PLATFORM=offscreen "$exe" >"$work/app.log" 2>&1 &
 app=$!

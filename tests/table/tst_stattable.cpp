@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "FileDialog.h"
 #include "MessageBoxRecorder.h"
 #include "SmallDisk.h"
@@ -27,18 +28,6 @@ const QByteArray threeDays = "14.10.2004 (Do);08:00:00;16:45:10;+1:15;Schwer gea
                              "15.10.2004 (Fr);08:10:00;15:10:00;-0:30;Meeting\n"
                              "18.10.2004 (Mo);07:50:00;17:50:00;+2:30;\n";
 const QByteArray fourthDay = "19.10.2004 (Di);08:00:00;16:00:00;+0:30;Nachgetragen\n";
-
-bool writeBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 QAbstractItemModel* model(const StatTable& table)
 {
