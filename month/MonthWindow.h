@@ -27,7 +27,7 @@ public:
     ~MonthWindow() override;
 
     bool open(const QString& logFileName, const QString& separator, const QString& hoursPerDay) override;
-    void showMonth(const QDate& month);
+    void showMonth(const QDate& month) override;
 
     QDate month() const { return shownMonth; }
     const MonthSheet* sheet() const { return shownSheet ? &*shownSheet : nullptr; }

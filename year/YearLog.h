@@ -1,0 +1,35 @@
+#pragma once
+
+#include "LeaveAccount.h"
+#include "MonthLog.h"
+#include "YearSheet.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+class QTimeZone;
+class SettingsStore;
+
+// The log read once for the year view and the command line: the month's log, and the leave
+// account of the same records with the settings from the store.
+class YearLog {
+    Q_DECLARE_TR_FUNCTIONS(YearLog)
+
+public:
+    // Nothing when the file cannot be read.
+    static std::unique_ptr<YearLog> read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
+                                         const SettingsStore& store, const QTimeZone& zone);
+
+    YearLog(std::unique_ptr<MonthLog> log, const LeaveAccount& leave);
+
+    const MonthLog& monthLog() const { return *log; }
+    const LeaveAccount& leave() const { return leaveAccount; }
+    YearSheet sheet(int year, const QDate& today) const;
+    // Why an output may not go to path; empty when it may.
+    QString refusal(const QString& path) const;
+
+private:
+    std::unique_ptr<MonthLog> log;
+    LeaveAccount leaveAccount;
+};
