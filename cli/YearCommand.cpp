@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "CommandLine.h"
 #include "Configuration.h"
+#include "OutputTarget.h"
 #include "SettingsStore.h"
 #include "TimesheetName.h"
 #include "YearDocument.h"
@@ -26,9 +27,9 @@ int YearCommand::run(const QString& yearText, const QString& pdfFile, const Cloc
         err << tr("stempuhr: Protokolldatei nicht lesbar: %1").arg(config.logFileName) << Qt::endl;
         return 1;
     }
-    const QString refusal = log->refusal(pdfFile);
+    const QString refusal = OutputTarget::guarding(log->monthLog().path()).refusal(pdfFile);
     if (!refusal.isEmpty()) {
-        err << tr("stempuhr: %1: %2").arg(pdfFile, refusal) << Qt::endl;
+        err << QStringLiteral("stempuhr: ") << refusal << Qt::endl;
         return 1;
     }
     const YearSheet sheet = log->sheet(year, clock.currentDate());

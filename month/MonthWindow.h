@@ -53,7 +53,6 @@ private:
     void fillTotals();
     void monthChosen();
     // Tells why fileName may not be written, if so.
-    bool refused(const QString& fileName);
     bool writeExport(const QString& fileName, const QByteArray& content);
     QString suggestedName(const QString& suffix) const;
 

@@ -26,10 +26,3 @@ YearSheet YearLog::sheet(int year, const QDate& today) const
 {
     return YearSheet(*log, leaveAccount, year, today);
 }
-
-QString YearLog::refusal(const QString& path) const
-{
-    if (log->isLog(path))
-        return tr("Das ist die Protokolldatei. Sie wird nicht überschrieben.");
-    return {};
-}

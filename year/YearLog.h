@@ -4,8 +4,6 @@
 #include "MonthLog.h"
 #include "YearSheet.h"
 
-#include <QCoreApplication>
-
 #include <memory>
 
 class QTimeZone;
@@ -14,8 +12,6 @@ class SettingsStore;
 // The log read once for the year view and the command line: the month's log, and the leave
 // account of the same records with the settings from the store.
 class YearLog {
-    Q_DECLARE_TR_FUNCTIONS(YearLog)
-
 public:
     // Nothing when the file cannot be read.
     static std::unique_ptr<YearLog> read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
@@ -26,8 +22,6 @@ public:
     const MonthLog& monthLog() const { return *log; }
     const LeaveAccount& leave() const { return leaveAccount; }
     YearSheet sheet(int year, const QDate& today) const;
-    // Why an output may not go to path; empty when it may.
-    QString refusal(const QString& path) const;
 
 private:
     std::unique_ptr<MonthLog> log;

@@ -1,10 +1,9 @@
 #include "YearWindow.h"
 
-#include "AtomicFile.h"
 #include "Clock.h"
+#include "ExportFile.h"
 #include "FileDialog.h"
 #include "LeaveStatus.h"
-#include "MessageBox.h"
 #include "MonthSheet.h"
 #include "SettingsStore.h"
 #include "TimesheetName.h"
@@ -281,7 +280,10 @@ void YearWindow::printYear()
     printer.setPageLayout(YearDocument::pageLayout());
     printer.setDocName(shownSheet->title());
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
+    // "Print to file" names a file like an export does.
+    if (dialog.exec() == QDialog::Accepted &&
+        !(printer.outputFormat() == QPrinter::PdfFormat &&
+          ExportFile::refused(this, log->monthLog().path(), printer.outputFileName())))
         YearDocument::print(*shownSheet, TimesheetName::load(), printer);
 }
 
@@ -292,15 +294,6 @@ void YearWindow::savePdf()
     const QString fileName =
         FileDialog::getSaveFileName(this, tr("Als PDF speichern"), tr("Jahresuebersicht-%1.pdf").arg(shownSheet->year()),
                                     tr("PDF-Dateien (*.pdf)"));
-    if (fileName.isEmpty())
-        return;
-    const QString refusal = log->refusal(fileName);
-    if (!refusal.isEmpty()) {
-        MessageBox::warning(this, tr("Dateisystem Fehler! ") + fileName, refusal);
-        return;
-    }
-    QString error;
-    if (AtomicFile::write(fileName, YearDocument::pdf(*shownSheet, TimesheetName::load()), &error) !=
-        AtomicFile::Result::Written)
-        MessageBox::warning(this, tr("Dateisystem Fehler! ") + fileName, tr("Kann Datei nicht schreiben: %1").arg(error));
+    if (!fileName.isEmpty())
+        ExportFile::write(this, log->monthLog().path(), fileName, YearDocument::pdf(*shownSheet, TimesheetName::load()));
 }
