@@ -252,7 +252,7 @@ void TestAccessibility::settingsPagesAreNamed()
     QStringList names;
     for (int i = 0; i < iface->childCount(); ++i)
         names << iface->child(i)->text(QAccessible::Name);
-    QCOMPARE(names, QStringList({"Aktuelles", "Protokoll", "Programm", "Arbeitszeit"}));
+    QCOMPARE(names, QStringList({"Aktuelles", "Protokoll", "Programm", "Arbeitszeit", "Urlaub"}));
     // What the user sees stays as it was: pictures only.
     for (int row = 0; row < list->count(); ++row)
         QVERIFY(list->item(row)->text().isEmpty());
