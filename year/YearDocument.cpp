@@ -1,14 +1,12 @@
 #include "YearDocument.h"
 
-#include "LeaveStatus.h"
 #include "MonthSheet.h"
+#include "PdfPages.h"
 #include "YearColours.h"
 #include "YearSheet.h"
 
-#include <QBuffer>
 #include <QLocale>
 #include <QPageLayout>
-#include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -122,14 +120,12 @@ void YearDocument::addLegend(QTextCursor& cursor)
 
 void YearDocument::addCounts(QTextCursor& cursor, const YearSheet& sheet)
 {
-    QTextCharFormat plain;
-    cursor.insertText(LeaveStatus::leaveLine(sheet.leave()), plain);
-    cursor.insertBlock();
-    cursor.insertText(LeaveStatus::sickLine(sheet.leave()), plain);
-    cursor.insertBlock();
-    cursor.insertText(tr("Gleittage %1: %2").arg(sheet.year()).arg(LeaveStatus::days(sheet.flexDays())), plain);
-    cursor.insertBlock();
-    cursor.insertText(YearSheet::balanceLine(sheet), plain);
+    const QStringList lines = sheet.countLines();
+    for (int line = 0; line < lines.size(); ++line) {
+        if (line > 0)
+            cursor.insertBlock();
+        cursor.insertText(lines.at(line), QTextCharFormat());
+    }
 }
 
 QPageLayout YearDocument::pageLayout()
@@ -147,14 +143,5 @@ void YearDocument::print(const YearSheet& sheet, const QString& name, QPagedPain
 
 QByteArray YearDocument::pdf(const YearSheet& sheet, const QString& name)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(pageLayout());
-        writer.setTitle(sheet.title());
-        writer.setCreator(QStringLiteral("Stempuhr"));
-        print(sheet, name, writer);
-    }
-    return buffer.data();
+    return PdfPages::of(pageLayout(), sheet.title(), [&](QPagedPaintDevice& device) { print(sheet, name, device); });
 }

@@ -163,7 +163,9 @@ QString YearSheet::description(const Day& day)
     return text;
 }
 
-QString YearSheet::balanceLine(const YearSheet& sheet)
+QStringList YearSheet::countLines() const
 {
-    return tr("Gleitzeitkonto am 31.12.%1: %2").arg(sheet.year()).arg(MonthSheet::signedText(sheet.balanceAtEnd()));
+    return {LeaveStatus::leaveLine(leaveYear), LeaveStatus::sickLine(leaveYear),
+            tr("Gleittage %1: %2").arg(shownYear).arg(LeaveStatus::days(flexDayCount)),
+            tr("Gleitzeitkonto am 31.12.%1: %2").arg(shownYear).arg(MonthSheet::signedText(endBalance))};
 }

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class LeaveAccount;
 class MonthLog;
@@ -54,8 +55,8 @@ public:
     static QString cellText(const Day& day);
     // "Mi 14.10.2026: gearbeitet, +1:15", for the tooltip and a screen reader.
     static QString description(const Day& day);
-    // The month's overtime and the balance at the year's end: "+12:34".
-    static QString balanceLine(const YearSheet& sheet);
+    // The year's leave, sick days, Gleittage and the balance at its end, a line each.
+    QStringList countLines() const;
 
 private:
     int shownYear;

@@ -3,7 +3,6 @@
 #include "Clock.h"
 #include "ExportFile.h"
 #include "FileDialog.h"
-#include "LeaveStatus.h"
 #include "MonthSheet.h"
 #include "SettingsStore.h"
 #include "TimesheetName.h"
@@ -66,10 +65,7 @@ void YearWindow::showYear(int year)
         yearBox->setValue(year);
     }
     fillTable();
-    counts->setText(LeaveStatus::leaveLine(shownSheet->leave()) + QLatin1Char('\n') +
-                    LeaveStatus::sickLine(shownSheet->leave()) + QLatin1Char('\n') +
-                    tr("Gleittage %1: %2").arg(year).arg(LeaveStatus::days(shownSheet->flexDays())) +
-                    QLatin1Char('\n') + YearSheet::balanceLine(*shownSheet));
+    counts->setText(shownSheet->countLines().join(QLatin1Char('\n')));
 }
 
 void YearWindow::previousYear()

@@ -1,5 +1,4 @@
-#include "CommandLine.h"
-#include "FakeClock.h"
+#include "CommandRun.h"
 #include "HeadlessRun.h"
 #include "PdfText.h"
 #include "YearFixture.h"
@@ -62,16 +61,7 @@ void TestYearCommand::init()
 
 int TestYearCommand::run(const QStringList& arguments, QString* err)
 {
-    const FakeClock clock(QDateTime(QDate(2026, 4, 15), QTime(9, 0)));
-    QString outText;
-    QString errText;
-    QTextStream out(&outText);
-    QTextStream errStream(&errText);
-    const int status = CommandLine::run(QStringList{"stempuhr"} + arguments, clock, out, errStream);
-    errStream.flush();
-    if (err)
-        *err = errText;
-    return status;
+    return runCommandLine(arguments, QDateTime(QDate(2026, 4, 15), QTime(9, 0)), err);
 }
 
 void TestYearCommand::writesTheYear()
