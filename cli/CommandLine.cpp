@@ -284,6 +284,7 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
            wrapped(tr("Ohne Abfrage öffnet sich das Fenster; dazu versteht das Programm die Optionen von Qt, "
                       "etwa -style NAME oder -platform NAME."),
                    0);
+}
 
 bool CommandLine::writeFile(const QString& fileName, const QByteArray& content, QTextStream& err)
 {

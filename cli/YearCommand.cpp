@@ -10,6 +10,7 @@
 #include "YearLog.h"
 
 #include <QTextStream>
+#include <QTimeZone>
 
 int YearCommand::run(const QString& yearText, const QString& pdfFile, const Clock& clock, QTextStream& err)
 {
@@ -21,12 +22,15 @@ int YearCommand::run(const QString& yearText, const QString& pdfFile, const Cloc
         return 1;
     SettingsStore store;
     store.load();
-    const std::unique_ptr<YearLog> log = YearLog::read(config.logFileName, config.separator, config.hoursPerDay, store,
-                                                       clock.currentDateTime().timeZone());
-    if (!log) {
-        err << tr("stempuhr: Protokolldatei nicht lesbar: %1").arg(config.logFileName) << Qt::endl;
+    const QTimeZone zone = clock.currentDateTime().timeZone();
+    RegularFile::Status status = RegularFile::Status::Read;
+    std::unique_ptr<YearLog> log =
+        YearLog::read(config.logFileName, config.separator, config.hoursPerDay, store, zone, &status);
+    if (!CommandLine::logUsable(status, config.logFileName, err))
         return 1;
-    }
+    // A log not written yet: the year's page without records.
+    if (!log)
+        log = YearLog::empty(config.logFileName, config.hoursPerDay, store, zone);
     const QString refusal = OutputTarget::guarding(log->monthLog().path()).refusal(pdfFile);
     if (!refusal.isEmpty()) {
         err << QStringLiteral("stempuhr: ") << refusal << Qt::endl;

@@ -80,9 +80,13 @@ void TestYearCommand::writesTheYear()
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + '\n' + text));
     QCOMPARE(readBytes(path("times.csv")), aprilLog);
 
-    // A year without records still gives its page.
+    // A year without records still gives its page, and so does a log not written yet.
     QCOMPARE(run({"--jahr=2030", "--pdf", path("2030.pdf")}), 0);
     QVERIFY(pdfText(readBytes(path("2030.pdf"))).contains(QStringLiteral("Jahresübersicht 2030")));
+    QVERIFY(QFile::remove(path("times.csv")));
+    QCOMPARE(run({"--jahr", "2026", "--pdf", path("leer.pdf")}, &err), 0);
+    QCOMPARE(err, QString());
+    QVERIFY(pdfText(readBytes(path("leer.pdf"))).contains(QStringLiteral("Urlaub 2026: Anspruch 30, genommen 0")));
 }
 
 void TestYearCommand::refusals_data()
@@ -94,7 +98,9 @@ void TestYearCommand::refusals_data()
 
     const QString pdf = QStringLiteral("PDF");
     QTest::newRow("year too early") << QStringList{"--jahr", "1989", "--pdf", pdf} << false << 2
-                                    << "stempuhr: Ungültiges Jahr: 1989 (erlaubt sind 1990 bis 2999)\n";
+                                    << "stempuhr: Für 1989 kennt Stempuhr keine Feiertage (nur für 1990 bis 2999).\n";
+    QTest::newRow("year no number") << QStringList{"--jahr", "neunzehn", "--pdf", pdf} << false << 2
+                                    << "stempuhr: Ungültiges Jahr: neunzehn (erlaubt sind 1990 bis 2999)\n";
     QTest::newRow("no year") << QStringList{"--jahr"} << false << 2
                              << "stempuhr: --jahr braucht ein Jahr, zum Beispiel --jahr 2025 --pdf jahr.pdf.\n";
     QTest::newRow("no file") << QStringList{"--jahr", "2026"} << false << 2
@@ -110,8 +116,8 @@ void TestYearCommand::refusals_data()
                                   << "stempuhr: HOME/times.csv ist die Protokolldatei und wird nicht überschrieben\n";
     QTest::newRow("onto a pipe") << QStringList{"--jahr", "2026", "--pdf", "PIPE"} << false << 1
                                  << "stempuhr: HOME/pipe ist eine benannte Pipe und wird nicht überschrieben\n";
-    QTest::newRow("missing log") << QStringList{"--jahr", "2026", "--pdf", pdf} << true << 1
-                                 << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
+    QTest::newRow("log is a directory") << QStringList{"--jahr", "2026", "--pdf", pdf} << true << 1
+                                        << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
 }
 
 void TestYearCommand::refusals()
@@ -121,8 +127,10 @@ void TestYearCommand::refusals()
     QFETCH(int, status);
     QFETCH(QString, err);
 
-    if (removeLog)
+    if (removeLog) {
         QVERIFY(QFile::remove(path("times.csv")));
+        QVERIFY(QDir(home->path()).mkdir(QStringLiteral("times.csv")));
+    }
     QVERIFY(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600) == 0);
     arguments.replaceInStrings(QStringLiteral("PDF"), path("out.pdf"));
     arguments.replaceInStrings(QStringLiteral("LOG"), path("times.csv"));
