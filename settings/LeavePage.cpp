@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -52,6 +53,8 @@ QWidget* LeavePage::buildEntitlement()
     periodDays->setObjectName(QStringLiteral("leaveDays"));
     periodDays->setAccessibleName(tr("Tage im Jahr"));
     periodDays->setRange(0, LeaveSettings::maxDays);
+    // "27,5": the comma, whatever the system speaks.
+    periodDays->setLocale(QLocale(QLocale::German));
     periodDays->setDecimals(1);
     periodDays->setSingleStep(0.5);
     periodDays->setValue(30);
