@@ -10,6 +10,7 @@
 #include "DayRecord.h"
 #include "DesktopOptions.h"
 #include "FlexAccount.h"
+#include "LeavePage.h"
 #include "FlexStatus.h"
 #include "LeaveSettings.h"
 #include "LeaveStatus.h"
@@ -131,6 +132,7 @@ const FlexSettings& AccountKeeper::settings() const
 void AccountKeeper::fillSettings(Settings& dialog) const
 {
     dialog.workTimePage->fill(account->settings());
+    dialog.leavePage->fill(account->leavePolicy());
     dialog.LineEditName->setText(TimesheetName::load());
 }
 
@@ -140,6 +142,9 @@ void AccountKeeper::saveSettings(const Settings& dialog)
     QString errorText;
     if (!account->saveSettings(dialog.workTimePage->values(), &errorText))
         failures << tr("Die Arbeitszeit-Einstellungen konnten nicht gespeichert werden:\n%1\n%2")
+                        .arg(account->settingsPath(), errorText);
+    if (!account->saveLeavePolicy(dialog.leavePage->values(), &errorText))
+        failures << tr("Die Urlaubs-Einstellungen konnten nicht gespeichert werden:\n%1\n%2")
                         .arg(account->settingsPath(), errorText);
     if (!TimesheetName::save(dialog.LineEditName->text(), &errorText))
         failures << tr("Der Name für den Stundenzettel konnte nicht gespeichert werden:\n%1").arg(errorText);

@@ -119,11 +119,17 @@ void Stempuhr::createActions()
     connect(comeGoAction, &QAction::triggered, this, &Stempuhr::button_clicked);
     monthAction = new QAction(tr("&Monatsübersicht..."), this);
     monthAction->setIconText(tr("Monatsübersicht"));
+    yearAction = new QAction(tr("&Jahresübersicht..."), this);
+    yearAction->setIconText(tr("Jahresübersicht"));
     connect(exitAction, &QAction::triggered, this, &Stempuhr::exitProgram);
     connect(settingsAction, &QAction::triggered, this, &Stempuhr::openSettings);
     connect(miniAction, &QAction::triggered, this, &Stempuhr::minimizeMe);
     connect(tableAction, &QAction::triggered, this, &Stempuhr::showTable);
     connect(monthAction, &QAction::triggered, this, &Stempuhr::showMonthView);
+    connect(yearAction, &QAction::triggered, this, [this] {
+        if (!monthView->showYear())
+            reportMissingLog();
+    });
     connect(absenceAction, &QAction::triggered, account, &AccountKeeper::enterAbsence);
     connect(aboutAction, &QAction::triggered, this, &Stempuhr::showAbout);
 }
@@ -163,6 +169,7 @@ void Stempuhr::createMenus()
     miniMenu->addAction(miniAction);
     logMenu->addAction(tableAction);
     logMenu->addAction(monthAction);
+    logMenu->addAction(yearAction);
     logMenu->addAction(absenceAction);
     helpMenu->addAction(aboutAction);
     programMenu->setTitle(tr("&Programm"));

@@ -127,6 +127,7 @@ private:
     QAction* tableAction = nullptr;
     QAction* aboutAction = nullptr;
     QAction* monthAction = nullptr;
+    QAction* yearAction = nullptr;
     QAction* absenceAction = nullptr;
     AccountKeeper* account = nullptr;
     ConflictKeeper* conflicts = nullptr;

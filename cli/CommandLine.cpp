@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "AtomicFile.h"
 #include "ConfigFile.h"
 #include "Configuration.h"
 #include "FlexSettings.h"
@@ -11,6 +12,7 @@
 #include "SaldoCommand.h"
 #include "SettingsReader.h"
 #include "SettingsStore.h"
+#include "YearCommand.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -18,7 +20,7 @@
 #include <cstring>
 
 namespace {
-const char* const pageOptions[] = {"--monat", "--pdf"};
+const char* const pageOptions[] = {"--monat", "--jahr", "--pdf"};
 // Qt's own options, which its application object takes out of the arguments, with one or two
 // dashes; those of the first list take the next argument as their value.
 const char* const qtValueOptions[] = {"platform",
@@ -168,15 +170,18 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
                                          tr("Schreibt den Stundenzettel des Monats (mit --pdf) oder seine "
                                             "Einträge (mit --csv)."),
                                          tr("MM.JJJJ"));
-    const QCommandLineOption pdfOption(QStringLiteral("pdf"), tr("Zu --monat: der Stundenzettel als PDF."),
+    const QCommandLineOption yearOption(QStringLiteral("jahr"),
+                                        tr("Schreibt die Jahresübersicht auf eine Seite (mit --pdf)."), tr("JJJJ"));
+    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
+                                       tr("Zu --monat und --jahr: der Stundenzettel oder das Jahr als PDF."),
                                        tr("DATEI"));
     const QCommandLineOption csvOption(
         QStringLiteral("csv"), tr("Zu --monat: die Einträge des Monats im Format des Protokolls."), tr("DATEI"));
     const QCommandLineOption leaveOption(
         QStringLiteral("urlaub"), tr("Gibt das Urlaubskonto und die Krankheitstage des Jahres aus (JAHR nach der "
                                      "Option, ohne Jahr das laufende)."));
-    const QList<QCommandLineOption> options{helpOption,     versionOption, saldoOption, leaveOption,
-                                            holidaysOption, monthOption,   pdfOption,   csvOption};
+    const QList<QCommandLineOption> options{helpOption,  versionOption, saldoOption, leaveOption, holidaysOption,
+                                            monthOption, yearOption,    pdfOption,   csvOption};
     parser.addOptions(options);
     const QString landHelp = tr("Bundesland zu --feiertage: BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH.");
 
@@ -184,6 +189,8 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         if (!parser.unknownOptionNames().isEmpty())
             return usage(err, tr("Unbekannte Option: %1").arg(parser.unknownOptionNames().constFirst()));
         const QString missing = parser.errorText();
+        if (missing.contains(QLatin1String("jahr")))
+            return usage(err, tr("--jahr braucht ein Jahr, zum Beispiel --jahr 2025 --pdf jahr.pdf."));
         if (missing.contains(QLatin1String("monat")) || missing.contains(QLatin1String("pdf")) ||
             missing.contains(QLatin1String("csv")))
             return usage(err, tr("--monat braucht einen Monat, --pdf und --csv eine Datei, zum Beispiel "
@@ -202,6 +209,16 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
     const QStringList positional = parser.positionalArguments();
     if (int(parser.isSet(saldoOption)) + int(parser.isSet(holidaysOption)) + int(parser.isSet(leaveOption)) > 1)
         return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage."));
+    if (parser.isSet(yearOption)) {
+        if (parser.isSet(monthOption) || parser.isSet(saldoOption) || parser.isSet(holidaysOption) ||
+            parser.isSet(leaveOption))
+            return usage(err, tr("--jahr lässt sich nicht mit --monat, --saldo, --urlaub oder --feiertage verbinden."));
+        if (!parser.isSet(pdfOption) || parser.isSet(csvOption))
+            return usage(err, tr("--jahr braucht --pdf DATEI, zum Beispiel --jahr 2025 --pdf jahr.pdf."));
+        if (!positional.isEmpty())
+            return usage(err, tr("Unerwartetes Argument: %1").arg(positional.constFirst()));
+        return YearCommand::run(parser.value(yearOption), parser.value(pdfOption), clock, err);
+    }
     const bool pageFile = parser.isSet(pdfOption) || parser.isSet(csvOption);
     if (parser.isSet(monthOption) || pageFile) {
         if (parser.isSet(saldoOption) || parser.isSet(holidaysOption) || parser.isSet(leaveOption))
@@ -267,6 +284,15 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
            wrapped(tr("Ohne Abfrage öffnet sich das Fenster; dazu versteht das Programm die Optionen von Qt, "
                       "etwa -style NAME oder -platform NAME."),
                    0);
+}
+
+bool CommandLine::writeFile(const QString& fileName, const QByteArray& content, QTextStream& err)
+{
+    QString error;
+    if (AtomicFile::write(fileName, content, &error) == AtomicFile::Result::Written)
+        return true;
+    err << tr("stempuhr: Kann %1 nicht schreiben: %2").arg(fileName, error) << Qt::endl;
+    return false;
 }
 
 bool CommandLine::readConfiguration(Configuration& config, QTextStream& err)

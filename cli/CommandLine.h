@@ -38,6 +38,8 @@ public:
     // Whether a query can answer from a log read with this status: read, or not written yet, which
     // holds no days. False, said on err, for a log that is there but cannot be read.
     static bool logUsable(RegularFile::Status status, const QString& fileName, QTextStream& err);
+    // Writes a page or an export whole; false, said on err, when it cannot.
+    static bool writeFile(const QString& fileName, const QByteArray& content, QTextStream& err);
 
 private:
     static void tellWrongSettings(const Configuration& config, const QString& configPath, QTextStream& err);

@@ -1,6 +1,5 @@
 #include "MonthCommand.h"
 
-#include "AtomicFile.h"
 #include "Clock.h"
 #include "CommandLine.h"
 #include "Configuration.h"
@@ -16,17 +15,6 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QTimeZone>
-
-namespace {
-bool writeFile(const QString& fileName, const QByteArray& content, QTextStream& err)
-{
-    QString error;
-    if (AtomicFile::write(fileName, content, &error) == AtomicFile::Result::Written)
-        return true;
-    err << MonthCommand::tr("stempuhr: Kann %1 nicht schreiben: %2").arg(fileName, error) << Qt::endl;
-    return false;
-}
-} // namespace
 
 QDate MonthCommand::parseMonth(const QString& text)
 {
@@ -68,9 +56,9 @@ int MonthCommand::run(const QString& month, const QString& pdfFile, const QStrin
         return 1;
     }
     const MonthSheet sheet = log->sheet(first, clock.currentDate());
-    if (!pdfFile.isEmpty() && !writeFile(pdfFile, TimesheetDocument::pdf(sheet, TimesheetName::read(store)), err))
+    if (!pdfFile.isEmpty() && !CommandLine::writeFile(pdfFile, TimesheetDocument::pdf(sheet, TimesheetName::read(store)), err))
         return 1;
-    if (!csvFile.isEmpty() && !writeFile(csvFile, MonthCsv::encode(sheet, config.separator), err))
+    if (!csvFile.isEmpty() && !CommandLine::writeFile(csvFile, MonthCsv::encode(sheet, config.separator), err))
         return 1;
     return 0;
 }

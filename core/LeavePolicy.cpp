@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+void LeavePolicy::setPeriod(const Period& period)
+{
+    entitlement.removeIf([&period](const Period& p) { return p.fromYear == period.fromYear; });
+    const auto later = std::find_if(entitlement.begin(), entitlement.end(),
+                                    [&period](const Period& p) { return p.fromYear > period.fromYear; });
+    entitlement.insert(later, period);
+}
+
 std::optional<double> LeavePolicy::periodDays(int year) const
 {
     std::optional<double> days;

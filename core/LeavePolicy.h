@@ -22,6 +22,8 @@ struct LeavePolicy {
     // "verfällt nicht": contracts and rulings that keep the rest.
     bool carryKept = false;
 
+    // Keeps the periods in order; a year named again keeps its later days.
+    void setPeriod(const Period& period);
     // The days of the period the year falls in; none before the first period.
     std::optional<double> periodDays(int year) const;
     // The day after which the rest carried into the year is gone; 29 February is the 28th in other years.

@@ -49,6 +49,8 @@ public:
     // The first day the account knows: the opening date, or the first record's day when that is
     // later. No day before it can be missing.
     QDate firstCountedDay() const;
+    // The rows as read, for the readers that need more of them than the account: the leave account.
+    const LogRows& logRows() const { return *rows; }
 
 private:
     // Only the month on show needs the fields as texts; the book keeps the rows they come from.

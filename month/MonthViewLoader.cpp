@@ -38,10 +38,20 @@ MonthViewPlugin* modulePlugin(QString* error)
 }
 } // namespace
 
-MonthView* MonthViewLoader::create(const Clock& clock, QWidget* parent, QString* error)
+MonthViewPlugin* MonthViewLoader::plugin(QString* error)
 {
     MonthViewPlugin* plugin = linkedPlugin();
-    if (!plugin)
-        plugin = modulePlugin(error);
-    return plugin ? plugin->create(clock, parent) : nullptr;
+    return plugin ? plugin : modulePlugin(error);
+}
+
+MonthView* MonthViewLoader::create(const Clock& clock, QWidget* parent, QString* error)
+{
+    MonthViewPlugin* found = plugin(error);
+    return found ? found->create(clock, parent) : nullptr;
+}
+
+YearView* MonthViewLoader::createYear(const Clock& clock, QWidget* parent, QString* error)
+{
+    MonthViewPlugin* found = plugin(error);
+    return found ? found->createYear(clock, parent) : nullptr;
 }

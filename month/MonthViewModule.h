@@ -12,4 +12,5 @@ class MonthViewModule : public QObject, public MonthViewPlugin {
 
 public:
     MonthView* create(const Clock& clock, QWidget* parent) const override;
+    YearView* createYear(const Clock& clock, QWidget* parent) const override;
 };

@@ -1,13 +1,11 @@
 #include "MonthWindow.h"
 
-#include "AtomicFile.h"
+#include "ExportFile.h"
 #include "BalanceChart.h"
 #include "Clock.h"
 #include "FileDialog.h"
 #include "FlexSettings.h"
-#include "MessageBox.h"
 #include "MonthCsv.h"
-#include "OutputTarget.h"
 #include "SettingsStore.h"
 #include "TimesheetDocument.h"
 #include "TimesheetName.h"
@@ -284,7 +282,8 @@ bool MonthWindow::print(QPrinter& printer)
     if (!shownSheet)
         return false;
     // "Print to file" names a file like an export does.
-    if (printer.outputFormat() == QPrinter::PdfFormat && refused(printer.outputFileName()))
+    if (printer.outputFormat() == QPrinter::PdfFormat &&
+        ExportFile::refused(this, log->path(), printer.outputFileName()))
         return false;
     TimesheetDocument::print(*shownSheet, TimesheetName::load(), printer);
     return true;
@@ -310,23 +309,9 @@ void MonthWindow::saveCsv()
         writeExport(fileName, MonthCsv::encode(*shownSheet, separator));
 }
 
-bool MonthWindow::refused(const QString& fileName)
-{
-    const QString refusal = OutputTarget::guarding(log->path()).refusal(fileName);
-    if (!refusal.isEmpty())
-        MessageBox::warning(this, tr("Dateisystem Fehler! ") + fileName, refusal + QLatin1Char('.'));
-    return !refusal.isEmpty();
-}
-
 bool MonthWindow::writeExport(const QString& fileName, const QByteArray& content)
 {
-    if (refused(fileName))
-        return false;
-    QString error;
-    if (AtomicFile::write(fileName, content, &error) == AtomicFile::Result::Written)
-        return true;
-    MessageBox::warning(this, tr("Dateisystem Fehler! ") + fileName, tr("Kann Datei nicht schreiben: %1").arg(error));
-    return false;
+    return ExportFile::write(this, log->path(), fileName, content);
 }
 
 QString MonthWindow::suggestedName(const QString& suffix) const

@@ -27,7 +27,7 @@ public:
     ~MonthWindow() override;
 
     bool open(const QString& logFileName, const QString& separator, const QString& hoursPerDay) override;
-    void showMonth(const QDate& month);
+    void showMonth(const QDate& month) override;
 
     QDate month() const { return shownMonth; }
     const MonthSheet* sheet() const { return shownSheet ? &*shownSheet : nullptr; }
@@ -53,7 +53,6 @@ private:
     void fillTotals();
     void monthChosen();
     // Tells why fileName may not be written, if so.
-    bool refused(const QString& fileName);
     bool writeExport(const QString& fileName, const QByteArray& content);
     QString suggestedName(const QString& suffix) const;
 

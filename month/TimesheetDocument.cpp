@@ -1,10 +1,9 @@
 #include "TimesheetDocument.h"
 
 #include "MonthSheet.h"
+#include "PdfPages.h"
 
-#include <QBuffer>
 #include <QPageLayout>
-#include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -146,15 +145,8 @@ void TimesheetDocument::print(const MonthSheet& sheet, const QString& name, QPag
 
 QByteArray TimesheetDocument::pdf(const MonthSheet& sheet, const QString& name)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                         QPageLayout::Millimeter));
-        writer.setTitle(tr("Stundenzettel %1").arg(sheet.title()));
-        writer.setCreator(QStringLiteral("Stempuhr"));
-        print(sheet, name, writer);
-    }
-    return buffer.data();
+    return PdfPages::of(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                    QPageLayout::Millimeter),
+                        tr("Stundenzettel %1").arg(sheet.title()),
+                        [&](QPagedPaintDevice& device) { print(sheet, name, device); });
 }

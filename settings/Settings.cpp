@@ -2,6 +2,7 @@
 
 #include "DesktopSettingsBox.h"
 #include "Latin1Validator.h"
+#include "LeavePage.h"
 #include "WindowPlace.h"
 #include "WorkTimePage.h"
 
@@ -19,6 +20,7 @@
 
 #include "listAktuelles.xpm"
 #include "listArbeitszeit.xpm"
+#include "listUrlaub.xpm"
 #include "listProgramm.xpm"
 #include "listProtokoll.xpm"
 
@@ -73,6 +75,7 @@ void Settings::ensureBuilt()
     buildLogFilePage();
     buildProgramPage();
     buildWorkTimePage();
+    buildLeavePage();
     buildButtons();
 
     // Selecting the first entry shows the working-day page through hideElements().
@@ -229,6 +232,16 @@ void Settings::buildWorkTimePage()
     connect(workTimePage, &WorkTimePage::legalBreaksToggled, this, &Settings::showHoursWithoutBreaks);
 }
 
+void Settings::buildLeavePage()
+{
+    image4 = QPixmap(listUrlaub_xpm);
+    auto* item = new QListWidgetItem(QIcon(image4), QString(), ListBox1);
+    item->setData(Qt::AccessibleTextRole, tr("Urlaub"));
+    leavePage = new LeavePage(FrameRight);
+    leavePage->hide();
+    FrameRightLayout->addWidget(leavePage);
+}
+
 void Settings::buildButtons()
 {
     SettingsLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 0, 1, 2);
@@ -286,8 +299,12 @@ void Settings::hideElements(int elem)
 {
     ensureBuilt();
     // Hidden before and shown after the others, so that two pages never share the frame and grow it.
-    if (elem >= 0 && elem < 3)
-        workTimePage->hide();
+    if (elem >= 0 && elem < 5) {
+        if (elem != 3)
+            workTimePage->hide();
+        if (elem != 4)
+            leavePage->hide();
+    }
     switch (elem) {
     case 0:
         Frame7->hide();
@@ -309,6 +326,12 @@ void Settings::hideElements(int elem)
         Frame7->hide();
         Frame8->hide();
         workTimePage->show();
+        break;
+    case 4:
+        Frame6->hide();
+        Frame7->hide();
+        Frame8->hide();
+        leavePage->show();
         break;
     default:
         return;

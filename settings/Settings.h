@@ -15,6 +15,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
+class LeavePage;
 class WorkTimePage;
 
 // The settings form: four pages chosen from a picture list, "OK" and "Abbrechen". It holds no
@@ -83,10 +84,12 @@ public:
     QPixmap image1;
     QPixmap image2;
     QPixmap image3;
+    QPixmap image4;
     QGroupBox* GroupBoxTimesheet;
     QLineEdit* LineEditName;
     QGridLayout* GroupBoxTimesheetLayout;
     WorkTimePage* workTimePage = nullptr;
+    LeavePage* leavePage = nullptr;
 
     QWidget* mainWindow;
 
@@ -109,6 +112,7 @@ private:
     void buildTimesheetGroup();
     void buildProgramPage();
     void buildWorkTimePage();
+    void buildLeavePage();
     void buildButtons();
     QFrame* newPage(const char* name);
     QGroupBox* newGroupBox(QWidget* parent, const char* name, const QString& title, QGridLayout*& layout);

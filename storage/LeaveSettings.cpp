@@ -5,7 +5,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -74,23 +73,17 @@ void LeaveSettings::toStore(const LeavePolicy& policy, SettingsStore& store)
 QList<LeavePolicy::Period> LeaveSettings::periods(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{4}):(\\d{1,3}(?:[.,]5)?)$"));
-    QList<LeavePolicy::Period> result;
+    LeavePolicy policy;
     for (const QString& item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch match = pattern.match(item);
         if (!match.hasMatch())
             continue;
         const int year = match.captured(1).toInt();
         const double days = match.captured(2).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-        if (!inRange(year) || !isDayCount(days))
-            continue;
-        // A year named twice keeps its later days.
-        result.removeIf([year](const LeavePolicy::Period& period) { return period.fromYear == year; });
-        result << LeavePolicy::Period{year, days};
+        if (inRange(year) && isDayCount(days))
+            policy.setPeriod({year, days});
     }
-    std::sort(result.begin(), result.end(), [](const LeavePolicy::Period& a, const LeavePolicy::Period& b) {
-        return a.fromYear < b.fromYear;
-    });
-    return result;
+    return policy.entitlement;
 }
 
 QString LeaveSettings::periodsText(const QList<LeavePolicy::Period>& periods)

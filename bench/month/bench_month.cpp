@@ -1,12 +1,17 @@
-// Opens the month view and the log table over the same generated log of 100,000 records, in one
-// run, and prints both times and their ratio. The month view must be no slower.
+// Opens the month view, the year view and the log table over the same generated log of 100,000
+// records, in one run, and prints the times and their ratios: the month view must be no slower than
+// the table, the year view within twice the month view. Then the year's page as a PDF, under 1 s.
 
 #include "Bench.h"
 #include "BenchHome.h"
 #include "LogRecord.h"
 #include "MonthWindow.h"
 #include "StatTable.h"
+#include "SettingsStore.h"
 #include "SystemClock.h"
+#include "YearDocument.h"
+#include "YearLog.h"
+#include "YearWindow.h"
 
 #include <QApplication>
 #include <QDate>
@@ -25,7 +30,7 @@ const int runs = 9;
 
 void ignoreTraces(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-// One record a working day, now and then a second one, ending yesterday.
+// One record a working day, now and then a second one or a day of leave, ending yesterday.
 bool writeLog(const QString& fileName)
 {
     QRandomGenerator random(2004);
@@ -36,6 +41,15 @@ bool writeLog(const QString& fileName)
     for (int written = 0; written < records; date = date.addDays(1)) {
         if (date.dayOfWeek() > 5)
             continue;
+        if (random.bounded(25) == 0) {
+            content += (LogRecord::join({LogRecord::dateText(date, german), QString(), QString(),
+                                         QStringLiteral("+0:00"), QStringLiteral("Urlaub")},
+                                        separator) +
+                        QLatin1Char('\n'))
+                           .toLatin1();
+            ++written;
+            continue;
+        }
         const int parts = random.bounded(10) == 0 ? 2 : 1;
         for (int part = 0; part < parts && written < records; ++part, ++written) {
             const int come = (7 + 5 * part) * 3600 + int(random.bounded(3600));
@@ -86,6 +100,7 @@ int main(int argc, char* argv[])
     // Taking turns spreads the machine's other work evenly over both.
     std::vector<double> tableTimes;
     std::vector<double> monthTimes;
+    std::vector<double> yearTimes;
     for (int run = 0; run < runs; ++run) {
         tableTimes.push_back(openOnce<StatTable>([] { return new StatTable; },
                                                  [&](StatTable& window) {
@@ -96,13 +111,36 @@ int main(int argc, char* argv[])
         monthTimes.push_back(openOnce<MonthWindow>(
             [&] { return new MonthWindow(clock); },
             [&](MonthWindow& window) { window.open(log, QStringLiteral(";"), QStringLiteral("7.5")); }));
+        yearTimes.push_back(openOnce<YearWindow>(
+            [&] { return new YearWindow(clock); },
+            [&](YearWindow& window) { window.open(log, QStringLiteral(";"), QStringLiteral("7.5")); }));
     }
     const double table = Bench::median(tableTimes);
     const double month = Bench::median(monthTimes);
+    const double year = Bench::median(yearTimes);
+
+    // The command line's way: read the log, lay out the year, write the PDF into memory.
+    std::vector<double> pdfTimes;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        SettingsStore store;
+        store.load();
+        const std::unique_ptr<YearLog> yearLog =
+            YearLog::read(log, QStringLiteral(";"), QStringLiteral("7.5"), store, clock.currentDateTime().timeZone());
+        const QByteArray pdf = YearDocument::pdf(yearLog->sheet(clock.currentDate().year(), clock.currentDate()), {});
+        if (pdf.isEmpty())
+            return 1;
+        pdfTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const double pdf = Bench::median(pdfTimes);
 
     std::printf("%d records, median of %d runs, window built, loaded and shown\n", records, runs);
     std::printf("log table (StatTable::loadFromFile + show): %8.1f ms\n", table);
     std::printf("month view (MonthWindow::open + show):      %8.1f ms\n", month);
     std::printf("ratio month view / log table:               %8.2f\n", month / table);
+    std::printf("year view (YearWindow::open + show):        %8.1f ms\n", year);
+    std::printf("ratio year view / month view:               %8.2f\n", year / month);
+    std::printf("year PDF (log read, year laid out, written): %7.1f ms\n", pdf);
     return 0;
 }

@@ -92,6 +92,10 @@ void TestAccessibility::init()
         if (action->text() == QLatin1String("&Abwesenheit eintragen..."))
             action->trigger();
     }
+    for (QAction* action : f.window->findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("&Jahresübersicht..."))
+            action->trigger();
+    }
     // The forgotten-day question after a sleep, which offers all three buttons; shown, not run.
     const RunningDay day(QDateTime(QDate(2004, 10, 13), QTime(8, 0)), QDateTime(QDate(2004, 10, 13), QTime(16, 0)));
     auto* recovery = new RecoveryDialog(
@@ -174,6 +178,12 @@ void TestAccessibility::namesOfControls_data()
     QTest::newRow("days of the month") << "month"
                                        << "days"
                                        << "Tage des Monats";
+    QTest::newRow("previous year") << "year"
+                                   << "previousYear"
+                                   << "Voriges Jahr";
+    QTest::newRow("days of the year") << "year"
+                                      << "days"
+                                      << "Tage des Jahres";
     QTest::newRow("absence from") << "AbsenceDialog"
                                   << "fromEdit"
                                   << "Von:";
@@ -216,6 +226,7 @@ void TestAccessibility::everyControlHasItsOwnName_data()
     QTest::newRow("log table") << "table";
     QTest::newRow("mini window") << "mini";
     QTest::newRow("month view") << "month";
+    QTest::newRow("year view") << "year";
     QTest::newRow("absence") << "AbsenceDialog";
     QTest::newRow("forgotten day") << "recovery";
 }
@@ -252,7 +263,7 @@ void TestAccessibility::settingsPagesAreNamed()
     QStringList names;
     for (int i = 0; i < iface->childCount(); ++i)
         names << iface->child(i)->text(QAccessible::Name);
-    QCOMPARE(names, QStringList({"Aktuelles", "Protokoll", "Programm", "Arbeitszeit"}));
+    QCOMPARE(names, QStringList({"Aktuelles", "Protokoll", "Programm", "Arbeitszeit", "Urlaub"}));
     // What the user sees stays as it was: pictures only.
     for (int row = 0; row < list->count(); ++row)
         QVERIFY(list->item(row)->text().isEmpty());
@@ -266,6 +277,8 @@ void TestAccessibility::tabVisitsEveryControlInOrder_data()
     QTest::newRow("month view") << "month"
                                 << QStringList{"previousMonth",       "monthBox", "yearBox", "nextMonth", "days",
                                                "qt_tabwidget_tabbar", "print",    "pdf",     "csv",       "close"};
+    QTest::newRow("year view") << "year"
+                               << QStringList{"previousYear", "yearBox", "nextYear", "days", "print", "pdf", "close"};
     QTest::newRow("absence") << "AbsenceDialog" << QStringList{"fromEdit", "toEdit", "kindBox", "halfDayBox", "enter", "cancel"};
     QTest::newRow("forgotten day") << "recovery" << QStringList{"goTimeEdit", "record", "discard", "keepRunning", "takeBreak"};
 }

@@ -1,6 +1,7 @@
 #include "AbsenceDialog.h"
 #include "FlexAccount.h"
 #include "FlexSettings.h"
+#include "LeavePage.h"
 #include "LogTableModel.h"
 #include "MiniButton.h"
 #include "Settings.h"
@@ -15,7 +16,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -45,6 +50,7 @@ private slots:
     void absenceOnARecordedDayAsksFirst_data();
     void absenceOnARecordedDayAsksFirst();
     void halfDayBesideAStint();
+    void leavePageRoundTrip();
 
 private:
     StempuhrFixture f;
@@ -333,6 +339,50 @@ void TestFlexWindow::settingsPageRoundTrip()
     QCOMPARE(store.load(), SettingsStore::Status::Read);
     QCOMPARE(FlexSettings::fromStore(store).plans.first().hours(5), QStringLiteral("5.5"));
     QCOMPARE(FlexSettings::fromStore(store).land, QStringLiteral("SN"));
+}
+
+void TestFlexWindow::leavePageRoundTrip()
+{
+    writeIni("[leave]\nentitlement=2000:28\n");
+    f.writeFile(QStringLiteral("times.csv"), "13.10.2004 (Mi);;;+0:00;Urlaub\n");
+    startWith(StempuhrFixture::defaultConfig);
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nUrlaub übrig: 27 Tage"));
+    f.window->openSettings();
+    auto* dialog = f.window->findChild<Settings*>(QStringLiteral("mySettings"));
+    LeavePage* page = dialog->leavePage;
+    QCOMPARE(page->periodList->count(), 1);
+    QCOMPARE(page->periodList->item(0)->text(), QStringLiteral("ab 2000: 28 Tage"));
+    QVERIFY(!page->employedEnabled->isChecked());
+    QCOMPARE(page->expiry->date().toString(QStringLiteral("dd.MM.")), QStringLiteral("31.03."));
+
+    page->periodYear->setValue(2004);
+    page->periodDays->setValue(25.5);
+    page->addPeriod->click();
+    page->periodYear->setValue(2030);
+    page->addPeriod->click();
+    page->periodList->setCurrentRow(2);
+    page->removePeriod->click();
+    QCOMPARE(page->periodList->count(), 2);
+    QCOMPARE(page->periodList->item(1)->text(), QStringLiteral("ab 2004: 25,5 Tage"));
+    page->employedEnabled->setChecked(true);
+    page->employedSince->setDate(QDate(2004, 8, 15));
+    page->carryKept->setChecked(true);
+    QVERIFY(!page->expiry->isEnabled());
+    dialog->PushButton1->click();
+
+    // Four full months of 25.5 days are 8.5, rounded up; one is taken.
+    waitForBalance();
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nUrlaub übrig: 8 Tage"));
+    SettingsStore store(f.homePath(iniName()));
+    QCOMPARE(store.load(), SettingsStore::Status::Read);
+    QCOMPARE(store.value(QStringLiteral("leave/entitlement")).toString(), QStringLiteral("2000:28 2004:25.5"));
+    QCOMPARE(store.value(QStringLiteral("leave/employedSince")).toString(), QStringLiteral("2004-08-15"));
+    QCOMPARE(store.value(QStringLiteral("leave/carryKept")).toString(), QStringLiteral("true"));
+
+    f.window->openSettings();
+    QCOMPARE(page->periodList->count(), 2);
+    QCOMPARE(page->employedSince->date(), QDate(2004, 8, 15));
+    QVERIFY(page->carryKept->isChecked());
 }
 
 void TestFlexWindow::halfDayBesideAStint()

@@ -1,5 +1,6 @@
 #include "MiniButton.h"
 #include "MonthWindow.h"
+#include "YearWindow.h"
 #include "Settings.h"
 #include "StatTable.h"
 #include "StempuhrFixture.h"
@@ -40,6 +41,7 @@ private slots:
     void miniCornerFromConfig();
     void tableShowsLogOrTellsItIsMissing();
     void monthViewShowsLogOrTellsItIsMissing();
+    void yearViewOpensTheMonthOfADay();
     void timesheetNameIsKeptInTheSettingsStore();
 
 private:
@@ -325,6 +327,38 @@ void TestSecondaryWindows::monthViewShowsLogOrTellsItIsMissing()
     f.clickComeGo();
     QTRY_COMPARE(month->sheet()->rows().at(13).presentMinutes, 8 * 60 + 45 + 30);
     QCOMPARE(month->month(), QDate(2004, 10, 1));
+}
+
+void TestSecondaryWindows::yearViewOpensTheMonthOfADay()
+{
+    f.startWith(StempuhrFixture::defaultConfig);
+    QAction* yearAction = nullptr;
+    for (QAction* action : f.window->findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("&Jahresübersicht..."))
+            yearAction = action;
+    }
+    QVERIFY(yearAction);
+    yearAction->trigger();
+    QCOMPARE(f.boxes->captions(), QStringList({"Protokolldatei nicht gefunden!"}));
+
+    f.writeFile(QStringLiteral("times.csv"), "13.10.2004 (Mi);;;+0:00;Urlaub\n");
+    yearAction->trigger();
+    auto* year = f.window->findChild<YearWindow*>(QStringLiteral("year"));
+    QVERIFY(year);
+    QVERIFY(year->isVisible());
+    QCOMPARE(year->sheet()->year(), 2004);
+    QCOMPARE(year->sheet()->leave().taken, 1.0);
+    emit year->monthChosen(QDate(2004, 3, 9));
+    auto* month = f.window->findChild<MonthWindow*>(QStringLiteral("month"));
+    QVERIFY(month);
+    QVERIFY(month->isVisible());
+    QCOMPARE(month->month(), QDate(2004, 3, 1));
+
+    // A day recorded shows in the open year at once.
+    f.clickComeGo();
+    f.clock->setTime(QTime(16, 45, 10));
+    f.clickComeGo();
+    QTRY_COMPARE(year->sheet()->months().at(9).days.at(13).kind, YearSheet::Kind::Worked);
 }
 
 void TestSecondaryWindows::timesheetNameIsKeptInTheSettingsStore()

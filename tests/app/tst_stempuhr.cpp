@@ -106,6 +106,7 @@ void TestStempuhr::windowHasItsMenusAndWidgets()
     QCOMPARE(entries, QStringList({"Ein&stellungen...|Einstellungen|Ctrl+S|icon", "B&eenden|Beenden|Ctrl+Q|icon",
                                    "A&n|Minimize|Ctrl+M|icon", "&Tabellarisch|ShowStats|Ctrl+T|icon",
                                    "&Monatsübersicht...|Monatsübersicht||-",
+                                   "&Jahresübersicht...|Jahresübersicht||-",
                                    "&Abwesenheit eintragen...|Abwesenheit|Ctrl+B|-", "&Über...|About|Ctrl+A|-"}));
 
     auto* grid = qobject_cast<QGridLayout*>(f.window->layout());

@@ -1,5 +1,4 @@
-#include "CommandLine.h"
-#include "FakeClock.h"
+#include "CommandRun.h"
 #include "HeadlessRun.h"
 #include "MonthFixture.h"
 #include "PdfText.h"
@@ -68,16 +67,7 @@ void TestMonthCommand::init()
 
 int TestMonthCommand::run(const QStringList& arguments, QString* err)
 {
-    const FakeClock clock(QDateTime(QDate(2005, 11, 2), QTime(9, 0)));
-    QString outText;
-    QString errText;
-    QTextStream out(&outText);
-    QTextStream errStream(&errText);
-    const int status = CommandLine::run(QStringList{"stempuhr"} + arguments, clock, out, errStream);
-    errStream.flush();
-    if (err)
-        *err = errText;
-    return status;
+    return runCommandLine(arguments, QDateTime(QDate(2005, 11, 2), QTime(9, 0)), err);
 }
 
 void TestMonthCommand::writesTheMonth()

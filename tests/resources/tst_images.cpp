@@ -5,6 +5,7 @@
 #include "insertRowIcon.xpm"
 #include "listAktuelles.xpm"
 #include "listArbeitszeit.xpm"
+#include "listUrlaub.xpm"
 #include "listProgramm.xpm"
 #include "listProtokoll.xpm"
 #include "miniIcon.xpm"
@@ -76,6 +77,7 @@ void tst_Images::image_data()
     QTest::newRow("listProtokoll") << xpm(listProtokoll_xpm) << 55 << 55 << 13 << 1;
     QTest::newRow("listProgramm") << xpm(listProgramm_xpm) << 55 << 55 << 11 << 1;
     QTest::newRow("listArbeitszeit") << xpm(listArbeitszeit_xpm) << 55 << 55 << 11 << 1;
+    QTest::newRow("listUrlaub") << xpm(listUrlaub_xpm) << 55 << 55 << 12 << 1;
 }
 
 // Checks the XPM data itself (header, colour table, pixel rows) and what the toolkit makes of it.

@@ -1,3 +1,4 @@
+#include "LeavePage.h"
 #include "Settings.h"
 #include "WorkTimePage.h"
 
@@ -49,12 +50,12 @@ private:
     }
     static QList<QWidget*> pages(const Settings& dialog)
     {
-        return {dialog.Frame6, dialog.Frame7, dialog.Frame8, dialog.workTimePage};
+        return {dialog.Frame6, dialog.Frame7, dialog.Frame8, dialog.workTimePage, dialog.leavePage};
     }
     static int shownPage(const Settings& dialog)
     {
         int shown = -1;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             if (!pages(dialog).at(i)->isHidden()) {
                 if (shown != -1)
                     return -2;
@@ -245,7 +246,7 @@ void tst_Settings::layouts()
     QCOMPARE(dialog.FrameRight->frameShadow(), QFrame::Raised);
     QCOMPARE(dialog.FrameRight->layout(), dialog.FrameRightLayout);
     QCOMPARE(dialog.FrameRightLayout->contentsMargins(), QMargins());
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         QWidget* page = pages(dialog).at(i);
         QCOMPARE(dialog.FrameRightLayout->indexOf(page), i);
         QCOMPARE(qobject_cast<QFrame*>(page)->frameShape(), QFrame::StyledPanel);
@@ -256,9 +257,10 @@ void tst_Settings::layouts()
                                     dialog.GroupBox1Layout,    dialog.GroupBox3Layout,  dialog.Frame7Layout,
                                     dialog.GroupBox25Layout,   dialog.Frame8Layout,     dialog.GroupBox4Layout,
                                     dialog.ButtonGroup1Layout, dialog.GroupBox51Layout, dialog.GroupBoxTimesheetLayout};
-    // The working-time page adds its own grid and those of its three group boxes.
+    // The working-time page adds its own grid and those of its three group boxes, the leave page one.
     QCOMPARE(dialog.workTimePage->findChildren<QGridLayout*>().size(), 4);
-    QCOMPARE(dialog.findChildren<QGridLayout*>().size(), grids.size() + 4);
+    QCOMPARE(dialog.leavePage->findChildren<QGridLayout*>().size(), 1);
+    QCOMPARE(dialog.findChildren<QGridLayout*>().size(), grids.size() + 5);
     for (QGridLayout* grid : grids) {
         QVERIFY(grid);
         QCOMPARE(grid->spacing(), 6);
@@ -281,20 +283,21 @@ void tst_Settings::pageList()
     Settings dialog;
     dialog.ensureBuilt();
 
-    QCOMPARE(dialog.ListBox1->count(), 4);
+    QCOMPARE(dialog.ListBox1->count(), 5);
     QCOMPARE(dialog.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(dialog.ListBox1->iconSize(), QSize(55, 55));
-    for (const QPixmap* image : {&dialog.image0, &dialog.image1, &dialog.image2, &dialog.image3}) {
+    for (const QPixmap* image : {&dialog.image0, &dialog.image1, &dialog.image2, &dialog.image3, &dialog.image4}) {
         QCOMPARE(image->size(), QSize(55, 55));
         QVERIFY(image->hasAlpha());
     }
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         QVERIFY(dialog.ListBox1->item(i)->text().isEmpty());
         QVERIFY(!dialog.ListBox1->item(i)->icon().isNull());
     }
     QVERIFY(dialog.image0.toImage() != dialog.image1.toImage());
     QVERIFY(dialog.image1.toImage() != dialog.image2.toImage());
     QVERIFY(dialog.image2.toImage() != dialog.image3.toImage());
+    QVERIFY(dialog.image3.toImage() != dialog.image4.toImage());
 
     // The dialog starts on the working-day page.
     QCOMPARE(dialog.ListBox1->currentRow(), 0);
@@ -352,7 +355,9 @@ void tst_Settings::hideElementsSwitchesPages_data()
     QTest::newRow("1 to 2") << 1 << 2 << 2;
     QTest::newRow("0 to 3") << 0 << 3 << 3;
     QTest::newRow("3 to 1") << 3 << 1 << 1;
-    QTest::newRow("4 keeps the page") << 1 << 4 << 1;
+    QTest::newRow("0 to 4") << 0 << 4 << 4;
+    QTest::newRow("4 to 3") << 4 << 3 << 3;
+    QTest::newRow("5 keeps the page") << 1 << 5 << 1;
     QTest::newRow("-1 keeps the page") << 2 << -1 << 2;
 }
 
@@ -395,8 +400,9 @@ void tst_Settings::arrowKeysSwitchPages()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.ListBox1->setFocus();
 
-    const QList<QPair<Qt::Key, int>> steps{{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Down, 3},
-                                           {Qt::Key_Up, 2},   {Qt::Key_Up, 1},   {Qt::Key_Up, 0},   {Qt::Key_End, 3}};
+    const QList<QPair<Qt::Key, int>> steps{{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Down, 4},
+                                           {Qt::Key_Down, 4}, {Qt::Key_Up, 3},   {Qt::Key_Up, 2},   {Qt::Key_Up, 1},
+                                           {Qt::Key_Up, 0},   {Qt::Key_End, 4}};
     for (const auto& [key, page] : steps) {
         QTest::keyClick(dialog.ListBox1, key);
         QCOMPARE(dialog.ListBox1->currentRow(), page);
