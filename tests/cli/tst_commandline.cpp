@@ -288,7 +288,12 @@ void TestCommandLine::queriesCountConflictCopiesAndWriteNothing_data()
     QTest::newRow("saldo") << QStringList{"--saldo"} << "Gleitzeitkonto: +3:15\n" << QByteArray();
     QTest::newRow("month's records")
         << QStringList{"--monat", "03.2025", "--csv", "HOME/maerz.csv"} << ""
-        << QByteArray("03.03.2025 (Mo);08:00:00;16:30:00;+1:00;Laptop\n04.03.2025 (Di);08:00:00;15:15:00;-0:15;Büro\n");
+        << QByteArray("03.03.2025 (Mo);08:00:00;16:30:00;+1:00;Laptop\n04.03.2025 (Di);08:00:00;15:15:00;-0:15;Büro\n"
+                      "05.03.2025 (Mi);;;+0:00;Urlaub\n");
+    // The day of leave was entered on the other computer.
+    QTest::newRow("leave") << QStringList{"--urlaub", "2025"}
+                           << "Urlaub 2025: Anspruch 20, genommen 1, geplant 0, übrig 19\nKrank 2025: 0 Tage\n"
+                           << QByteArray();
 }
 
 void TestCommandLine::queriesCountConflictCopiesAndWriteNothing()
@@ -304,7 +309,7 @@ void TestCommandLine::queriesCountConflictCopiesAndWriteNothing()
     const QByteArray both = "28.02.2025 (Fr);08:00:00;18:00:00;+2:30;vorher\n";
     writeFile(log, both + QByteArray("04.03.2025 (Di);08:00:00;15:15:00;-0:15;B\xfcro\n"));
     writeFile(folder + QStringLiteral("/times.sync-conflict-20250304-170000-ABCDEFG.csv"),
-              both + QByteArray("03.03.2025 (Mo);08:00:00;16:30:00;+1:00;Laptop\n"));
+              both + QByteArray("03.03.2025 (Mo);08:00:00;16:30:00;+1:00;Laptop\n05.03.2025 (Mi);;;+0:00;Urlaub\n"));
     const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     const Answer answer = query(arguments.replaceInStrings(QStringLiteral("HOME"), home->path()));
