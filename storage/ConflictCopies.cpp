@@ -35,7 +35,9 @@ bool ConflictCopies::isCopyOf(const QString& copyName, const QString& logName)
 
 QStringList ConflictCopies::of(const QString& logFileName)
 {
-    const QFileInfo log(logFileName);
+    // A link to a log in a synced folder: the engine leaves the copies beside the file itself.
+    const QFileInfo link(logFileName);
+    const QFileInfo log(link.isSymLink() ? link.symLinkTarget() : logFileName);
     const QString logName = log.fileName();
     if (logName.isEmpty())
         return {};

@@ -63,6 +63,7 @@ private slots:
     void recognisesCopies_data();
     void recognisesCopies();
     void findsOnlyCopiesOfThisLog();
+    void findsCopiesBesideTheFileALinkNames();
     void merge_data();
     void merge();
     void shareDays_data();
@@ -142,6 +143,18 @@ void TestConflictMerge::findsOnlyCopiesOfThisLog()
     QCOMPARE(ConflictCopies::of(path("times.csv")),
              QStringList({path("times (conflicted copy 2026-12-24 153939).csv"),
                           path("times.sync-conflict-20261224-153939-BT7744Z.csv")}));
+}
+
+void TestConflictMerge::findsCopiesBesideTheFileALinkNames()
+{
+    QVERIFY(QDir(dir->path()).mkdir("Sync"));
+    QVERIFY(writeBytes(path("Sync/times.csv"), (a + '\n').toLatin1()));
+    QVERIFY(writeBytes(path("Sync/times.sync-conflict-20261224-153939-BT7744Z.csv"), (b + '\n').toLatin1()));
+    QVERIFY(QFile::link(path("Sync/times.csv"), path("log.csv")));
+    QCOMPARE(ConflictCopies::of(path("log.csv")), QStringList{path("Sync/times.sync-conflict-20261224-153939-BT7744Z.csv")});
+    QCOMPARE(ConflictMerge::run(path("log.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).copies, 1);
+    QVERIFY(QFileInfo(path("log.csv")).isSymLink());
+    QCOMPARE(readBytes(path("Sync/times.csv")), (a + '\n' + b + '\n').toLatin1());
 }
 
 void TestConflictMerge::merge_data()
