@@ -7,7 +7,7 @@
 
 #include <QSet>
 
-QSet<qint64> AbsenceEntry::recordedDays(const QString& logFileName, const QString& separator)
+QSet<qint64> AbsenceEntry::recordedDays(const QString& logFileName, const QString& separator, const DayRule& rule)
 {
     LogRows rows;
     LogFile file;
@@ -15,9 +15,10 @@ QSet<qint64> AbsenceEntry::recordedDays(const QString& logFileName, const QStrin
         return {};
     QSet<qint64> days;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        const QDate date = DayRule::recordDate(rows.field(row, 0));
-        if (date.isValid())
-            days.insert(date.toJulianDay());
+        // The day a record belongs to: a night shift dated by its Geht holds the day before.
+        const QDate day = rule.entry(rows, row).day;
+        if (day.isValid())
+            days.insert(day.toJulianDay());
     }
     return days;
 }

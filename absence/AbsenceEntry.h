@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSet>
 
+class DayRule;
 class QWidget;
 
 // Appends the records of an absence to the log, one by one through the day writer. Days that hold
@@ -15,7 +16,7 @@ class AbsenceEntry {
 
 public:
     // The Julian days that hold a record in the log; none when it cannot be read.
-    static QSet<qint64> recordedDays(const QString& logFileName, const QString& separator);
+    static QSet<qint64> recordedDays(const QString& logFileName, const QString& separator, const DayRule& rule);
     // Returns the records that reached the log; recorded are the log's recordedDays().
     static QList<DayRecord> write(QWidget* parent, QList<DayRecord> records, const QString& logFileName,
                                   const QString& separator, const QSet<qint64>& recorded);

@@ -158,7 +158,8 @@ void AccountKeeper::enterAbsence()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         emit aboutToRecord();
-        const QSet<qint64> days = AbsenceEntry::recordedDays(config.logFileName, config.separator);
+        const QSet<qint64> days =
+            AbsenceEntry::recordedDays(config.logFileName, config.separator, account->settings().dayRule());
         const QList<DayRecord> records =
             AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), account->settings().targets(),
                                  config.hoursPerDay, dialog->isHalfDay(), days);

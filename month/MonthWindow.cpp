@@ -200,6 +200,9 @@ QWidget* MonthWindow::buildButtons()
     pdf->setObjectName(QStringLiteral("pdf"));
     csv->setObjectName(QStringLiteral("csv"));
     close->setObjectName(QStringLiteral("close"));
+    // Return in the table must not press a button of the window (it opened the print dialog).
+    for (QPushButton* button : {print, pdf, csv, close})
+        button->setAutoDefault(false);
     connect(print, &QPushButton::clicked, this, &MonthWindow::printSheet);
     connect(pdf, &QPushButton::clicked, this, &MonthWindow::savePdf);
     connect(csv, &QPushButton::clicked, this, &MonthWindow::saveCsv);

@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
+#include <QToolButton>
 #include <QSignalBlocker>
 #include <QTimeEdit>
 
@@ -96,17 +96,20 @@ void WorkTimePage::buildPeriods(QWidget* box, QGridLayout* grid)
     periodStart->setCalendarPopup(true);
     periodStart->setDate(QDate::currentDate());
     row->addWidget(periodStart);
-    addPeriod = new QPushButton(tr("Neu ab"), box);
+    // Tool buttons: narrower than push buttons, so that the row leaves the dialog its size.
+    addPeriod = new QToolButton(box);
+    addPeriod->setText(tr("Neu ab"));
     addPeriod->setObjectName(QStringLiteral("addPeriod"));
     addPeriod->setToolTip(tr("Ab diesem Datum gilt ein neuer Wochenplan; die Tage davor behalten ihr Soll"));
     row->addWidget(addPeriod);
-    removePeriod = new QPushButton(tr("Entfernen"), box);
+    removePeriod = new QToolButton(box);
+    removePeriod->setText(tr("Entfernen"));
     removePeriod->setObjectName(QStringLiteral("removePeriod"));
     removePeriod->setToolTip(tr("Entfernt den gezeigten Zeitraum; der vorige gilt dann weiter"));
     row->addWidget(removePeriod);
     connect(planPeriod, &QComboBox::currentIndexChanged, this, &WorkTimePage::showPeriod);
-    connect(addPeriod, &QPushButton::clicked, this, &WorkTimePage::addShownPeriod);
-    connect(removePeriod, &QPushButton::clicked, this, &WorkTimePage::removeShownPeriod);
+    connect(addPeriod, &QToolButton::clicked, this, &WorkTimePage::addShownPeriod);
+    connect(removePeriod, &QToolButton::clicked, this, &WorkTimePage::removeShownPeriod);
 }
 
 void WorkTimePage::buildDay(QWidget* box, QGridLayout* grid)

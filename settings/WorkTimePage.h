@@ -12,7 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
-class QPushButton;
+class QToolButton;
 class QTimeEdit;
 
 // The settings page "Arbeitszeit": the weekly plan with the periods in which it held, the working
@@ -29,8 +29,8 @@ public:
 
     QComboBox* planPeriod;
     QDateEdit* periodStart;
-    QPushButton* addPeriod;
-    QPushButton* removePeriod;
+    QToolButton* addPeriod;
+    QToolButton* removePeriod;
     QCheckBox* planEnabled;
     std::array<QLineEdit*, 7> planHours;
     QLineEdit* openingBalance;

@@ -1,5 +1,6 @@
 #include "AbsenceDialog.h"
 #include "AbsenceEntry.h"
+#include "DayRule.h"
 #include "MessageBoxRecorder.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@ private slots:
     void rangeOutsideTheHolidayCalendarIsSaid();
     void nothingToWriteIsSaid();
     void unwritableLogIsReported();
+    void recordedDaysFollowTheDayRule();
 };
 
 void TestAbsence::dialogKeepsTheRangeInOrder()
@@ -98,6 +100,19 @@ void TestAbsence::unwritableLogIsReported()
     // The user gets every record that is missing, to enter it by hand.
     QVERIFY(boxes.requests.first().text.contains(QStringLiteral("03.03.2025 (Mo);;;+0:00;Urlaub\n"
                                                                 "04.03.2025 (Di);;;+0:00;Urlaub")));
+}
+
+void TestAbsence::recordedDaysFollowTheDayRule()
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("times.csv"));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // A night dated by its Geht holds the day it began; a day of its own holds its date.
+    file.write("15.10.2004 (Fr);22:00:00;06:00:00;+0:30;Nacht\n18.10.2004 (Mo);08:00:00;16:00:00;+0:30;Tag\n");
+    file.close();
+    const QSet<qint64> days = AbsenceEntry::recordedDays(log, QStringLiteral(";"), DayRule());
+    QCOMPARE(days, (QSet<qint64>{QDate(2004, 10, 14).toJulianDay(), QDate(2004, 10, 18).toJulianDay()}));
 }
 
 QTEST_MAIN(TestAbsence)

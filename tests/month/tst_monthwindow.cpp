@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -63,6 +64,7 @@ private slots:
     void printerGetsTheSamePage();
     void outputsReplaceNothingElse_data();
     void outputsReplaceNothingElse();
+    void returnInTheTableOpensNoDialog();
 
 private:
     QTemporaryDir home;
@@ -343,6 +345,25 @@ void TestMonthWindow::outputsReplaceNothingElse()
     QVERIFY(::stat(QFile::encodeName(pipe).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
     QCOMPARE(readBytes(log), octoberLog);
     QCOMPARE(readBytes(config), QByteArray("7.5\n"));
+}
+
+void TestMonthWindow::returnInTheTableOpensNoDialog()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // A dialog that opens is closed again at once, and counted.
+    bool opened = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    closer.start(0);
+    QTest::keyClick(const_cast<QTableWidget*>(window->dayTable()), Qt::Key_Return);
+    QVERIFY(!opened);
 }
 
 QTEST_MAIN(TestMonthWindow)

@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QToolButton>
 #include <QTimeEdit>
 #include <QtTest>
 
