@@ -51,8 +51,13 @@ wait_for() {
     done
 }
 
-# Two free loopback ports per instance, one for its REST interface, one for the other instance.
-base=$((20000 + RANDOM % 20000))
+# Two loopback ports per instance, one for its REST interface, one for the other instance: four in
+# a row on which nothing listens yet.
+listening() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+for _ in $(seq 20); do
+    base=$((20000 + RANDOM % 20000))
+    listening $base || listening $((base + 1)) || listening $((base + 2)) || listening $((base + 3)) || break
+done
 declare -A gui listen id
 gui[a]=$base listen[a]=$((base + 1)) gui[b]=$((base + 2)) listen[b]=$((base + 3))
 apikey=stempuhr-e2e-$RANDOM$RANDOM
