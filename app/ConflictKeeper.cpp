@@ -2,8 +2,8 @@
 
 #include "AccountKeeper.h"
 #include "Clock.h"
-#include "ConflictCopies.h"
 #include "Configuration.h"
+#include "ConflictCopies.h"
 #include "FlexSettings.h"
 #include "LogWatcher.h"
 #include "MessageBox.h"
@@ -57,12 +57,13 @@ void ConflictKeeper::merge()
         return;
     SettingsStore store(SettingsStore::defaultPath());
     store.load();
-    const ConflictMerge::Report report = ConflictMerge::run(
-        config.logFileName, config.separator, FlexSettings::fromStore(store), clock.currentDate());
+    const ConflictMerge::Report report =
+        ConflictMerge::run(config.logFileName, config.separator, FlexSettings::fromStore(store), clock.currentDate());
     if (!report.failed)
         told.remove(config.logFileName);
     // Told once the current action is done: a record waits for no box, and at logout none shows.
-    QMetaObject::invokeMethod(this, [this, report] { tell(report); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, report] { tell(report); }, Qt::QueuedConnection);
 }
 
 void ConflictKeeper::tell(const ConflictMerge::Report& report)

@@ -40,8 +40,8 @@ public:
     // The log's records as the merge would leave them; false when the log cannot be read, and
     // status tells why. The flexitime settings give the day rule and whether the law's breaks are
     // taken off.
-    static bool read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
-                     LogRows& rows, RegularFile::Status* status = nullptr);
+    static bool read(const QString& logFileName, const QString& separator, const FlexSettings& settings, LogRows& rows,
+                     RegularFile::Status* status = nullptr);
 
     // Writes the merged log under the log's lock, as every rewrite of it, and only then moves each
     // merged copy into the state directory, where copies older than keptCopyDays are removed.

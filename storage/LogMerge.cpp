@@ -10,11 +10,11 @@
 #include <QTimeZone>
 
 #include <algorithm>
-#include <limits>
-#include <vector>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 constexpr int secondsPerDay = 24 * 60 * 60;
@@ -214,7 +214,9 @@ void LogMerge::shareDays(LogRows& rows, const QList<QDate>& days, const DayRule&
         // a minute of done less overtime, above it for a short day, below it for a long one.
         const double implied = alone.doneMinutes(0) - double(first->entry.overtimeMinutes);
         const qint64 overtime = first->entry.overtimeMinutes;
-        const double target = overtime < 0 ? std::ceil(implied) : overtime > 0 ? std::floor(implied) : std::round(implied);
+        const double target = overtime < 0   ? std::ceil(implied)
+                              : overtime > 0 ? std::floor(implied)
+                                             : std::round(implied);
         const QList<qint64> shares = WorkDay::shares(records, zone, target, legalBreaks);
         for (int i = 0; i < day.size(); ++i)
             rows.setField(day[i], LogRows::overtimeColumn, WorkClock::formatMinutes(double(shares[i])));

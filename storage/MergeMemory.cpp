@@ -76,9 +76,9 @@ bool MergeMemory::save() const
     QByteArray content;
     for (auto it = removed.cbegin(); it != removed.cend(); ++it) {
         QStringList fields = QString::fromLatin1(it.key()).split(QLatin1Char('\0'));
-        content += (it.value().toString(dateFormat) + fieldSeparator + LogRecord::join(fields, fieldSeparator))
-                       .toLatin1() +
-                   '\n';
+        content +=
+            (it.value().toString(dateFormat) + fieldSeparator + LogRecord::join(fields, fieldSeparator)).toLatin1() +
+            '\n';
     }
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     return AtomicFile::write(filePath, content) == AtomicFile::Result::Written;

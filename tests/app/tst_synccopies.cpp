@@ -247,7 +247,8 @@ void TestSyncCopies::noticeSaysWhatCameFromWhere()
              "Die Konfliktkopie /sync/times (conflicted copy 2004-10-14 120000).csv kann nicht gelesen werden und "
              "bleibt liegen.\n"
              "Die Konfliktkopie /sync/times.sync-conflict-20041014-120000-LAPTOP7.csv ist übernommen, kann aber nicht "
-             "nach " + kept + " gelegt werden und bleibt liegen.");
+             "nach " +
+                 kept + " gelegt werden und bleibt liegen.");
 }
 
 QTEST_MAIN(TestSyncCopies)

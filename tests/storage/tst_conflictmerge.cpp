@@ -38,7 +38,8 @@ QStringList snapshot(const QString& path)
 {
     QStringList result;
     for (const QFileInfo& info : QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-        result << info.fileName() + QLatin1Char('=') + QString::fromLatin1(info.isFile() ? readBytes(info.filePath()) : "");
+        result << info.fileName() + QLatin1Char('=') +
+                      QString::fromLatin1(info.isFile() ? readBytes(info.filePath()) : "");
     result.sort();
     return result;
 }
@@ -99,29 +100,42 @@ void TestConflictMerge::recognisesCopies_data()
     QTest::addColumn<QString>("copy");
     QTest::addColumn<bool>("isCopy");
 
-    QTest::newRow("Syncthing") << "times.csv" << "times.sync-conflict-20261224-153939-BT7744Z.csv" << true;
-    QTest::newRow("Nextcloud") << "times.csv" << "times (conflicted copy 2026-12-24 153939).csv" << true;
-    QTest::newRow("Nextcloud with user") << "times.csv" << "times (conflicted copy alice 2026-12-24 153939).csv"
-                                         << true;
-    QTest::newRow("user name with spaces")
-        << "times.csv" << "times (conflicted copy Alice Bauer 2026-12-24 153939).csv" << true;
-    QTest::newRow("Syncthing, no extension") << "stempuhr" << "stempuhr.sync-conflict-20261224-153939-BT7744Z" << true;
-    QTest::newRow("Nextcloud, no extension") << "stempuhr" << "stempuhr (conflicted copy 2026-12-24 153939)" << true;
-    QTest::newRow("Syncthing, two dots") << "log.2026.txt" << "log.2026.sync-conflict-20261224-153939-BT7744Z.txt"
-                                         << true;
-    QTest::newRow("Syncthing, hidden log") << ".times" << ".sync-conflict-20261224-153939-BT7744Z.times" << true;
-    QTest::newRow("Nextcloud, hidden log") << ".times" << ".times (conflicted copy 2026-12-24 153939)" << true;
-    QTest::newRow("characters of patterns") << "a+b (1).csv" << "a+b (1).sync-conflict-20261224-153939-BT7744Z.csv"
-                                            << true;
-    QTest::newRow("another file's copy") << "times.csv" << "other.sync-conflict-20261224-153939-BT7744Z.csv" << false;
-    QTest::newRow("another extension") << "times.csv" << "times.sync-conflict-20261224-153939-BT7744Z.txt" << false;
-    QTest::newRow("longer name") << "times.csv" << "times2.sync-conflict-20261224-153939-BT7744Z.csv" << false;
-    QTest::newRow("short date") << "times.csv" << "times.sync-conflict-2026124-153939-BT7744Z.csv" << false;
-    QTest::newRow("short time") << "times.csv" << "times (conflicted copy 2026-12-24 1539).csv" << false;
-    QTest::newRow("the lock file") << "times.csv" << "times.csv.lock" << false;
-    QTest::newRow("the log itself") << "times.csv" << "times.csv" << false;
+    QTest::newRow("Syncthing") << "times.csv"
+                               << "times.sync-conflict-20261224-153939-BT7744Z.csv" << true;
+    QTest::newRow("Nextcloud") << "times.csv"
+                               << "times (conflicted copy 2026-12-24 153939).csv" << true;
+    QTest::newRow("Nextcloud with user") << "times.csv"
+                                         << "times (conflicted copy alice 2026-12-24 153939).csv" << true;
+    QTest::newRow("user name with spaces") << "times.csv"
+                                           << "times (conflicted copy Alice Bauer 2026-12-24 153939).csv" << true;
+    QTest::newRow("Syncthing, no extension") << "stempuhr"
+                                             << "stempuhr.sync-conflict-20261224-153939-BT7744Z" << true;
+    QTest::newRow("Nextcloud, no extension") << "stempuhr"
+                                             << "stempuhr (conflicted copy 2026-12-24 153939)" << true;
+    QTest::newRow("Syncthing, two dots") << "log.2026.txt"
+                                         << "log.2026.sync-conflict-20261224-153939-BT7744Z.txt" << true;
+    QTest::newRow("Syncthing, hidden log") << ".times"
+                                           << ".sync-conflict-20261224-153939-BT7744Z.times" << true;
+    QTest::newRow("Nextcloud, hidden log") << ".times"
+                                           << ".times (conflicted copy 2026-12-24 153939)" << true;
+    QTest::newRow("characters of patterns") << "a+b (1).csv"
+                                            << "a+b (1).sync-conflict-20261224-153939-BT7744Z.csv" << true;
+    QTest::newRow("another file's copy") << "times.csv"
+                                         << "other.sync-conflict-20261224-153939-BT7744Z.csv" << false;
+    QTest::newRow("another extension") << "times.csv"
+                                       << "times.sync-conflict-20261224-153939-BT7744Z.txt" << false;
+    QTest::newRow("longer name") << "times.csv"
+                                 << "times2.sync-conflict-20261224-153939-BT7744Z.csv" << false;
+    QTest::newRow("short date") << "times.csv"
+                                << "times.sync-conflict-2026124-153939-BT7744Z.csv" << false;
+    QTest::newRow("short time") << "times.csv"
+                                << "times (conflicted copy 2026-12-24 1539).csv" << false;
+    QTest::newRow("the lock file") << "times.csv"
+                                   << "times.csv.lock" << false;
+    QTest::newRow("the log itself") << "times.csv"
+                                    << "times.csv" << false;
     QTest::newRow("Syncthing form of the whole name") << "times.csv"
-                                                     << "times.csv.sync-conflict-20261224-153939-BT7744Z" << false;
+                                                      << "times.csv.sync-conflict-20261224-153939-BT7744Z" << false;
 }
 
 void TestConflictMerge::recognisesCopies()
@@ -134,9 +148,12 @@ void TestConflictMerge::recognisesCopies()
 
 void TestConflictMerge::findsOnlyCopiesOfThisLog()
 {
-    const QStringList names = {"times.csv", "times.sync-conflict-20261224-153939-BT7744Z.csv",
+    const QStringList names = {"times.csv",
+                               "times.sync-conflict-20261224-153939-BT7744Z.csv",
                                "times (conflicted copy 2026-12-24 153939).csv",
-                               "other.sync-conflict-20261224-153939-BT7744Z.csv", "times.csv.lock", "times.txt"};
+                               "other.sync-conflict-20261224-153939-BT7744Z.csv",
+                               "times.csv.lock",
+                               "times.txt"};
     for (const QString& name : names)
         QVERIFY(writeBytes(path(name), a.toLatin1()));
     QVERIFY(QDir(path(".")).mkdir("times.sync-conflict-20261224-160000-AAAAAAA.csv"));
@@ -151,7 +168,8 @@ void TestConflictMerge::findsCopiesBesideTheFileALinkNames()
     QVERIFY(writeBytes(path("Sync/times.csv"), (a + '\n').toLatin1()));
     QVERIFY(writeBytes(path("Sync/times.sync-conflict-20261224-153939-BT7744Z.csv"), (b + '\n').toLatin1()));
     QVERIFY(QFile::link(path("Sync/times.csv"), path("log.csv")));
-    QCOMPARE(ConflictCopies::of(path("log.csv")), QStringList{path("Sync/times.sync-conflict-20261224-153939-BT7744Z.csv")});
+    QCOMPARE(ConflictCopies::of(path("log.csv")),
+             QStringList{path("Sync/times.sync-conflict-20261224-153939-BT7744Z.csv")});
     QCOMPARE(ConflictMerge::run(path("log.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).copies, 1);
     QVERIFY(QFileInfo(path("log.csv")).isSymLink());
     QCOMPARE(readBytes(path("Sync/times.csv")), (a + '\n' + b + '\n').toLatin1());
@@ -168,45 +186,62 @@ void TestConflictMerge::merge_data()
     QTest::addColumn<QString>("overlapDays");
 
     const QStringList none;
-    QTest::newRow("added on the other side") << QStringList{a, c} << QStringList{a, b, c} << none
-                                             << QStringList{a, b, c} << 1 << "" << "";
+    QTest::newRow("added on the other side")
+        << QStringList{a, c} << QStringList{a, b, c} << none << QStringList{a, b, c} << 1 << ""
+        << "";
     QTest::newRow("added on this side") << QStringList{a, b} << QStringList{a} << none << QStringList{a, b} << 0 << ""
                                         << "";
-    QTest::newRow("the same record added on both") << QStringList{a, b} << QStringList{a, b} << none
-                                                   << QStringList{a, b} << 0 << "" << "";
-    QTest::newRow("other days added on both") << QStringList{a, c} << QStringList{a, b} << none
-                                              << QStringList{a, b, c} << 1 << "" << "";
-    QTest::newRow("one day, both computers") << QStringList{a, b} << QStringList{a, bAfternoon} << none
-                                             << QStringList{a, b, bAfternoon} << 1 << "15.10.2004" << "";
+    QTest::newRow("the same record added on both")
+        << QStringList{a, b} << QStringList{a, b} << none << QStringList{a, b} << 0 << ""
+        << "";
+    QTest::newRow("other days added on both")
+        << QStringList{a, c} << QStringList{a, b} << none << QStringList{a, b, c} << 1 << ""
+        << "";
+    QTest::newRow("one day, both computers")
+        << QStringList{a, b} << QStringList{a, bAfternoon} << none << QStringList{a, b, bAfternoon} << 1 << "15.10.2004"
+        << "";
     QTest::newRow("one day, the copy's morning before the log's afternoon")
         << QStringList{a, bAfternoon, c} << QStringList{b} << none << QStringList{a, b, bAfternoon, c} << 1
-        << "15.10.2004" << "";
+        << "15.10.2004"
+        << "";
     QTest::newRow("one day, overlapping") << QStringList{a, b} << QStringList{a, bOverlapping} << none
-                                          << QStringList{a, b, bOverlapping} << 1 << "15.10.2004" << "15.10.2004";
-    QTest::newRow("a night belongs to the day it began") << QStringList{night} << QStringList{earlyMorning} << none
-                                                         << QStringList{night, earlyMorning} << 1 << "" << "";
+                                          << QStringList{a, b, bOverlapping} << 1 << "15.10.2004"
+                                          << "15.10.2004";
+    QTest::newRow("a night belongs to the day it began")
+        << QStringList{night} << QStringList{earlyMorning} << none << QStringList{night, earlyMorning} << 1 << ""
+        << "";
     QTest::newRow("a night overlaps an evening of its day")
         << QStringList{night} << QStringList{evening} << none << QStringList{evening, night} << 1 << "17.10.2004"
         << "17.10.2004";
-    QTest::newRow("removed here before the copy arrived") << QStringList{b} << QStringList{a, b} << QStringList{a}
-                                                          << QStringList{b} << 0 << "" << "";
-    QTest::newRow("edited here before the copy arrived") << QStringList{aRenamed, b} << QStringList{a, b}
-                                                         << QStringList{a} << QStringList{aRenamed, b} << 0 << "" << "";
+    QTest::newRow("removed here before the copy arrived")
+        << QStringList{b} << QStringList{a, b} << QStringList{a} << QStringList{b} << 0 << ""
+        << "";
+    QTest::newRow("edited here before the copy arrived")
+        << QStringList{aRenamed, b} << QStringList{a, b} << QStringList{a} << QStringList{aRenamed, b} << 0 << ""
+        << "";
     QTest::newRow("removed here, the other side's version won")
-        << QStringList{a, b} << QStringList{b} << QStringList{a} << QStringList{b} << 0 << "" << "";
-    QTest::newRow("removed here, yet both sides hold it") << QStringList{a, b} << QStringList{a, b} << QStringList{a}
-                                                          << QStringList{a, b} << 0 << "" << "";
-    QTest::newRow("edited on the other computer") << QStringList{a, b} << QStringList{aLater, b} << none
-                                                  << QStringList{a, aLater, b} << 1 << "14.10.2004" << "14.10.2004";
-    QTest::newRow("unsorted copy goes in by date") << QStringList{a} << QStringList{c, b} << none
-                                                   << QStringList{a, b, c} << 2 << "" << "";
-    QTest::newRow("copy's record before the log's first") << QStringList{b, c} << QStringList{a} << none
-                                                          << QStringList{a, b, c} << 1 << "" << "";
-    QTest::newRow("log's own order kept") << QStringList{c, a} << QStringList{b} << none << QStringList{b, c, a} << 1
-                                          << "" << "";
-    QTest::newRow("a record twice in the copy comes once") << QStringList{a} << QStringList{c, c} << none
-                                                           << QStringList{a, c} << 1 << "" << "";
-    QTest::newRow("empty log") << QStringList{} << QStringList{a, b} << none << QStringList{a, b} << 2 << "" << "";
+        << QStringList{a, b} << QStringList{b} << QStringList{a} << QStringList{b} << 0 << ""
+        << "";
+    QTest::newRow("removed here, yet both sides hold it")
+        << QStringList{a, b} << QStringList{a, b} << QStringList{a} << QStringList{a, b} << 0 << ""
+        << "";
+    QTest::newRow("edited on the other computer")
+        << QStringList{a, b} << QStringList{aLater, b} << none << QStringList{a, aLater, b} << 1 << "14.10.2004"
+        << "14.10.2004";
+    QTest::newRow("unsorted copy goes in by date")
+        << QStringList{a} << QStringList{c, b} << none << QStringList{a, b, c} << 2 << ""
+        << "";
+    QTest::newRow("copy's record before the log's first")
+        << QStringList{b, c} << QStringList{a} << none << QStringList{a, b, c} << 1 << ""
+        << "";
+    QTest::newRow("log's own order kept")
+        << QStringList{c, a} << QStringList{b} << none << QStringList{b, c, a} << 1 << ""
+        << "";
+    QTest::newRow("a record twice in the copy comes once")
+        << QStringList{a} << QStringList{c, c} << none << QStringList{a, c} << 1 << ""
+        << "";
+    QTest::newRow("empty log") << QStringList{} << QStringList{a, b} << none << QStringList{a, b} << 2 << ""
+                               << "";
 }
 
 void TestConflictMerge::merge()
@@ -246,8 +281,8 @@ void TestConflictMerge::shareDays_data()
     QTest::newRow("lunch break between two computers")
         << QStringList{a, b, laptopFirst, c} << false
         << QStringList{a, b, "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop", c};
-    QTest::newRow("written in another order") << QStringList{laptopFirst, b} << false
-                                              << QStringList{"15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop", b};
+    QTest::newRow("written in another order")
+        << QStringList{laptopFirst, b} << false << QStringList{"15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop", b};
     QTest::newRow("three stints, the second an old split")
         << QStringList{b, "15.10.2004 (Fr);12:30:00;13:00:00;+0:30;kurz", laptopFirst} << false
         << QStringList{b, "15.10.2004 (Fr);12:30:00;13:00:00;+0:30;kurz",
@@ -278,7 +313,8 @@ void TestConflictMerge::shareDays()
     QFETCH(QStringList, shared);
     LogRows rows = rowsOf(log);
     const DayRule rule;
-    LogMerge::shareDays(rows, {QDate(2004, 10, 15), QDate(2004, 10, 17)}, rule, QTimeZone("Europe/Berlin"), legalBreaks);
+    LogMerge::shareDays(rows, {QDate(2004, 10, 15), QDate(2004, 10, 17)}, rule, QTimeZone("Europe/Berlin"),
+                        legalBreaks);
     QCOMPARE(linesOf(rows), shared);
 }
 
@@ -291,10 +327,11 @@ void TestConflictMerge::overlappingRows_data()
     QTest::newRow("two computers at once") << QStringList{a, b, bAfternoon, bOverlapping} << QList<int>{1, 2, 3};
     QTest::newRow("one record in two versions") << QStringList{a, c, aLater} << QList<int>{0, 2};
     QTest::newRow("a night and the evening it began on") << QStringList{a, evening, night} << QList<int>{1, 2};
-    QTest::newRow("a night and the next evening") << QStringList{night, "18.10.2004 (Mo);21:00:00;23:00:00;+0:00;x"}
-                                                  << QList<int>{};
-    QTest::newRow("a stint ending as the next begins") << QStringList{
-        "15.10.2004 (Fr);08:00:00;12:00:00;-3:30;x", "15.10.2004 (Fr);12:00:00;16:00:00;+0:30;y"} << QList<int>{};
+    QTest::newRow("a night and the next evening")
+        << QStringList{night, "18.10.2004 (Mo);21:00:00;23:00:00;+0:00;x"} << QList<int>{};
+    QTest::newRow("a stint ending as the next begins")
+        << QStringList{"15.10.2004 (Fr);08:00:00;12:00:00;-3:30;x", "15.10.2004 (Fr);12:00:00;16:00:00;+0:30;y"}
+        << QList<int>{};
 }
 
 void TestConflictMerge::overlappingRows()
@@ -341,7 +378,8 @@ void TestConflictMerge::runMergesAndPutsCopiesAside()
     QVERIFY(writeBytes(path(nextcloud), (c + '\n' + bAfternoon + '\n').toLatin1()));
     QVERIFY(writeBytes(path(other), "untouched\n"));
 
-    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+    const ConflictMerge::Report report =
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
     QCOMPARE(report.added, 2);
     QCOMPARE(report.copies, 2);
     QVERIFY(report.unreadable.isEmpty());
@@ -350,8 +388,7 @@ void TestConflictMerge::runMergesAndPutsCopiesAside()
     QCOMPARE(report.recomputedDays, QList<QDate>{QDate(2004, 10, 15)});
     // The copies go in in name order, each record by its day and arrival; both computers' records
     // of the 15th now share one target.
-    const QString merged =
-        QStringList{a, b, "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Nachmittag", c}.join('\n') + '\n';
+    const QString merged = QStringList{a, b, "15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Nachmittag", c}.join('\n') + '\n';
     QStringList expected = {other + "=untouched\n", "times.csv=" + merged,
                             QFileInfo(LogLock::lockFileName(path("times.csv"))).fileName() + "="};
     expected.sort();
@@ -371,7 +408,8 @@ void TestConflictMerge::unreadableCopyStaysAndIsTold()
     QVERIFY(writeBytes(readable, (b + '\n').toLatin1()));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
 
-    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+    const ConflictMerge::Report report =
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
     QCOMPARE(report.unreadable, QStringList{fifo});
     QCOMPARE(report.copies, 1);
     QVERIFY(QFileInfo(fifo).exists());
@@ -385,7 +423,8 @@ void TestConflictMerge::failedWriteLeavesCopies()
     const QString copy = path("times.sync-conflict-20261224-153939-BT7744Z.csv");
     QVERIFY(QDir(dir->path()).mkdir("times.csv"));
     QVERIFY(writeBytes(copy, (b + '\n').toLatin1()));
-    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+    const ConflictMerge::Report report =
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
     QVERIFY(report.failed);
     QCOMPARE(report.copies, 0);
     QCOMPARE(readBytes(copy), (b + '\n').toLatin1());
@@ -398,7 +437,8 @@ void TestConflictMerge::copyThatCannotBePutAsideStays()
     const QString copy = path("times.sync-conflict-20261224-153939-BT7744Z.csv");
     QVERIFY(writeBytes(path("times.csv"), (a + '\n').toLatin1()));
     QVERIFY(writeBytes(copy, (b + '\n').toLatin1()));
-    const ConflictMerge::Report report = ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+    const ConflictMerge::Report report =
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
     QCOMPARE(report.notPutAside, QStringList{copy});
     QCOMPARE(report.copies, 0);
     QCOMPARE(readBytes(path("times.csv")), (a + '\n' + b + '\n').toLatin1());
