@@ -26,18 +26,23 @@ private:
     QTemporaryDir dir;
     const MonthTargets targets{FlexSettings().targets(), QStringLiteral("7.5")};
     LogRows rows;
+    bool readLog(const QString& name, const QByteArray& content, LogRows& read) const;
 };
+
+// Writes the log under the name and reads it back as the month view would.
+bool TestTimesheet::readLog(const QString& name, const QByteArray& content, LogRows& read) const
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return false;
+    file.close();
+    return LogFile().load(file.fileName(), QStringLiteral(";"), read);
+}
 
 void TestTimesheet::initTestCase()
 {
     QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
-    const QString log = dir.filePath(QStringLiteral("times.csv"));
-    QFile file(log);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(octoberLog);
-    file.close();
-    LogFile reader;
-    QVERIFY(reader.load(log, QStringLiteral(";"), rows));
+    QVERIFY(readLog(QStringLiteral("times.csv"), octoberLog, rows));
 }
 
 void TestTimesheet::pdfHoldsTheMonthAsSearchableText()
@@ -106,13 +111,8 @@ void TestTimesheet::longNotesAreShortenedInTheRowOnly()
     QFETCH(QByteArray, log);
     QFETCH(QStringList, shown);
     QFETCH(QStringList, notShown);
-    const QString fileName = dir.filePath(QStringLiteral("long.csv"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(log);
-    file.close();
     LogRows longRows;
-    QVERIFY(LogFile().load(fileName, QStringLiteral(";"), longRows));
+    QVERIFY(readLog(QStringLiteral("long.csv"), log, longRows));
     const DayBook book(longRows);
     const MonthSheet sheet(book, targets, 2005, 10, QDate(2005, 10, 20));
 
@@ -125,6 +125,7 @@ void TestTimesheet::longNotesAreShortenedInTheRowOnly()
         QVERIFY2(!text.contains(unexpected), qPrintable(unexpected));
     QVERIFY(TimesheetDocument::pdf(sheet, QString()).startsWith("%PDF"));
     // The page shortens, the log keeps every character.
+    QFile file(dir.filePath(QStringLiteral("long.csv")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), log);
 }
