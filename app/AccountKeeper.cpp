@@ -38,20 +38,14 @@ AccountKeeper::AccountKeeper(const Clock& clock, const Configuration& config, QW
 
 void AccountKeeper::load(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniButton* miniButton)
 {
-    if (account->loadSettings() == SettingsStore::Status::Broken) {
-        MessageBox::information(window, tr("Einstellungen nicht lesbar"),
-                                tr("Die Datei %1 kann nicht gelesen werden.\n"
-                                   "Es gelten: Wochenplan aus, Übertrag 0.")
-                                    .arg(account->settingsPath()));
-    } else {
-        tellWrongSettings();
-    }
+    tellSettingsProblems(account->loadSettings() == SettingsStore::Status::Broken);
     // The free end of the menu bar shows the account without taking room from the day's widgets.
     display = new BalanceDisplay(menuBar, tipped, miniButton);
     readLog();
 }
 
-void AccountKeeper::tellWrongSettings()
+// One box at the start, whatever is wrong in either file.
+void AccountKeeper::tellSettingsProblems(bool unreadable)
 {
     SettingsStore store(account->settingsPath());
     store.load();
@@ -60,8 +54,15 @@ void AccountKeeper::tellWrongSettings()
     FlexSettings::read(reader);
     LeaveSettings::read(reader);
     DesktopOptions::read(reader);
+    QStringList said;
+    if (unreadable)
+        said << tr("Die Datei %1 kann nicht gelesen werden.\nEs gelten: Wochenplan aus, Übertrag 0.")
+                    .arg(account->settingsPath());
     if (!reader.wrongValues().isEmpty())
-        MessageBox::information(window, tr("Einstellungen ungültig"), reader.report());
+        said << reader.report();
+    if (!said.isEmpty())
+        MessageBox::information(window, unreadable ? tr("Einstellungen nicht lesbar") : tr("Einstellungen ungültig"),
+                                said.join(QStringLiteral("\n\n")));
 }
 
 void AccountKeeper::rereadWhenHidden(QWidget* watched)

@@ -55,7 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void tellWrongSettings();
+    void tellSettingsProblems(bool unreadable);
     QString leaveLeft();
     QStringList accountLines();
 

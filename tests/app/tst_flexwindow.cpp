@@ -35,6 +35,7 @@ private slots:
     void runningDayInTheToolTips();
     void yearOutsideTheHolidayCalendarIsSaid();
     void brokenSettingsFileMeansDefaults();
+    void brokenSettingsAndWrongHoursInOneBox();
     void wrongValuesAreToldOnceAndNeverRecorded_data();
     void wrongValuesAreToldOnceAndNeverRecorded();
     void weeklyPlanChoosesTheTargetOnKommt_data();
@@ -179,6 +180,15 @@ void TestFlexWindow::brokenSettingsFileMeansDefaults()
     QCOMPARE(balanceText(), QStringLiteral("+1:15"));
     f.clickComeGo();
     QCOMPARE(f.child<QLineEdit>("LineEdit2")->text(), QStringLiteral("7.5"));
+}
+
+void TestFlexWindow::brokenSettingsAndWrongHoursInOneBox()
+{
+    writeIni("[plan\nenabled=true\n");
+    startWith("25\nclosed\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n");
+    QCOMPARE(f.boxes->captions(), QStringList({"Einstellungen nicht lesbar"}));
+    QVERIFY(f.boxes->requests.first().text.contains(QStringLiteral("Wochenplan aus, Übertrag 0")));
+    QVERIFY(f.boxes->requests.first().text.contains(QStringLiteral("Std./Tag (Zeile 1 von ")));
 }
 
 void TestFlexWindow::wrongValuesAreToldOnceAndNeverRecorded_data()
