@@ -1,8 +1,8 @@
 #include "FlexSettings.h"
+#include "SettingsFile.h"
 #include "SettingsReader.h"
 #include "SettingsStore.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,15 +84,8 @@ void TestFlexSettings::unreadableValuesTakeDefaults_data()
 void TestFlexSettings::unreadableValuesTakeDefaults()
 {
     QFETCH(QByteArray, content);
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("stempuhr.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
-
-    SettingsStore store(file.fileName());
-    store.load();
-    const FlexSettings settings = FlexSettings::fromStore(store);
+    const SettingsFile file(content);
+    const FlexSettings settings = FlexSettings::fromStore(file.store);
     QVERIFY(!settings.plans.first().enabled);
     QCOMPARE(settings.openingMinutes, 0);
     QVERIFY(!settings.openingDate.isValid());
@@ -140,15 +133,9 @@ void TestFlexSettings::valuesAreHeldToTheirRanges()
     QFETCH(qint64, opening);
     QFETCH(QDate, from);
     QFETCH(QStringList, wrongKeys);
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("stempuhr.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
-
-    SettingsStore store(file.fileName());
-    QCOMPARE(store.load(), SettingsStore::Status::Read);
-    SettingsReader reader(store);
+    const SettingsFile file(content);
+    QCOMPARE(file.status, SettingsStore::Status::Read);
+    SettingsReader reader(file.store);
     const FlexSettings settings = FlexSettings::read(reader);
     QCOMPARE(settings.plans.first().hours(1), monday);
     QCOMPARE(settings.openingMinutes, opening);

@@ -1,8 +1,8 @@
 #include "LeaveSettings.h"
+#include "SettingsFile.h"
 #include "SettingsReader.h"
 #include "SettingsStore.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,15 +75,9 @@ void TestLeaveSettings::valuesAreChecked()
     QFETCH(bool, kept);
     QFETCH(int, wrong);
 
-    QTemporaryDir dir;
-    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
-    QFile file(dir.filePath(QStringLiteral("stempuhr.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
-    SettingsStore store(file.fileName());
-    store.load();
-    SettingsReader reader(store);
+    const SettingsFile file(content);
+    QVERIFY2(file.dir.isValid(), qPrintable(file.dir.errorString()));
+    SettingsReader reader(file.store);
     const LeavePolicy policy = LeaveSettings::read(reader);
     QCOMPARE(reader.wrongValues().size(), wrong);
     QCOMPARE(LeaveSettings::periodsText(policy.entitlement), periods);
