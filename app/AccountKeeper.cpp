@@ -54,6 +54,7 @@ void AccountKeeper::tellSettingsProblems(bool unreadable)
     FlexSettings::read(reader);
     LeaveSettings::read(reader);
     DesktopOptions::read(reader);
+    reader.checkWindowRects();
     QStringList said;
     if (unreadable)
         said << tr("Die Datei %1 kann nicht gelesen werden.\nEs gelten: Wochenplan aus, Übertrag 0.")

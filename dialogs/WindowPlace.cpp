@@ -52,7 +52,7 @@ bool WindowPlace::eventFilter(QObject* watched, QEvent* event)
 
 QString WindowPlace::key() const
 {
-    return QStringLiteral("windows/") + name;
+    return SettingsReader::windowsGroup + name;
 }
 
 void WindowPlace::restore()

@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+const QString SettingsReader::windowsGroup = QStringLiteral("windows/");
+
 SettingsReader::SettingsReader(const SettingsStore& store)
     : store(store)
 {
@@ -122,8 +124,18 @@ QRect SettingsReader::windowRect(const QString& key)
     const QRect rect = value.toRect();
     if (value.typeId() == QMetaType::QRect && isWindowRect(rect))
         return rect;
-    note(key, value.toString(), tr("ein Fenster auf dem Bildschirm"), tr("die Voreinstellung"));
+    const QString found =
+        value.typeId() == QMetaType::QRect
+            ? QStringLiteral("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())
+            : value.toString();
+    note(key, found, tr("ein Fenster auf dem Bildschirm"), tr("die Voreinstellung"));
     return QRect();
+}
+
+void SettingsReader::checkWindowRects()
+{
+    for (const QString& key : store.keys(windowsGroup))
+        windowRect(key);
 }
 
 bool SettingsReader::isWindowRect(const QRect& rect)

@@ -19,6 +19,9 @@ class SettingsReader {
 public:
     explicit SettingsReader(const SettingsStore& store);
 
+    // Where the windows keep their places.
+    static const QString windowsGroup;
+
     bool flag(const QString& key, bool fallback);
     // Decimal hours of a day, 0 to 24, as their text.
     QString dayHours(const QString& key, const QString& fallback);
@@ -36,6 +39,8 @@ public:
     int count(const QString& key, int most);
     // A window's place and size; invalid when not there or beyond any screen.
     QRect windowRect(const QString& key);
+    // Every stored window place, checked as windowRect does.
+    void checkWindowRects();
     static bool isWindowRect(const QRect& rect);
 
     // The nine-line file's hours, which are checked where they are used: noted here when a use

@@ -58,6 +58,14 @@ QVariant SettingsStore::value(const QString& key, const QVariant& fallback) cons
     return values.value(key, fallback);
 }
 
+QStringList SettingsStore::keys(const QString& prefix) const
+{
+    QStringList found;
+    for (auto it = values.lowerBound(prefix); it != values.cend() && it.key().startsWith(prefix); ++it)
+        found << it.key();
+    return found;
+}
+
 void SettingsStore::setValue(const QString& key, const QVariant& value)
 {
     values.insert(key, value);

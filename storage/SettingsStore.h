@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -20,6 +21,8 @@ public:
     // A missing or broken file leaves no values, so that every reader gets its default.
     Status load();
     QVariant value(const QString& key, const QVariant& fallback = {}) const;
+    // The keys that begin with prefix, such as "windows/".
+    QStringList keys(const QString& prefix) const;
     void setValue(const QString& key, const QVariant& value);
     void remove(const QString& key);
     bool save(QString* errorText = nullptr) const;

@@ -206,14 +206,14 @@ void TestFlexWindow::wrongValuesAreToldOnceAndNeverRecorded_data()
     for (const char* hours : {"1e308", "nan", "-5", "25"})
         QTest::newRow(qPrintable(QStringLiteral("hours field %1").arg(hours)))
             << QByteArray() << QByteArray(hours) << QStringList{QStringLiteral("Std./Tag (Zeile 1 von ")};
-    QTest::newRow("every kind at once") << QByteArray(
-                                               "[plan]\nenabled=vielleicht\n[balance]\nopening=1e308\nfrom=1985-01-01\n"
-                                               "[holidays]\nland=XX\nfriedensfest=ja\n[desktop]\ntrayIcon=banane\n")
-                                        << QByteArray("1e308")
-                                        << QStringList{"plan/enabled: \"vielleicht\"",  "balance/opening: \"1e308\"",
-                                                       "balance/from: \"1985-01-01\"",  "holidays/land: \"XX\"",
-                                                       "holidays/friedensfest: \"ja\"", "desktop/trayIcon: \"banane\"",
-                                                       "Std./Tag (Zeile 1 von "};
+    QTest::newRow("every kind at once")
+        << QByteArray("[plan]\nenabled=vielleicht\n[balance]\nopening=1e308\nfrom=1985-01-01\n"
+                      "[holidays]\nland=XX\nfriedensfest=ja\n[desktop]\ntrayIcon=banane\n"
+                      "[windows]\nmonth=banane\ntable=@Rect(0 0 -5 -5)\nmain=@Rect(10 10 300 130)\n")
+        << QByteArray("1e308")
+        << QStringList{"plan/enabled: \"vielleicht\"", "balance/opening: \"1e308\"",    "balance/from: \"1985-01-01\"",
+                       "holidays/land: \"XX\"",        "holidays/friedensfest: \"ja\"", "desktop/trayIcon: \"banane\"",
+                       "windows/month: \"banane\"",    "windows/table: \"0 0 -5 -5\"",  "Std./Tag (Zeile 1 von "};
 }
 
 void TestFlexWindow::wrongValuesAreToldOnceAndNeverRecorded()
