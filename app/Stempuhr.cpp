@@ -385,9 +385,20 @@ void Stempuhr::startClock()
     progressBar->setValue(0);
     config.comeTime = workClock->nowText();
     config.hoursPerDay = hoursEdit->text();
-    runningDayStored = updateConfig(1);
+    // A day started with the program is stored right after the first frame (finishStartUp()).
+    storePending = !startedUp;
+    if (startedUp)
+        runningDayStored = updateConfig(1);
     ticks->start();
     showComeGoButton(true);
+}
+
+void Stempuhr::finishStartUp()
+{
+    startedUp = true;
+    if (storePending && clockRunning)
+        runningDayStored = updateConfig(1);
+    storePending = false;
 }
 
 void Stempuhr::haltClock()

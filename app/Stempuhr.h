@@ -44,6 +44,9 @@ public:
     // Kommt/Geht, the Mini-Mode and Protokoll menus, Einstellungen and Beenden, for the tray icon's menu.
     QList<QAction*> desktopActions() const;
     const Configuration& configuration() const { return config; }
+    // Once the first frame is up: stores a day that started with the program (two synced writes the
+    // window need not wait for).
+    void finishStartUp();
 
 signals:
     // After every tick and every Kommt or Geht.
@@ -112,6 +115,8 @@ private:
     // False while a running day lives only in memory (its start could not be stored): such a day
     // is recorded at the exit whatever the exit mode, since the next start could not resume it.
     bool runningDayStored = true;
+    bool startedUp = false;
+    bool storePending = false;
 
     QFrame* menuFrame = nullptr;
     QMenuBar* menuBar = nullptr;

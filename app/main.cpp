@@ -68,7 +68,6 @@ int main(int argc, char* argv[])
     QApplication::setFont(QFont(QStringLiteral("helvetica"), 10));
     // The program ends only through the main window's exit procedure, never because a window closed.
     app.setQuitOnLastWindowClosed(false);
-    QtTranslations::install();
 
     InstanceLock lock(InstanceLock::defaultPath());
     if (!StartGuard::startAllowed(lock))
@@ -80,9 +79,13 @@ int main(int argc, char* argv[])
     Stempuhr window(clock);
     WindowPlace::keep(&window, QStringLiteral("main"));
     window.show();
-    // The tray asks the desktop's services first; the window need not wait for that.
+    // What the first frame does not show waits until it is up: the X connection has sent the window
+    // by the time the event loop runs its first timer. The tray asks the desktop's services first.
     std::unique_ptr<DesktopIntegration> desktop;
-    QTimer::singleShot(0, &window,
-                       [&] { desktop = std::make_unique<DesktopIntegration>(window, clock, &signalWatcher); });
+    QTimer::singleShot(0, &window, [&] {
+        window.finishStartUp();
+        QtTranslations::install();
+        desktop = std::make_unique<DesktopIntegration>(window, clock, &signalWatcher);
+    });
     return app.exec();
 }

@@ -90,6 +90,11 @@ bool PlatformChoice::apply(int argc, char** argv)
     }
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+    // On X11, a window painted through shared memory waits for the server at every repaint, until it
+    // has read the last picture: a second wake-up of two threads each second. This small window's
+    // pixels cost less sent along the connection, and wake nothing.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     const QString problem = obstacle(QProcessEnvironment::systemEnvironment(), argc, argv, wayland);
     if (!problem.isEmpty())
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());

@@ -11,6 +11,7 @@ class QProcessEnvironment;
 // platform, the program asks for X11: the mini window works there as everywhere, and the tray
 // icon and notifications go through D-Bus either way. QT_QPA_PLATFORM=wayland keeps native Wayland
 // where Qt's Wayland plugin (package qt6-wayland) is installed, and falls back to X11 where not.
+// On X11 the windows are painted without shared memory (see apply()).
 class PlatformChoice {
     Q_DECLARE_TR_FUNCTIONS(PlatformChoice)
 

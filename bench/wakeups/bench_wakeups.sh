@@ -32,28 +32,26 @@ trayer --edge bottom --align left --widthtype pixel --width 64 --heighttype pixe
 pids+=($!)
 sleep 1
 
-# "switches cpu_ms" of all live threads of a process
+# "TID switches run_ns" for every live thread of a process
 sample() {
-    local switches=0 ns=0 task v
+    local task
     for task in /proc/"$1"/task/*; do
-        v=$(awk '/^(non)?voluntary_ctxt_switches:/ { s += $2 } END { print s + 0 }' "$task/status" 2>/dev/null) || continue
-        switches=$((switches + v))
-        v=$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null) || continue
-        ns=$((ns + v))
+        awk -v tid="${task##*/}" -v ns="$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null || echo 0)" \
+            '/^(non)?voluntary_ctxt_switches:/ { s += $2 } END { print tid, s + 0, ns }' "$task/status" 2>/dev/null || true
     done
-    echo "$switches $((ns / 1000000))"
 }
 
-# measure LABEL PID SECONDS: wake-ups and CPU time over that many seconds
+# measure LABEL PID SECONDS: wake-ups and CPU time over that many seconds. A thread that ends
+# meanwhile (Qt's pool lets idle ones go) is left out; one that starts counts from zero.
 measure() {
-    local before after
-    before=$(sample "$2")
+    sample "$2" >"$work/before"
     sleep "$3"
-    after=$(sample "$2")
-    read -r s0 c0 <<<"$before"
-    read -r s1 c1 <<<"$after"
-    awk -v label="$1" -v n=$((s1 - s0)) -v secs="$3" -v cpu=$((c1 - c0)) 'BEGIN {
-        printf "%-24s %5d wake-ups in %2d s (%6.2f a minute), CPU %4d ms\n", label, n, secs, n * 60 / secs, cpu }'
+    sample "$2" >"$work/after"
+    awk -v label="$1" -v secs="$3" '
+        NR == FNR { s[$1] = $2; c[$1] = $3; next }
+        { n += $2 - s[$1]; cpu += $3 - c[$1] }
+        END { printf "%-24s %5d wake-ups in %2d s (%6.2f a minute), CPU %6.1f ms\n", label, n, secs, n * 60 / secs, cpu / 1e6 }
+    ' "$work/before" "$work/after"
 }
 
 window_of() {
@@ -84,8 +82,7 @@ sleep 2
 # The tray icon sits first in trayer's panel: a click on it hides the window.
 xdotool mousemove 12 752 click 1
 sleep 3
-xdotool search --onlyvisible --pid "$app" --name '^Stempuhr' >/dev/null 2>&1 &&
-    echo "  (the window did not hide to the tray)"
+xwininfo -id "$main" | grep -q IsUnMapped || echo "  (the window did not hide to the tray)"
 measure "  hidden in the tray" "$app" 60
 kill "$app"
 
@@ -101,4 +98,21 @@ measure "  shown" "$floor" 30
 measure "  shown" "$floor" 60
 kill "$floor"
 
-[ "$pairs" -gt 0 ] && "$yard/startratio.sh" "$prog" "$pairs"
+# Memory a second after the first window, in alternated pairs, by the yardstick's probe.
+gcc -O2 -o "$work/winprobe" "$yard/winprobe.c" -lX11 -lXdamage
+for i in 1 2 3 4 5; do
+    printf '%s\n' 7.5 closed 08:00:00 10.0 Job times.csv ';' 11 0 >"$home/.stempuhr.conf"
+    rm -rf "$home/.local" "$home/.stempuhr.lock"
+    (cd "$home" && HOME=$home LANG=de_DE.UTF-8 "$work/winprobe" "$work/mem.app" 1 0 -- "$prog") >/dev/null 2>&1 || true
+    (cd "$home" && HOME=$home "$work/winprobe" "$work/mem.floor" 1 0 -- "$work/floor/floor") >/dev/null 2>&1 || true
+done
+median_kb() { sed -n 's/.*rss3_kb=\([0-9]*\).*/\1/p' "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+app_kb=$(median_kb "$work/mem.app")
+floor_kb=$(median_kb "$work/mem.floor")
+awk -v a="$app_kb" -v f="$floor_kb" 'BEGIN {
+    printf "memory a second after the first window: program %d kB, floor %d kB, ratio %.3f (median of 5)\n", a, f, a / f }'
+
+if [ "$pairs" -gt 0 ]; then
+    unset DISPLAY
+    "$yard/startratio.sh" "$prog" "$pairs"
+fi

@@ -57,7 +57,12 @@ public:
         QDir::setCurrent(QDir::rootPath());
     }
 
-    void start() { window = std::make_unique<TestableStempuhr>(*clock); }
+    // As the program does: the start-up's last step once the first frame is up.
+    void start()
+    {
+        window = std::make_unique<TestableStempuhr>(*clock);
+        window->finishStartUp();
+    }
 
     void startWith(const QByteArray& config)
     {

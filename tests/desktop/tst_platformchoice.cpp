@@ -43,6 +43,7 @@ private slots:
     void preferred();
     void obstacle_data();
     void obstacle();
+    void paintsWithoutSharedMemoryUnlessTold();
 };
 
 void TestPlatformChoice::preferred_data()
@@ -113,6 +114,18 @@ void TestPlatformChoice::obstacle()
     Arguments argv(arguments);
     QCOMPARE(PlatformChoice::obstacle(environmentOf(variables), argv.argc(), argv.argv.data(), waylandInstalled),
              expected);
+}
+
+void TestPlatformChoice::paintsWithoutSharedMemoryUnlessTold()
+{
+    char name[] = "stempuhr";
+    char* argv[] = {name, nullptr};
+    qunsetenv("QT_XCB_NO_MITSHM");
+    PlatformChoice::apply(1, argv);
+    QCOMPARE(qgetenv("QT_XCB_NO_MITSHM"), QByteArray("1"));
+    qputenv("QT_XCB_NO_MITSHM", "0");
+    PlatformChoice::apply(1, argv);
+    QCOMPARE(qgetenv("QT_XCB_NO_MITSHM"), QByteArray("0"));
 }
 
 QTEST_GUILESS_MAIN(TestPlatformChoice)
