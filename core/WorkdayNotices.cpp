@@ -6,6 +6,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 double minutesBetween(const QDateTime& from, const QDateTime& to)
@@ -69,35 +70,33 @@ std::vector<WorkdayNotices::Notice> WorkdayNotices::tick(double elapsedMinutes, 
     std::vector<Notice> out;
     const double work = earlierWorkMinutes + elapsedMinutes;
     once(Notice::TargetReached, targetReached, out);
-    once(Notice::AutoStopSoon,
-         autoStopMinutes > autoStopWarningMinutes && work >= autoStopMinutes - autoStopWarningMinutes &&
-             work < autoStopMinutes,
-         out);
-    if (!lawHints || !started)
-        return out;
-    once(Notice::DailyMaximum, work >= 10 * 60, out);
-    once(Notice::BreakAfterNine, work >= 9 * 60 && work < 10 * 60 && breakMinutes < 45, out);
-    once(Notice::BreakAfterSix, work >= 6 * 60 && work < 9 * 60 && breakMinutes < 30, out);
+    for (const Rule& rule : rules(autoStopMinutes))
+        once(rule.notice, rule.applies && work >= rule.fromWork && work < rule.untilWork, out);
     return out;
 }
 
 double WorkdayNotices::nextDueMinutes(double elapsedMinutes, double autoStopMinutes) const
 {
     double next = -1;
-    const auto consider = [&](Notice notice, double atMinutes) {
-        if (pending(notice) && atMinutes > elapsedMinutes && (next < 0 || atMinutes < next))
-            next = atMinutes;
-    };
-    if (autoStopMinutes > autoStopWarningMinutes)
-        consider(Notice::AutoStopSoon, autoStopMinutes - autoStopWarningMinutes - earlierWorkMinutes);
-    if (!lawHints || !started)
-        return next;
-    consider(Notice::DailyMaximum, 10 * 60 - earlierWorkMinutes);
-    if (breakMinutes < 45)
-        consider(Notice::BreakAfterNine, 9 * 60 - earlierWorkMinutes);
-    if (breakMinutes < 30)
-        consider(Notice::BreakAfterSix, 6 * 60 - earlierWorkMinutes);
+    for (const Rule& rule : rules(autoStopMinutes)) {
+        const double at = rule.fromWork - earlierWorkMinutes;
+        if (rule.applies && pending(rule.notice) && at > elapsedMinutes && (next < 0 || at < next))
+            next = at;
+    }
     return next;
+}
+
+// The notices that come with the day's work, in the order they are said when several fall due.
+std::vector<WorkdayNotices::Rule> WorkdayNotices::rules(double autoStopMinutes) const
+{
+    std::vector<Rule> result{{Notice::AutoStopSoon, autoStopMinutes - autoStopWarningMinutes, autoStopMinutes,
+                              autoStopMinutes > autoStopWarningMinutes}};
+    if (!lawHints || !started)
+        return result;
+    result.push_back({Notice::DailyMaximum, 10 * 60, std::numeric_limits<double>::infinity(), true});
+    result.push_back({Notice::BreakAfterNine, 9 * 60, 10 * 60, breakMinutes < 45});
+    result.push_back({Notice::BreakAfterSix, 6 * 60, 9 * 60, breakMinutes < 30});
+    return result;
 }
 
 void WorkdayNotices::once(Notice notice, bool due, std::vector<Notice>& out)

@@ -49,6 +49,14 @@ public:
     static constexpr int autoStopWarningMinutes = 15;
 
 private:
+    // Due while the day's work is from fromWork to before untilWork, where it applies at all.
+    struct Rule {
+        Notice notice;
+        double fromWork;
+        double untilWork;
+        bool applies;
+    };
+    std::vector<Rule> rules(double autoStopMinutes) const;
     void once(Notice notice, bool due, std::vector<Notice>& out);
     bool pending(Notice notice) const { return said.count(notice) == 0; }
 
