@@ -48,7 +48,6 @@ void AccountKeeper::load(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniB
     }
     // The free end of the menu bar shows the account without taking room from the day's widgets.
     display = new BalanceDisplay(menuBar, tipped, miniButton);
-    readLog();
 }
 
 void AccountKeeper::tellWrongSettings()
