@@ -42,7 +42,6 @@ void AccountKeeper::load(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniB
     tellSettingsProblems(account->loadSettings() == SettingsStore::Status::Broken);
     // The free end of the menu bar shows the account without taking room from the day's widgets.
     display = new BalanceDisplay(menuBar, tipped, miniButton);
-    readLog();
 }
 
 // One box at the start, whatever is wrong in either file.

@@ -29,7 +29,7 @@ public:
     AccountKeeper(const Clock& clock, const Configuration& config, QWidget* window);
 
     // Reads the settings (a broken file, or wrong values in either settings file, are reported once
-    // and the defaults hold), sets up the display and starts reading the log.
+    // and the defaults hold) and sets up the display; readLog() then starts reading the log.
     void load(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniButton* miniButton);
     // The log is read anew whenever this window hides: it may have saved the log.
     void rereadWhenHidden(QWidget* window);

@@ -403,6 +403,7 @@ void Stempuhr::startClock()
 void Stempuhr::finishStartUp()
 {
     startedUp = true;
+    account->readLog();
     if (storePending && clockRunning)
         runningDayStored = updateConfig(1);
     storePending = false;

@@ -40,6 +40,7 @@ double balanceShownMs(const SystemClock& clock)
         QElapsedTimer timer;
         timer.start();
         Stempuhr window(clock);
+        window.finishStartUp();
         auto* account = window.findChild<FlexAccount*>();
         if (account->isReading()) {
             QEventLoop loop;

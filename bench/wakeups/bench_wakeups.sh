@@ -1,9 +1,10 @@
 #!/bin/bash
 # Wake-ups and CPU time of the real program with a running day, over all of its threads, under
 # Xvfb with a tray (trayer): 30 s with the main window shown, 60 s in mini mode, 60 s hidden in
-# the tray; beside them the floor program of the yardstick for 30 s and 60 s, and the start-up
-# ratio against it. A wake-up is a context switch, voluntary or not, of any thread
-# (/proc/PID/task/*/status); CPU time is the threads' run time from /proc/PID/task/*/schedstat.
+# the tray; beside them the floor program of the yardstick for 30 s and 60 s, then memory and the
+# start-up ratio against it. A wake-up is a context switch, voluntary or not, of any thread
+# (/proc/PID/task/*/status; the involuntary ones grow with the machine's other load); CPU time is
+# the threads' run time from /proc/PID/task/*/schedstat.
 # usage: bench_wakeups.sh PROGRAM [YARDSTICK_DIR] [PAIRS]
 #   (YARDSTICK_DIR defaults to the shared/ beside the repository; PAIRS, 25 by default, go to
 #   its startratio.sh; 0 leaves the start-up ratio out)
@@ -12,32 +13,21 @@ prog=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 yard=$(realpath "${2:-$here/../../../shared/yardstick}")
 pairs=${3:-25}
-for tool in Xvfb xdotool xdpyinfo trayer; do
-    command -v "$tool" >/dev/null || { echo "needs $tool (scripts/bootstrap.sh installs it)" >&2; exit 1; }
-done
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-for n in $(seq 120 149); do [ -e "/tmp/.X$n-lock" ] || break; done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=":$n"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+command -v trayer >/dev/null || { echo "needs trayer (scripts/bootstrap.sh --tests installs it)" >&2; exit 1; }
+# The end-to-end tests' scratch directory, clean-up and X server.
+source "$here/../../tests/common/xvfb.sh"
+start_xvfb 120 149
 trayer --edge bottom --align left --widthtype pixel --width 64 --heighttype pixel --height 32 >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-# "TID switches run_ns" for every live thread of a process
+# "TID switches voluntary run_ns" for every live thread of a process
 sample() {
     local task
     for task in /proc/"$1"/task/*; do
         awk -v tid="${task##*/}" -v ns="$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null || echo 0)" \
-            '/^(non)?voluntary_ctxt_switches:/ { s += $2 } END { print tid, s + 0, ns }' "$task/status" 2>/dev/null || true
+            '/^(non)?voluntary_ctxt_switches:/ { s += $2 } /^voluntary/ { v = $2 }
+             END { print tid, s + 0, v + 0, ns }' "$task/status" 2>/dev/null || true
     done
 }
 
@@ -48,9 +38,10 @@ measure() {
     sleep "$3"
     sample "$2" >"$work/after"
     awk -v label="$1" -v secs="$3" '
-        NR == FNR { s[$1] = $2; c[$1] = $3; next }
-        { n += $2 - s[$1]; cpu += $3 - c[$1] }
-        END { printf "%-24s %5d wake-ups in %2d s (%6.2f a minute), CPU %6.1f ms\n", label, n, secs, n * 60 / secs, cpu / 1e6 }
+        NR == FNR { s[$1] = $2; v[$1] = $3; c[$1] = $4; next }
+        { n += $2 - s[$1]; vol += $3 - v[$1]; cpu += $4 - c[$1] }
+        END { printf "%-20s %5d wake-ups in %2d s (%6.2f a minute; %d of them voluntary), CPU %6.1f ms\n",
+                     label, n, secs, n * 60 / secs, vol, cpu / 1e6 }
     ' "$work/before" "$work/after"
 }
 
