@@ -5,21 +5,61 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace {
 constexpr int secondsPerDay = 24 * 3600;
 constexpr qint64 minutesPerDay = 24 * 60;
 constexpr qint64 summerTimeLeeway = 60;
 
-// Digits only, no sign and no spaces.
-int digits(QStringView text)
+int code(QChar c)
+{
+    return c.unicode();
+}
+
+int code(char c)
+{
+    return uchar(c);
+}
+
+// Digits only, no sign and no spaces; for the log's Latin-1 bytes as for text.
+template <typename View> int digits(View text)
 {
     int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
+    for (const auto c : text) {
+        if (code(c) < '0' || code(c) > '9')
             return -1;
-        value = value * 10 + (c.unicode() - u'0');
+        value = value * 10 + (code(c) - '0');
     }
     return text.isEmpty() ? -1 : value;
+}
+
+template <typename View> int timeSeconds(View time)
+{
+    time = time.trimmed();
+    if (time.size() != 5 && time.size() != 8)
+        return -1;
+    if (code(time.at(2)) != ':' || (time.size() == 8 && code(time.at(5)) != ':'))
+        return -1;
+    const int h = digits(time.sliced(0, 2));
+    const int m = digits(time.sliced(3, 2));
+    const int s = time.size() == 8 ? digits(time.sliced(6, 2)) : 0;
+    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
+        return -1;
+    return h * 3600 + m * 60 + s;
+}
+
+// The quick "dd.MM.yyyy"; invalid for anything else.
+template <typename View> QDate plainDate(View text)
+{
+    if (text.size() != 10 || code(text.at(2)) != '.' || code(text.at(5)) != '.')
+        return {};
+    const int day = digits(text.sliced(0, 2));
+    const int month = digits(text.sliced(3, 2));
+    const int year = digits(text.sliced(6, 4));
+    if (day < 0 || month < 0 || year < 0)
+        return {};
+    return QDate(year, month, day);
 }
 
 QTime timeOfDay(int seconds)
@@ -41,12 +81,14 @@ DayRule::Entry DayRule::entry(QStringView date, QStringView come, QStringView go
 
 DayRule::Entry DayRule::entry(const LogRows& rows, int row) const
 {
-    LogRows::FieldBuffer date;
-    LogRows::FieldBuffer come;
-    LogRows::FieldBuffer go;
-    LogRows::FieldBuffer overtime;
-    return entry(rows.fieldView(row, 0, date), rows.fieldView(row, 1, come), rows.fieldView(row, 2, go),
-                 rows.fieldView(row, LogRows::overtimeColumn, overtime));
+    // The log's own bytes, without widening them to text: this runs for every record of many years.
+    const QByteArrayView dateBytes = rows.latin1Field(row, 0).trimmed();
+    QDate date = plainDate(dateBytes.first(std::min<qsizetype>(10, dateBytes.size())));
+    LogRows::FieldBuffer buffer;
+    if (!date.isValid())
+        date = recordDate(rows.fieldView(row, 0, buffer));
+    return entry(date, timeSeconds(rows.latin1Field(row, 1)), timeSeconds(rows.latin1Field(row, 2)),
+                 timeTextMinutes(rows.fieldView(row, LogRows::overtimeColumn, buffer)));
 }
 
 DayRule::Entry DayRule::entry(const QDate& date, int comeSeconds, int goSeconds, qint64 overtimeMinutes) const
@@ -84,17 +126,7 @@ bool DayRule::isNight(int comeSeconds, int goSeconds, qint64 overtimeMinutes)
 
 int DayRule::secondsOfDay(QStringView time)
 {
-    time = time.trimmed();
-    if (time.size() != 5 && time.size() != 8)
-        return -1;
-    if (time.at(2) != u':' || (time.size() == 8 && time.at(5) != u':'))
-        return -1;
-    const int h = digits(time.mid(0, 2));
-    const int m = digits(time.mid(3, 2));
-    const int s = time.size() == 8 ? digits(time.mid(6, 2)) : 0;
-    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
-        return -1;
-    return h * 3600 + m * 60 + s;
+    return timeSeconds(time);
 }
 
 QDate DayRule::recordDate(QStringView dateField)
@@ -103,19 +135,17 @@ QDate DayRule::recordDate(QStringView dateField)
     if (text.size() != 10 || text[2] != u'.' || text[5] != u'.')
         return {};
     // The quick digits first; anything else as the number parser reads it, as the account always did.
-    int day = digits(text.mid(0, 2));
-    int month = digits(text.mid(3, 2));
-    int year = digits(text.mid(6, 4));
-    if (day < 0 || month < 0 || year < 0) {
-        bool dayOk = false;
-        bool monthOk = false;
-        bool yearOk = false;
-        day = text.mid(0, 2).toInt(&dayOk);
-        month = text.mid(3, 2).toInt(&monthOk);
-        year = text.mid(6, 4).toInt(&yearOk);
-        if (!dayOk || !monthOk || !yearOk)
-            return {};
-    }
+    const QDate plain = plainDate(text);
+    if (plain.isValid())
+        return plain;
+    bool dayOk = false;
+    bool monthOk = false;
+    bool yearOk = false;
+    const int day = text.mid(0, 2).toInt(&dayOk);
+    const int month = text.mid(3, 2).toInt(&monthOk);
+    const int year = text.mid(6, 4).toInt(&yearOk);
+    if (!dayOk || !monthOk || !yearOk)
+        return {};
     return QDate(year, month, day);
 }
 
