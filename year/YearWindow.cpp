@@ -6,6 +6,7 @@
 #include "MonthSheet.h"
 #include "SettingsStore.h"
 #include "TimesheetName.h"
+#include "WindowPlace.h"
 #include "YearColours.h"
 #include "YearDocument.h"
 
@@ -36,6 +37,7 @@ YearWindow::YearWindow(const Clock& clock, QWidget* parent)
 {
     setObjectName(QStringLiteral("year"));
     setWindowTitle(tr("Jahresübersicht"));
+    WindowPlace::keep(this, QStringLiteral("year"));
 }
 
 YearWindow::~YearWindow() = default;

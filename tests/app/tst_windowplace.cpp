@@ -6,6 +6,7 @@
 #include "StatTable.h"
 #include "StempuhrFixture.h"
 #include "WindowPlace.h"
+#include "YearWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -90,6 +91,11 @@ std::unique_ptr<QWidget> TestWindowPlace::window(const QString& name)
         month->open(QStringLiteral("times.csv"), QStringLiteral(";"), QStringLiteral("7.5"));
         return month;
     }
+    if (name == QLatin1String("year")) {
+        auto year = std::make_unique<YearWindow>(*f.clock);
+        year->open(QStringLiteral("times.csv"), QStringLiteral(";"), QStringLiteral("7.5"));
+        return year;
+    }
     if (name == QLatin1String("absence"))
         return std::make_unique<AbsenceDialog>(today);
     const QDateTime arrival(today.addDays(-1), QTime(8, 0));
@@ -103,7 +109,7 @@ std::unique_ptr<QWidget> TestWindowPlace::window(const QString& name)
 void TestWindowPlace::everyWindowFitsASmallScreen_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"main", "table", "settings", "month", "absence", "recovery"})
+    for (const char* name : {"main", "table", "settings", "month", "year", "absence", "recovery"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -134,6 +140,7 @@ void TestWindowPlace::placeIsRememberedWithinTheScreen_data()
     QTest::addColumn<QRect>("left");
     QTest::addColumn<QRect>("restored");
     QTest::newRow("table where it was") << "table" << QRect(200, 100, 640, 500) << QRect(200, 100, 640, 500);
+    QTest::newRow("year from a larger screen") << "year" << QRect(-20, 0, 1400, 900) << QRect(0, 0, 1024, 768);
     QTest::newRow("month where it was") << "month" << QRect(10, 20, 900, 600) << QRect(10, 20, 900, 600);
     QTest::newRow("table on a screen that has gone")
         << "table" << QRect(1500, 900, 640, 500) << QRect(384, 268, 640, 500);
