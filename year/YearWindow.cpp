@@ -4,6 +4,7 @@
 #include "ExportFile.h"
 #include "FileDialog.h"
 #include "MonthSheet.h"
+#include "PublicHolidays.h"
 #include "SettingsStore.h"
 #include "TimesheetName.h"
 #include "WindowPlace.h"
@@ -142,7 +143,8 @@ QWidget* YearWindow::buildChooser()
     previous->setAccessibleName(previous->toolTip());
     yearBox = new QSpinBox(chooser);
     yearBox->setObjectName(QStringLiteral("yearBox"));
-    yearBox->setRange(1990, 2999);
+    // Only the years whose holidays are known: a year view without them would be wrong.
+    yearBox->setRange(PublicHolidays::firstYear, PublicHolidays::lastYear);
     yearBox->setAccessibleName(tr("Jahr"));
     auto* next = new QToolButton(chooser);
     next->setObjectName(QStringLiteral("nextYear"));
