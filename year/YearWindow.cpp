@@ -230,6 +230,7 @@ void YearWindow::fillTable()
 {
     table->clearContents();
     const QColor noDay = palette().color(QPalette::Window);
+    const QDate today = clock.currentDate();
     for (int row = 0; row < 12; ++row) {
         const YearSheet::Month& month = shownSheet->months().at(row);
         for (int column = int(month.days.size()); column < sumColumn; ++column) {
@@ -243,11 +244,11 @@ void YearWindow::fillTable()
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(YearColours::of(day.kind, day.planned));
             item->setForeground(QColor(Qt::black));
-            if (day.planned) {
-                QFont italic = item->font();
-                italic.setItalic(true);
-                item->setFont(italic);
-            }
+            // Booked days in italics; today stands out in bold.
+            QFont font = item->font();
+            font.setItalic(day.planned);
+            font.setBold(day.date == today);
+            item->setFont(font);
             const QString description = YearSheet::description(day);
             item->setToolTip(description);
             item->setData(Qt::AccessibleTextRole, description);

@@ -121,6 +121,8 @@ void TestYearWindow::bookedLeaveLooksDifferent()
     QVERIFY(cell(20)->background().color() != cell(2)->background().color());
     QVERIFY(cell(20)->font().italic());
     QVERIFY(!cell(2)->font().italic());
+    QVERIFY(cell(15)->font().bold());
+    QVERIFY(!cell(14)->font().bold());
     QCOMPARE(cell(2)->background().color(), YearColours::of(YearSheet::Kind::Leave));
     // The days a month does not have take no focus and no click.
     QCOMPARE(window->dayTable()->item(1, 29)->flags(), Qt::NoItemFlags);
