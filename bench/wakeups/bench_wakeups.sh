@@ -14,9 +14,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 yard=$(realpath "${2:-$here/../../../shared/yardstick}")
 pairs=${3:-25}
 command -v trayer >/dev/null || { echo "needs trayer (scripts/bootstrap.sh --tests installs it)" >&2; exit 1; }
-# The end-to-end tests' scratch directory, clean-up and X server.
+# The end-to-end tests' scratch directory, clean-up and X server, on displays they leave free.
 source "$here/../../tests/common/xvfb.sh"
-start_xvfb 120 149
+start_xvfb 231 260
 trayer --edge bottom --align left --widthtype pixel --width 64 --heighttype pixel --height 32 >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
