@@ -54,8 +54,8 @@ void TestNextChange::after_data()
         << eight << thursday(16, 0) << "7.5" << 600 << 585.0 << false << none << thursday(17, 45);
     QTest::newRow("an auto-stop limit before the target")
         << eight << thursday(12, 0) << "7.5" << 300 << -1.0 << false << none << thursday(13, 1);
-    QTest::newRow("a limit of 0 minutes") << eight << thursday(8, 0, 10) << "7.5" << 0 << -1.0 << false << none
-                                          << thursday(8, 1);
+    QTest::newRow("a limit of 0 minutes")
+        << eight << thursday(8, 0, 10) << "7.5" << 0 << -1.0 << false << none << thursday(8, 1);
     QTest::newRow("a limit no day reaches: midnight")
         << eight << thursday(16, 0) << "7.5" << std::numeric_limits<int>::max() << -1.0 << false << none
         << berlin(2004, 10, 15, 0, 0);
@@ -69,8 +69,8 @@ void TestNextChange::after_data()
         << berlin(2004, 10, 31, 4, 30);
     QTest::newRow("a 0-hour day is green from its start: only the auto-stop")
         << eight << thursday(8, 30) << "0" << 600 << -1.0 << true << none << thursday(18, 1);
-    QTest::newRow("the state's refresh")
-        << eight << thursday(12, 0) << "7.5" << 600 << -1.0 << false << thursday(12, 5) << thursday(12, 5);
+    QTest::newRow("the state's refresh") << eight << thursday(12, 0) << "7.5" << 600 << -1.0 << false << thursday(12, 5)
+                                         << thursday(12, 5);
     QTest::newRow("a refresh overdue waits a second")
         << eight << thursday(12, 0) << "7.5" << 600 << -1.0 << false << thursday(11, 0) << thursday(12, 0, 1);
     QTest::newRow("the tray's next percent")
