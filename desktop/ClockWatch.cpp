@@ -41,10 +41,10 @@ ClockWatch::~ClockWatch()
 
 bool ClockWatch::arm()
 {
-    itimerspec spec{};
-    clock_gettime(CLOCK_REALTIME, &spec.it_value);
-    spec.it_value.tv_sec += farAwaySeconds;
-    return ::timerfd_settime(timerFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0;
+    itimerspec expiry{};
+    clock_gettime(CLOCK_REALTIME, &expiry.it_value);
+    expiry.it_value.tv_sec += farAwaySeconds;
+    return ::timerfd_settime(timerFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &expiry, nullptr) == 0;
 }
 
 void ClockWatch::readTimer()
