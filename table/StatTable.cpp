@@ -6,6 +6,7 @@
 #include "LogTableModel.h"
 #include "MergeMemory.h"
 #include "MessageBox.h"
+#include "OutputTarget.h"
 #include "SplitDayOffer.h"
 #include "TimeStrings.h"
 #include "WindowPlace.h"
@@ -321,6 +322,13 @@ void StatTable::saveTableAs()
     const QString name = FileDialog::getSaveFileName();
     if (name.isNull())
         return;
+    // A copy of the table replaces only a file of its own kind: no pipe, device or directory, and
+    // none of the program's files (the loaded log itself is saved with OK).
+    const QString refusal = OutputTarget::guarding(fileName).refusal(name);
+    if (!refusal.isEmpty()) {
+        MessageBox::information(this, tr("Problem"), refusal, {tr("OK")});
+        return;
+    }
     if (!saveToFile(name))
         MessageBox::information(this, tr("Problem"), tr("Protokolldatei konnte nicht gespeichert werden."), {tr("OK")});
 }

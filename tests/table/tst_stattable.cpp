@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QByteArray threeDays = "14.10.2004 (Do);08:00:00;16:45:10;+1:15;Schwer gearbeitet...\n"
@@ -122,6 +123,8 @@ private slots:
     void saveTableAsKeepsFileName();
     void saveTableAsFailure();
     void saveTableAsCancelled();
+    void saveTableAsReplacesNothingElse_data();
+    void saveTableAsReplacesNothingElse();
     void openNewInstance();
     void openNewInstanceFailure();
     void movingRowHeaderMovesRecord();
@@ -767,6 +770,38 @@ void TestStatTable::saveTableAsFailure()
     QCOMPARE(boxes.requests.last().text, "Protokolldatei konnte nicht gespeichert werden.");
     QCOMPARE(boxes.requests.last().buttons, QStringList{"OK"});
     QVERIFY(table->isVisible());
+}
+
+void TestStatTable::saveTableAsReplacesNothingElse_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a pipe") << "fifo";
+    QTest::newRow("a directory") << "folder";
+    QTest::newRow("the configuration file") << ".stempuhr.conf";
+    QTest::newRow("the loaded log through a hard link") << "link.csv";
+}
+
+void TestStatTable::saveTableAsReplacesNothingElse()
+{
+    QFETCH(QString, target);
+    qputenv("HOME", QFile::encodeName(dir->path()));
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(writeBytes(path(".stempuhr.conf"), "7.5\n"));
+    QCOMPARE(::link(QFile::encodeName(path("times.csv")).constData(), QFile::encodeName(path("link.csv")).constData()),
+             0);
+    const QFileInfo before(path(target));
+    MessageBoxRecorder boxes;
+    FileDialogAnswer answer(path(target));
+    table->saveTableAs();
+    QCOMPARE(boxes.captions(), QStringList{"Problem"});
+    QVERIFY(boxes.requests.first().text.contains(target));
+    const QFileInfo after(path(target));
+    QCOMPARE(after.isFile(), before.isFile());
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(readBytes(path("times.csv")), threeDays);
 }
 
 void TestStatTable::saveTableAsCancelled()
