@@ -5,6 +5,7 @@
 #include "ConfigurationKeeper.h"
 #include "ConflictKeeper.h"
 #include "DayRecord.h"
+#include "DayWriter.h"
 #include "FlexSettings.h"
 #include "MainWindowAccessible.h"
 #include "MessageBox.h"
@@ -32,7 +33,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -78,6 +78,7 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     loadConfigFile();
     conflicts = new ConflictKeeper(clock, config, this);
     conflicts->start();
+    dayWriter = new DayWriter(config, conflicts, account, this);
     miniButton->setPosition(20, config.corner());
     createWidgets();
     account->load(menuBar, {statusLabel, progressBar}, miniButton);
@@ -348,8 +349,7 @@ void Stempuhr::closeRecoveredDay(bool record, const QDateTime& go)
 {
     if (record) {
         goTime = go.time().toString(QStringLiteral("HH:mm:ss"));
-        appendRecord({go.date(), workClock->comeTextAt(go, config.comeTime), goTime, workClock->recordedOvertime(go),
-                      config.jobDescription});
+        dayWriter->write(*workClock, go, goTime);
     }
     updateConfig(0);
 }
@@ -662,24 +662,5 @@ bool Stempuhr::updateConfig(int _type)
 
 bool Stempuhr::writeDayToFile()
 {
-    const QDateTime now = clock.currentDateTime();
-    return appendRecord({now.date(), workClock->comeTextAt(now, config.comeTime), goTime,
-                         workClock->recordedOvertime(now), config.jobDescription});
-}
-
-bool Stempuhr::appendRecord(const DayRecord& record)
-{
-    const QString line = record.line(config.separator);
-    qDebug().noquote() << QStringLiteral("-->") + line;
-    conflicts->merge();
-    if (record.appendTo(config.logFileName, config.separator)) {
-        account->recorded(record);
-        return true;
-    }
-    // The clock has stopped already: the user must get the day's text to recover it by hand.
-    MessageBox::information(this, tr("Protokolldatei nicht beschreibbar!"),
-                            tr("Der Tag konnte nicht in die Protokolldatei\n%1\ngeschrieben werden. "
-                               "Bitte trage ihn von Hand nach:\n%2")
-                                .arg(config.logFileName, line.trimmed()));
-    return false;
+    return dayWriter->write(*workClock, clock.currentDateTime(), goTime);
 }

@@ -14,7 +14,7 @@ class AccountKeeper;
 class Clock;
 class ConfigurationKeeper;
 class ConflictKeeper;
-class DayRecord;
+class DayWriter;
 class MiniButton;
 class MonthViewHolder;
 class QAction;
@@ -108,7 +108,6 @@ private:
     void reportMissingLog();
     void showBalance();
     int autoStopLimit() const;
-    bool appendRecord(const DayRecord& record);
 
 
     const Clock& clock;
@@ -131,6 +130,7 @@ private:
     QAction* absenceAction = nullptr;
     AccountKeeper* account = nullptr;
     ConflictKeeper* conflicts = nullptr;
+    DayWriter* dayWriter = nullptr;
     QLineEdit* hoursEdit = nullptr;
     QLabel* hoursLabel = nullptr;
     QPushButton* comeGoButton = nullptr;

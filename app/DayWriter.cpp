@@ -1,0 +1,39 @@
+#include "DayWriter.h"
+
+#include "AccountKeeper.h"
+#include "ConflictKeeper.h"
+#include "Configuration.h"
+#include "DayRecord.h"
+#include "MessageBox.h"
+#include "WorkClock.h"
+
+#include <QDebug>
+#include <QWidget>
+
+DayWriter::DayWriter(const Configuration& config, ConflictKeeper* conflicts, AccountKeeper* account, QWidget* window)
+    : QObject(window)
+    , config(config)
+    , conflicts(conflicts)
+    , account(account)
+    , window(window)
+{
+}
+
+bool DayWriter::write(const WorkClock& day, const QDateTime& end, const QString& goText)
+{
+    const DayRecord record{end.date(), day.comeTextAt(end, config.comeTime), goText, day.recordedOvertime(end),
+                           config.jobDescription};
+    const QString line = record.line(config.separator);
+    qDebug().noquote() << QStringLiteral("-->") + line;
+    conflicts->merge();
+    if (record.appendTo(config.logFileName, config.separator)) {
+        account->recorded(record);
+        return true;
+    }
+    // The clock has stopped already: the user must get the day's text to recover it by hand.
+    MessageBox::information(window, tr("Protokolldatei nicht beschreibbar!"),
+                            tr("Der Tag konnte nicht in die Protokolldatei\n%1\ngeschrieben werden. "
+                               "Bitte trage ihn von Hand nach:\n%2")
+                                .arg(config.logFileName, line.trimmed()));
+    return false;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class AccountKeeper;
+class ConflictKeeper;
+class QWidget;
+class WorkClock;
+struct Configuration;
+
+// The one writer of the running day's records: Geht, the automatic stop, a recovered day and the
+// answers after a sleep. A record ends the stint at a moment and is dated by it, carries what it
+// adds to the day, and reaches the log after any conflict copy is merged; a log that cannot be
+// written is told with the record's text, for the user to enter by hand.
+class DayWriter : public QObject {
+    Q_OBJECT
+
+public:
+    DayWriter(const Configuration& config, ConflictKeeper* conflicts, AccountKeeper* account, QWidget* window);
+
+    // goText is the go field as the window shows the end.
+    bool write(const WorkClock& day, const QDateTime& end, const QString& goText);
+
+private:
+    const Configuration& config;
+    ConflictKeeper* conflicts;
+    AccountKeeper* account;
+    QWidget* window;
+};
