@@ -19,17 +19,17 @@ app=$!
 pids+=($app)
 
 # First start: the notice about the new configuration file comes before the window.
-notice=$(timeout 20 xdotool search --sync --onlyvisible --name "stempuhr.conf - nicht gefunden")
+notice=$(find_window "stempuhr.conf - nicht gefunden")
 xdotool windowfocus --sync "$notice" key Return
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr 0.7$")
+window=$(find_window "^Stempuhr 0.7$")
 configBefore=$(cat "$HOME/.stempuhr.conf")
 
 # A second start only says that Stempuhr is already running, and ends.
 QT_QPA_PLATFORM=xcb "$exe" >"$work/second.log" 2>&1 &
 second=$!
 pids+=($second)
-refusal=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr$")
+refusal=$(find_window "^Stempuhr$")
 xdotool windowfocus --sync "$refusal" key Return
 for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$second" 2>/dev/null; then echo "FAIL: the second instance did not end"; exit 1; fi
@@ -61,11 +61,11 @@ fi
 QT_QPA_PLATFORM=xcb "$exe" >"$work/third.log" 2>&1 &
 third=$!
 pids+=($third)
-resumed=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr wurde unterbrochen$") || {
+resumed=$(find_window "^Stempuhr wurde unterbrochen$") || {
     echo "FAIL: an empty lock kept the program from resuming"; cat "$work/third.log"; exit 1
 }
 xdotool windowfocus --sync "$resumed" key Return
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr")
+window=$(find_window "^Stempuhr( 0\.7| -|$)")
 xdotool windowfocus --sync "$window" key ctrl+q
 for _ in $(seq 100); do kill -0 "$third" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$third" 2>/dev/null; then echo "FAIL: the resumed program did not quit"; exit 1; fi
@@ -95,7 +95,7 @@ expect() {
 
 # Wednesday 08:00: Kommt, then the program ends and the day stays running.
 runAt "2004-10-13 08:00:00"
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr 0.7$")
+window=$(find_window "^Stempuhr 0.7$")
 xdotool windowfocus --sync "$window" key Tab key space
 sleep 0.5
 xdotool windowfocus --sync "$window" key ctrl+q
@@ -106,10 +106,10 @@ seen=2004-10-13T08:00:00+02:00"
 
 # Thursday 08:30: the question about Wednesday; the user types 16:45:10 (each section moves on when full).
 runAt "2004-10-14 08:30:00"
-question=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vergessen zu gehen\?$")
+question=$(find_window "^Vergessen zu gehen\?$")
 xdotool windowfocus --sync "$question" type "164510"
 xdotool windowfocus --sync "$question" key Return
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr 0.7$")
+window=$(find_window "^Stempuhr 0.7$")
 expect "log" "$(cat "$work/times.csv")" "13.10.2004 (Mi);08:00:00;16:45:10;+1:15;Schwer gearbeitet..."
 expect "configuration after the record" "$(sed -n 2p "$HOME/.stempuhr.conf")" "closed"
 [ ! -e "$state" ] || { echo "FAIL: the state of the recorded day is left"; exit 1; }
@@ -124,11 +124,11 @@ expect "log after Thursday's start" "$(wc -l <"$work/times.csv")" "1"
 
 # Later on Thursday the month view opens from the menu: the program loads it from its module.
 runAt "2004-10-14 12:00:00"
-resumed=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr wurde unterbrochen$")
+resumed=$(find_window "^Stempuhr wurde unterbrochen$")
 xdotool windowfocus --sync "$resumed" key Return
-window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr 0.7$")
+window=$(find_window "^Stempuhr 0.7$")
 xdotool windowfocus --sync "$window" key alt+r key m
-month=$(timeout 20 xdotool search --sync --onlyvisible --name "^Monats.*bersicht$") || {
+month=$(find_window "^Monats.*bersicht$") || {
     echo "FAIL: the month view did not open"; cat "$work/faked.log"; exit 1
 }
 xdotool windowfocus --sync "$month" key Escape
@@ -146,7 +146,7 @@ setFlags() {
 }
 kommtAndLeave() {
     runAt "$1"
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr 0.7$")
+    window=$(find_window "^Stempuhr 0.7$")
     xdotool windowfocus --sync "$window" key Tab key space
     sleep 0.5
     xdotool windowfocus --sync "$window" key ctrl+q
@@ -154,10 +154,10 @@ kommtAndLeave() {
 }
 resumeAndRecord() {
     runAt "$1"
-    resumed=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr wurde unterbrochen$")
+    resumed=$(find_window "^Stempuhr wurde unterbrochen$")
     xdotool windowfocus --sync "$resumed" key Return
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr")
-    title=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr -|^Stempuhr$" getwindowname)
+    window=$(find_window "^Stempuhr( 0\.7| -|$)")
+    title=$(xdotool getwindowname "$(find_window "^Stempuhr -|^Stempuhr$" | head -n1)")
     xdotool windowfocus --sync "$window" key ctrl+q
     waitForQuit
 }

@@ -1,6 +1,6 @@
 # Sourced by the end-to-end tests. It makes a scratch directory $work and the array pids of the
 # processes to end when the test exits; start_xvfb FIRST LAST starts Xvfb on the first free display
-# of that range and exports DISPLAY. Only a machine without an X server to start skips (exit 77);
+# of that range and exports DISPLAY; find_window PATTERN waits for visible windows of that name. Only a machine without an X server to start skips (exit 77);
 # everything else is installed by scripts/bootstrap.sh.
 work=$(mktemp -d)
 pids=()
@@ -25,4 +25,19 @@ start_xvfb() {
     export DISPLAY=$display
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     xdpyinfo >/dev/null 2>&1 || { echo "SKIP: Xvfb does not start here"; cat "$work/xvfb.log"; exit 77; }
+}
+
+# Prints the id of a visible window whose name matches PATTERN, waiting up to 20 s. xdotool
+# fails with BadWindow when a window vanishes while it looks at it (Qt makes and drops helper
+# windows at start-up); such a try is simply repeated.
+find_window() {
+    local ids
+    for _ in $(seq 200); do
+        if ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) && [ -n "$ids" ]; then
+            echo "${ids%%$'\n'*}"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
 }

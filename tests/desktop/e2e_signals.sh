@@ -22,7 +22,7 @@ run() {
     local app=$!
     pids+=($app)
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr" | head -1)
+    window=$(find_window "^Stempuhr" | head -1)
     # The clock starts on its own (option 1x); the file says so before the signal comes.
     for _ in $(seq 50); do [ "$(sed -n 2p .stempuhr.conf)" = running ] && break; sleep 0.1; done
     [ "$(sed -n 2p .stempuhr.conf)" = running ] || { echo "FAIL: mode $mode: the day did not start"; exit 1; }
@@ -32,7 +32,7 @@ run() {
     if [ -n "$question" ]; then
         # A logout while the exit question is open: the question goes away unanswered.
         xdotool windowfocus --sync "$window" key ctrl+q
-        timeout 20 xdotool search --sync --onlyvisible --name "^Stempuhr beendet sich$" >/dev/null
+        find_window "^Stempuhr beendet sich$" >/dev/null
     fi
     kill -"$signal" "$app"
     for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
