@@ -40,8 +40,7 @@ AccountKeeper::AccountKeeper(const Clock& clock, const Configuration& config, QW
 void AccountKeeper::load(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniButton* miniButton)
 {
     tellSettingsProblems(account->loadSettings() == SettingsStore::Status::Broken);
-    // The free end of the menu bar shows the account without taking room from the day's widgets.
-    display = new BalanceDisplay(menuBar, tipped, miniButton);
+    shownOn = {menuBar, tipped, miniButton};
 }
 
 // One box at the start, whatever is wrong in either file.
@@ -85,9 +84,14 @@ void AccountKeeper::readLog()
 
 void AccountKeeper::show(const WorkClock* runningDay)
 {
-    if (account->isBalanceKnown())
-        display->show(account->balance().total(), accountLines(), runningDay,
-                      SettingsCheck::autoStopMinutes(config.autoStopHours));
+    if (!account->isBalanceKnown())
+        return;
+    // Made with the first balance, which comes after the window's first frame: until then it would be empty.
+    // The free end of the menu bar shows the account without taking room from the day's widgets.
+    if (!display)
+        display = new BalanceDisplay(shownOn.menuBar, shownOn.tipped, shownOn.miniButton);
+    display->show(account->balance().total(), accountLines(), runningDay,
+                  SettingsCheck::autoStopMinutes(config.autoStopHours));
 }
 
 QStringList AccountKeeper::accountLines()

@@ -29,7 +29,7 @@ public:
     AccountKeeper(const Clock& clock, const Configuration& config, QWidget* window);
 
     // Reads the settings (a broken file, or wrong values in either settings file, are reported once
-    // and the defaults hold) and sets up the display; readLog() then starts reading the log.
+    // and the defaults hold) and names where the balance shows; readLog() then starts reading the log.
     void load(QMenuBar* menuBar, const QList<QWidget*>& tipped, MiniButton* miniButton);
     // The log is read anew whenever this window hides: it may have saved the log.
     void rereadWhenHidden(QWidget* window);
@@ -63,6 +63,12 @@ private:
     const Configuration& config;
     QWidget* window;
     FlexAccount* account;
+    struct Place {
+        QMenuBar* menuBar = nullptr;
+        QList<QWidget*> tipped;
+        MiniButton* miniButton = nullptr;
+    };
+    Place shownOn;
     BalanceDisplay* display = nullptr;
     QDate leaveDay;
     QString leaveLine;

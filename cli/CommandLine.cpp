@@ -155,6 +155,10 @@ bool CommandLine::writesPages(int argc, char* argv[])
 
 int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStream& out, QTextStream& err)
 {
+    // The window's every start: nothing to parse, and its first frame waits for nothing.
+    const QStringList ownArguments = withoutQtOptions(arguments);
+    if (ownArguments.size() <= 1)
+        return startWindow;
     QCommandLineParser parser;
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                         tr("Zeigt diese Hilfe."));
@@ -185,7 +189,7 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
     parser.addOptions(options);
     const QString landHelp = tr("Bundesland zu --feiertage: BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH.");
 
-    if (!parser.parse(withoutQtOptions(arguments))) {
+    if (!parser.parse(ownArguments)) {
         if (!parser.unknownOptionNames().isEmpty())
             return usage(err, tr("Unbekannte Option: %1").arg(parser.unknownOptionNames().constFirst()));
         const QString missing = parser.errorText();

@@ -29,6 +29,15 @@ bool waylandSession(const QProcessEnvironment& environment)
            environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
 }
 
+// Whether Qt would go for Wayland here: it is asked for, or the session is one and nothing else is asked.
+bool waylandInPlay(const QProcessEnvironment& environment, int argc, char** argv)
+{
+    QByteArray chosen = platformArgument(argc, argv);
+    if (chosen.isEmpty())
+        chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM")).toLocal8Bit();
+    return isWayland(chosen) || (chosen.isEmpty() && waylandSession(environment));
+}
+
 QString missingWayland()
 {
     return PlatformChoice::tr("stempuhr: Für Wayland fehlt Qt das Paket qt6-wayland (als root: apt-get install "
@@ -82,20 +91,24 @@ bool PlatformChoice::waylandInstalled()
 
 bool PlatformChoice::apply(int argc, char** argv)
 {
-    const bool wayland = waylandInstalled();
-    const QByteArray platform = preferred(QProcessEnvironment::systemEnvironment(), argc, argv, wayland);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The plugin directory is looked at only where the answer matters: it costs the X11 start time.
+    const bool wayland = waylandInPlay(environment, argc, argv) && waylandInstalled();
+    const QByteArray platform = preferred(environment, argc, argv, wayland);
     if (isWayland(qgetenv("QT_QPA_PLATFORM")) && !platform.isEmpty()) {
         const QString note = tr("stempuhr: Ohne das Paket qt6-wayland läuft das Fenster über X11 statt Wayland.");
         std::fprintf(stderr, "%s\n", note.toLocal8Bit().constData());
     }
-    if (!platform.isEmpty())
+    if (!platform.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platform);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+    }
     // On X11, a window painted through shared memory waits for the server at every repaint, until it
     // has read the last picture: a second wake-up of two threads each second. This small window's
     // pixels cost less sent along the connection, and wake nothing.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    const QString problem = obstacle(QProcessEnvironment::systemEnvironment(), argc, argv, wayland);
+    const QString problem = obstacle(environment, argc, argv, wayland);
     if (!problem.isEmpty())
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
     return problem.isEmpty();

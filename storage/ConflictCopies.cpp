@@ -41,12 +41,13 @@ QStringList ConflictCopies::of(const QString& logFileName)
     const QString logName = log.fileName();
     if (logName.isEmpty())
         return {};
-    const QRegularExpression syncthing = syncthingForm(logName);
-    const QRegularExpression nextcloud = nextcloudForm(logName);
+    // Both forms begin with the name up to its last dot; a folder of many files compiles no pattern for the rest.
+    const qsizetype dot = logName.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? logName : logName.left(dot);
     const QDir dir = log.absoluteDir();
     QStringList copies;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (name != logName && (syncthing.match(name).hasMatch() || nextcloud.match(name).hasMatch()))
+        if (name.startsWith(stem) && isCopyOf(name, logName))
             copies << dir.filePath(name);
     }
     return copies;

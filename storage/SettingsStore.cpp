@@ -7,12 +7,41 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 namespace {
 // Far beyond any settings file, small enough to read whole.
 constexpr qint64 largestFile = 4 * 1024 * 1024;
+
+enum class Parse { Values, Broken, NoScratch };
+
+Parse parse(const QByteArray& content, QVariantMap& values)
+{
+    // QSettings keeps every file it has parsed, and a second look at an unchanged broken file reports
+    // no error; a scratch file of its own is parsed afresh each time.
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(content) != content.size() || !copy.flush())
+        return Parse::NoScratch;
+    QSettings settings(copy.fileName(), QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        return Parse::Broken;
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return Parse::Values;
+}
+
+// The last text parsed and what it gave. At start-up the account, the checks and the window places
+// read the same unchanged file one after the other; a parse costs a scratch file each time.
+struct LastParse {
+    QMutex mutex;
+    bool done = false;
+    QByteArray content;
+    Parse result = Parse::NoScratch;
+    QVariantMap values;
+};
 } // namespace
 
 SettingsStore::SettingsStore(const QString& path)
@@ -37,19 +66,22 @@ SettingsStore::Status SettingsStore::load()
     default:
         return Status::Broken;
     }
-    // QSettings keeps every file it has parsed, and a second look at an unchanged broken file reports
-    // no error; a scratch file of its own is parsed afresh each time.
-    QTemporaryDir scratch;
-    QFile copy(scratch.filePath(QStringLiteral("settings.ini")));
-    if (!scratch.isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(content) != content.size() ||
-        !copy.flush())
+    static LastParse last;
+    QMutexLocker lock(&last.mutex);
+    if (!last.done || last.content != content) {
+        QVariantMap parsed;
+        const Parse result = parse(content, parsed);
+        // A scratch file that could not be made says nothing about the text.
+        if (result == Parse::NoScratch)
+            return Status::Broken;
+        last.done = true;
+        last.content = content;
+        last.result = result;
+        last.values = parsed;
+    }
+    if (last.result != Parse::Values)
         return Status::Broken;
-    copy.close();
-    QSettings settings(copy.fileName(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return Status::Broken;
-    for (const QString& key : settings.allKeys())
-        values.insert(key, settings.value(key));
+    values = last.values;
     return Status::Read;
 }
 

@@ -60,7 +60,12 @@ private:
         QVERIFY(QDir(f.home->path()).mkpath(QStringLiteral(".config/stempuhr")));
         f.writeFile(iniName(), content);
     }
-    QString balanceText() const { return f.child<QLabel>("BalanceLabel")->text(); }
+    // The account shows from its first balance on.
+    QString balanceText() const
+    {
+        const auto* label = f.window->findChild<QLabel*>(QStringLiteral("BalanceLabel"));
+        return label ? label->text() : QString();
+    }
     QString statusToolTip() const { return f.child<QLabel>("TextLabel1")->toolTip(); }
     AbsenceDialog* enterAbsence(const QDate& from, const QDate& to, const QString& kind, bool halfDay = false);
     // The log is read beside the event loop; its result arrives as a signal.

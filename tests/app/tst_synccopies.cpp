@@ -45,7 +45,12 @@ private:
     static inline const QByteArray office = "13.10.2004 (Mi);08:00:00;16:00:00;+0:30;B\xfcro\n";
     static inline const QByteArray laptop = "12.10.2004 (Di);09:00:00;18:00:00;+1:30;Laptop\n";
 
-    QString balanceText() const { return f.child<QLabel>("BalanceLabel")->text(); }
+    // The account shows from its first balance on.
+    QString balanceText() const
+    {
+        const auto* label = f.window->findChild<QLabel*>(QStringLiteral("BalanceLabel"));
+        return label ? label->text() : QString();
+    }
     void waitForBalance() const
     {
         auto* account = f.window->findChild<FlexAccount*>();

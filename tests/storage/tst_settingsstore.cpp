@@ -13,6 +13,7 @@ private slots:
     void missingAndBrokenFilesGiveDefaults_data();
     void missingAndBrokenFilesGiveDefaults();
     void brokenFileStaysBrokenWhenReadAgain();
+    void everyLoadSeesTheFileAsItIsNow();
     void failedSaveKeepsTheOldFile();
     void removingTheLastValueEmptiesTheFile();
 };
@@ -81,6 +82,36 @@ void TestSettingsStore::brokenFileStaysBrokenWhenReadAgain()
         SettingsStore store(file.fileName());
         QCOMPARE(store.load(), SettingsStore::Status::Broken);
         QVERIFY(!store.value(QStringLiteral("balance/opening")).isValid());
+    }
+}
+
+void TestSettingsStore::everyLoadSeesTheFileAsItIsNow()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stempuhr.ini"));
+    const QString other = dir.filePath(QStringLiteral("other.ini"));
+    const auto write = [](const QString& name, const QByteArray& content) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(content), content.size());
+    };
+    // Rewrites of the same size within the same second, a broken text and its repair, and another
+    // file read in between: each load gives what the file holds at that moment.
+    const QList<QPair<QByteArray, QString>> steps = {
+        {"[a]\nland=BY\n", QStringLiteral("BY")},
+        {"[a]\nland=NW\n", QStringLiteral("NW")},
+        {"[a\nland=HE\n", QString()},
+        {"[a]\nland=HE\n", QStringLiteral("HE")},
+    };
+    write(other, "[a]\nland=SN\n");
+    for (const auto& [content, land] : steps) {
+        write(path, content);
+        SettingsStore store(path);
+        QCOMPARE(store.load(), land.isEmpty() ? SettingsStore::Status::Broken : SettingsStore::Status::Read);
+        QCOMPARE(store.value(QStringLiteral("a/land")).toString(), land);
+        SettingsStore between(other);
+        QCOMPARE(between.load(), SettingsStore::Status::Read);
+        QCOMPARE(between.value(QStringLiteral("a/land")).toString(), QStringLiteral("SN"));
     }
 }
 
