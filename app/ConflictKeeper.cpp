@@ -44,10 +44,9 @@ void ConflictKeeper::follow(AccountKeeper* account, StatTable* table)
     connect(account, &AccountKeeper::aboutToRecord, this, &ConflictKeeper::merge);
 }
 
-void ConflictKeeper::start()
+void ConflictKeeper::watch()
 {
     watcher->watch(config.logFileName);
-    merge();
 }
 
 void ConflictKeeper::merge()

@@ -23,8 +23,8 @@ public:
     // The configuration names the log; it belongs to the window and changes with its settings.
     ConflictKeeper(const Clock& clock, const Configuration& config, QWidget* window);
 
-    // Merges and watches the configured log (again, after the settings named another one).
-    void start();
+    // Watches the configured log (again, after the settings named another one).
+    void watch();
     // Merges at once; the notice follows from the event loop.
     void merge();
     // The account and the table read the log anew when it changes; absences are merged before too.

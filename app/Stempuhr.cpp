@@ -77,7 +77,8 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     createMenus();
     loadConfigFile();
     conflicts = new ConflictKeeper(clock, config, this);
-    conflicts->start();
+    // Before the day is continued: a copy may hold today's records. The watch begins after the first frame.
+    conflicts->merge();
     dayWriter = new DayWriter(config, conflicts, account, this);
     miniButton->setPosition(20, config.corner());
     createWidgets();
@@ -403,6 +404,7 @@ void Stempuhr::startClock()
 void Stempuhr::finishStartUp()
 {
     startedUp = true;
+    conflicts->watch();
     account->readLog();
     if (storePending && clockRunning)
         runningDayStored = updateConfig(1);
@@ -542,7 +544,8 @@ bool Stempuhr::saveSettings()
     hoursEdit->setText(config.hoursPerDay);
     workClock->restore(hoursEdit->text(), config.comeTime);
     account->saveSettings(*settingsDialog);
-    conflicts->start();
+    conflicts->watch();
+    conflicts->merge();
     account->readLog();
     ticks->tickSoon();
     return updateConfig(clockRunning ? 1 : 0);

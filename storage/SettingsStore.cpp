@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
 namespace {
 // Far beyond any settings file, small enough to read whole.
@@ -18,19 +18,38 @@ constexpr qint64 largestFile = 4 * 1024 * 1024;
 
 enum class Parse { Values, Broken, NoScratch };
 
+// A name of its own for every parse: QSettings keeps every file it has parsed, and a second look at
+// an unchanged broken file would report no error. Random, as nobody else can take it beforehand in
+// the shared temporary folder.
+QString scratchName()
+{
+    return QDir::tempPath() +
+           QStringLiteral("/stempuhr-%1.ini").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
 Parse parse(const QByteArray& content, QVariantMap& values)
 {
-    // QSettings keeps every file it has parsed, and a second look at an unchanged broken file reports
-    // no error; a scratch file of its own is parsed afresh each time.
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(content) != content.size() || !copy.flush())
+    // Made new, never opened where it is (a link put there by someone else).
+    QFile copy;
+    for (int attempt = 0; attempt < 3 && !copy.isOpen(); ++attempt) {
+        copy.setFileName(scratchName());
+        copy.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    }
+    if (!copy.isOpen())
         return Parse::NoScratch;
-    QSettings settings(copy.fileName(), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return Parse::Broken;
-    for (const QString& key : settings.allKeys())
-        values.insert(key, settings.value(key));
-    return Parse::Values;
+    const bool written = copy.write(content) == content.size() && copy.flush();
+    copy.close();
+    Parse result = Parse::NoScratch;
+    if (written) {
+        QSettings settings(copy.fileName(), QSettings::IniFormat);
+        result = settings.status() == QSettings::NoError ? Parse::Values : Parse::Broken;
+        if (result == Parse::Values) {
+            for (const QString& key : settings.allKeys())
+                values.insert(key, settings.value(key));
+        }
+    }
+    copy.remove();
+    return result;
 }
 
 // The last text parsed and what it gave. At start-up the account, the checks and the window places
