@@ -404,6 +404,7 @@ void Stempuhr::startClock()
 void Stempuhr::finishStartUp()
 {
     startedUp = true;
+    ticks->watchClock();
     conflicts->watch();
     account->readLog();
     if (storePending && clockRunning)

@@ -44,8 +44,9 @@ public:
     // Kommt/Geht, the Mini-Mode and Protokoll menus, Einstellungen and Beenden, for the tray icon's menu.
     QList<QAction*> desktopActions() const;
     const Configuration& configuration() const { return config; }
-    // Once the first frame is up: starts reading the log for the account (in a thread of its own)
-    // and stores a day that started with the program (two synced writes the window need not wait for).
+    // Once the first frame is up: starts reading the log for the account (in a thread of its own),
+    // watches the log and the system clock, and stores a day that started with the program (two
+    // synced writes the window need not wait for).
     void finishStartUp();
 
 signals:

@@ -29,9 +29,13 @@ TickScheduler::TickScheduler(const Clock& clock, QWidget& window)
     timer->setObjectName(QStringLiteral("my Timer"));
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &TickScheduler::due);
-    connect(new ClockWatch(this), &ClockWatch::changed, this, &TickScheduler::tickSoon);
     window.installEventFilter(this);
     qApp->installEventFilter(this);
+}
+
+void TickScheduler::watchClock()
+{
+    connect(new ClockWatch(this), &ClockWatch::changed, this, &TickScheduler::tickSoon);
 }
 
 void TickScheduler::start()

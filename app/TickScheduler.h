@@ -22,6 +22,8 @@ public:
 
     // The first tick, at the next turn of the second.
     void start();
+    // From the first frame on: a clock set, a resume or a new time zone ticks at once.
+    void watchClock();
     // After a tick of a running day.
     void scheduleAfter(const WorkClock& workClock, int autoStopLimitMinutes, const QDateTime& stateRefresh);
     // Soon: something the next moment depends on changed.

@@ -62,7 +62,6 @@ int main(int argc, char* argv[])
     const int status = runCommandLine(QCoreApplication::arguments());
     if (status != CommandLine::startWindow)
         return status;
-    QApplication::setWindowIcon(AppIcon::load());
     // Lets the desktop match the window to its desktop entry (and so its icon), on Wayland too.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stempuhr.stempuhr"));
     QApplication::setFont(QFont(QStringLiteral("helvetica"), 10));
@@ -83,6 +82,7 @@ int main(int argc, char* argv[])
     // by the time the event loop runs its first timer. The tray asks the desktop's services first.
     std::unique_ptr<DesktopIntegration> desktop;
     QTimer::singleShot(0, &window, [&] {
+        AppIcon::install();
         window.finishStartUp();
         QtTranslations::install();
         desktop = std::make_unique<DesktopIntegration>(window, clock, &signalWatcher);

@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "AppIcon.h"
+
 #include <QAbstractButton>
 #include <QDebug>
 #include <QMessageBox>
@@ -90,6 +92,7 @@ int MessageBox::show(const Request& request)
 
 int MessageBox::exec(const Request& request)
 {
+    AppIcon::install();
     QMessageBox box(request.icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information, request.caption,
                     request.text, QMessageBox::NoButton, request.parent);
     if (request.buttons.isEmpty()) {

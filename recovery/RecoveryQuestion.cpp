@@ -1,5 +1,6 @@
 #include "RecoveryQuestion.h"
 
+#include "AppIcon.h"
 #include "MessageBox.h"
 #include "RecoveryDialog.h"
 #include "RunningDay.h"
@@ -83,6 +84,7 @@ RecoveryQuestion::Answer RecoveryQuestion::askOnce(const Request& request)
 {
     if (handler())
         return handler()(request);
+    AppIcon::install();
     RecoveryDialog dialog(request);
     dialog.exec();
     return dialog.answer();

@@ -18,11 +18,22 @@ QT_QPA_PLATFORM=xcb "$exe" >"$work/app.log" 2>&1 &
 app=$!
 pids+=($app)
 
-# First start: the notice about the new configuration file comes before the window.
+# The program's icon, which the main window gets just after its first frame.
+expectIcon() {
+    for _ in $(seq 50); do
+        xprop -id "$2" _NET_WM_ICON 2>/dev/null | grep -q "^_NET_WM_ICON(CARDINAL) = .*Icon (16 x 16)" && return 0
+        sleep 0.1
+    done
+    echo "FAIL: $1 has no icon"; exit 1
+}
+
+# First start: the notice about the new configuration file comes before the window, with the icon.
 notice=$(find_window "stempuhr.conf - nicht gefunden")
+expectIcon "the notice before the window" "$notice"
 xdotool windowfocus --sync "$notice" key Return
 
 window=$(find_window "^Stempuhr 0.7$")
+expectIcon "the main window" "$window"
 configBefore=$(cat "$HOME/.stempuhr.conf")
 
 # A second start only says that Stempuhr is already running, and ends.

@@ -1,5 +1,6 @@
 #include "AppIcon.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
@@ -21,4 +22,10 @@ QIcon AppIcon::load()
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
+}
+
+void AppIcon::install()
+{
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(load());
 }
