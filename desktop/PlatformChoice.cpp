@@ -29,12 +29,17 @@ bool waylandSession(const QProcessEnvironment& environment)
            environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
 }
 
+// The platform asked for by "-platform NAME", else by QT_QPA_PLATFORM; empty for Qt's own choice.
+QByteArray chosenPlatform(const QProcessEnvironment& environment, int argc, char** argv)
+{
+    const QByteArray argument = platformArgument(argc, argv);
+    return argument.isEmpty() ? environment.value(QStringLiteral("QT_QPA_PLATFORM")).toLocal8Bit() : argument;
+}
+
 // Whether Qt would go for Wayland here: it is asked for, or the session is one and nothing else is asked.
 bool waylandInPlay(const QProcessEnvironment& environment, int argc, char** argv)
 {
-    QByteArray chosen = platformArgument(argc, argv);
-    if (chosen.isEmpty())
-        chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM")).toLocal8Bit();
+    const QByteArray chosen = chosenPlatform(environment, argc, argv);
     return isWayland(chosen) || (chosen.isEmpty() && waylandSession(environment));
 }
 
@@ -61,9 +66,7 @@ QByteArray PlatformChoice::preferred(const QProcessEnvironment& environment, int
 
 QString PlatformChoice::obstacle(const QProcessEnvironment& environment, int argc, char** argv, bool waylandInstalled)
 {
-    QByteArray chosen = platformArgument(argc, argv);
-    if (chosen.isEmpty())
-        chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM")).toLocal8Bit();
+    const QByteArray chosen = chosenPlatform(environment, argc, argv);
     if (isWayland(chosen))
         return waylandInstalled ? QString() : missingWayland();
     // Other platforms (offscreen, vnc, a list to try) are the user's own choice.

@@ -30,12 +30,8 @@ QString scratchName()
 Parse parse(const QByteArray& content, QVariantMap& values)
 {
     // Made new, never opened where it is (a link put there by someone else).
-    QFile copy;
-    for (int attempt = 0; attempt < 3 && !copy.isOpen(); ++attempt) {
-        copy.setFileName(scratchName());
-        copy.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    }
-    if (!copy.isOpen())
+    QFile copy(scratchName());
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return Parse::NoScratch;
     const bool written = copy.write(content) == content.size() && copy.flush();
     copy.close();

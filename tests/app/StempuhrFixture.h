@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -89,6 +90,12 @@ public:
 
     void tick() const { QVERIFY(QMetaObject::invokeMethod(window.get(), "timer_signal")); }
     void clickComeGo() const { child<QPushButton>("PushButton1")->click(); }
+    // The account shows from its first balance on.
+    QString balanceText() const
+    {
+        const auto* label = window->findChild<QLabel*>(QStringLiteral("BalanceLabel"));
+        return label ? label->text() : QString();
+    }
 
     template <typename T> T* child(const char* name) const
     {

@@ -168,7 +168,7 @@ resumeAndRecord() {
     resumed=$(find_window "^Stempuhr wurde unterbrochen$")
     xdotool windowfocus --sync "$resumed" key Return
     window=$(find_window "^Stempuhr( 0\.7| -|$)")
-    title=$(xdotool getwindowname "$(find_window "^Stempuhr -|^Stempuhr$" | head -n1)")
+    title=$(xdotool getwindowname "$(find_window "^Stempuhr -|^Stempuhr$")")
     xdotool windowfocus --sync "$window" key ctrl+q
     waitForQuit
 }

@@ -60,12 +60,6 @@ private:
         QVERIFY(QDir(f.home->path()).mkpath(QStringLiteral(".config/stempuhr")));
         f.writeFile(iniName(), content);
     }
-    // The account shows from its first balance on.
-    QString balanceText() const
-    {
-        const auto* label = f.window->findChild<QLabel*>(QStringLiteral("BalanceLabel"));
-        return label ? label->text() : QString();
-    }
     QString statusToolTip() const { return f.child<QLabel>("TextLabel1")->toolTip(); }
     AbsenceDialog* enterAbsence(const QDate& from, const QDate& to, const QString& kind, bool halfDay = false);
     // The log is read beside the event loop; its result arrives as a signal.
@@ -102,7 +96,7 @@ void TestFlexWindow::balanceShownAtStartAndAfterGeht()
                                              "04.10.2004 (Mo);;;-7:30;Gleittag\n");
     writeIni("[balance]\nopening=+10:00\nfrom=2004-10-01\n");
     startWith(StempuhrFixture::defaultConfig);
-    QCOMPARE(balanceText(), QStringLiteral("+3:45"));
+    QCOMPARE(f.balanceText(), QStringLiteral("+3:45"));
     const QString tip = QStringLiteral("Gleitzeitkonto: +3:45\nUrlaub übrig: 20 Tage");
     QCOMPARE(statusToolTip(), tip);
     QCOMPARE(f.child<QProgressBar>("ProgressBar1")->toolTip(), tip);
@@ -112,7 +106,7 @@ void TestFlexWindow::balanceShownAtStartAndAfterGeht()
     f.clickComeGo();
     f.clock->setTime(QTime(16, 45, 10));
     f.clickComeGo();
-    QCOMPARE(balanceText(), QStringLiteral("+5:00"));
+    QCOMPARE(f.balanceText(), QStringLiteral("+5:00"));
     QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +5:00\nUrlaub übrig: 20 Tage"));
 }
 
@@ -124,7 +118,7 @@ void TestFlexWindow::dayRecordedWhileTheLogIsReadCounts()
     f.clock->setTime(QTime(16, 45, 10));
     f.clickComeGo();
     waitForBalance();
-    QCOMPARE(balanceText(), QStringLiteral("+2:30"));
+    QCOMPARE(f.balanceText(), QStringLiteral("+2:30"));
 }
 
 void TestFlexWindow::balanceFitsBesideTheMenus()
@@ -178,7 +172,7 @@ void TestFlexWindow::runningDayInTheToolTips()
     auto* mini = f.window->findChild<MiniButton*>(QStringLiteral("mini"));
     QVERIFY(mini->mButton->toolTip().endsWith(QStringLiteral("(seit 0:30)\nspätestens 18:00")));
     // The visible account holds the recorded days; the running one is in the status line.
-    QCOMPARE(balanceText(), QStringLiteral("+1:00"));
+    QCOMPARE(f.balanceText(), QStringLiteral("+1:00"));
 }
 
 void TestFlexWindow::brokenSettingsFileMeansDefaults()
@@ -188,7 +182,7 @@ void TestFlexWindow::brokenSettingsFileMeansDefaults()
     startWith(StempuhrFixture::defaultConfig);
     QCOMPARE(f.boxes->captions(), QStringList({"Einstellungen nicht lesbar"}));
     QVERIFY(f.boxes->requests.first().text.contains(QStringLiteral("Wochenplan aus, Übertrag 0")));
-    QCOMPARE(balanceText(), QStringLiteral("+1:15"));
+    QCOMPARE(f.balanceText(), QStringLiteral("+1:15"));
     f.clickComeGo();
     QCOMPARE(f.child<QLineEdit>("LineEdit2")->text(), QStringLiteral("7.5"));
 }
@@ -312,7 +306,7 @@ void TestFlexWindow::settingsPageRoundTrip()
     dialog->PushButton1->click();
 
     waitForBalance();
-    QCOMPARE(balanceText(), QStringLiteral("-1:00"));
+    QCOMPARE(f.balanceText(), QStringLiteral("-1:00"));
     SettingsStore store(f.homePath(iniName()));
     QCOMPARE(store.load(), SettingsStore::Status::Read);
     QCOMPARE(store.value(QStringLiteral("other/kept")).toString(), QStringLiteral("yes"));
@@ -337,7 +331,7 @@ void TestFlexWindow::settingsPageRoundTrip()
     f.window.reset();
     f.start();
     waitForBalance();
-    QCOMPARE(balanceText(), QStringLiteral("-1:00"));
+    QCOMPARE(f.balanceText(), QStringLiteral("-1:00"));
 
     // Saving the settings of a new window, its page never opened, keeps what is stored.
     QVERIFY(QMetaObject::invokeMethod(f.window.get(), "saveSettings"));
@@ -401,7 +395,7 @@ void TestFlexWindow::halfDayBesideAStint()
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), QByteArray("14.10.2004 (Do);08:00:00;12:00:00;-3:30;Vormittag\n"
                                                                  "14.10.2004 (Do);;;+3:45;Urlaub (halber Tag)\n"
                                                                  "15.10.2004 (Fr);;;-3:45;Urlaub (halber Tag)\n"));
-    QCOMPARE(balanceText(), QStringLiteral("-3:30"));
+    QCOMPARE(f.balanceText(), QStringLiteral("-3:30"));
     QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: -3:30\nUrlaub übrig: 19 Tage"));
 }
 
@@ -440,7 +434,7 @@ void TestFlexWindow::absencesAreRecordsTheTableReadsBack()
                                 "03.11.2004 (Mi);;;-7:30;Gleittag\n";
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), expected);
     QVERIFY(f.boxes->requests.isEmpty());
-    QCOMPARE(balanceText(), QStringLiteral("-7:30"));
+    QCOMPARE(f.balanceText(), QStringLiteral("-7:30"));
     QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: -7:30\nUrlaub übrig: 14 Tage"));
 
     f.window->showTable();

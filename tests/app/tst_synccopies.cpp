@@ -45,12 +45,6 @@ private:
     static inline const QByteArray office = "13.10.2004 (Mi);08:00:00;16:00:00;+0:30;B\xfcro\n";
     static inline const QByteArray laptop = "12.10.2004 (Di);09:00:00;18:00:00;+1:30;Laptop\n";
 
-    // The account shows from its first balance on.
-    QString balanceText() const
-    {
-        const auto* label = f.window->findChild<QLabel*>(QStringLiteral("BalanceLabel"));
-        return label ? label->text() : QString();
-    }
     void waitForBalance() const
     {
         auto* account = f.window->findChild<FlexAccount*>();
@@ -92,7 +86,7 @@ void TestSyncCopies::copyMergedAtStartAndTold()
     QTRY_COMPARE(f.boxes->captions(), QStringList{"Konfliktkopie übernommen"});
     QVERIFY2(f.boxes->requests.first().text.startsWith("1 Eintrag aus einer Konfliktkopie übernommen."),
              qPrintable(f.boxes->requests.first().text));
-    QCOMPARE(balanceText(), QStringLiteral("+2:00"));
+    QCOMPARE(f.balanceText(), QStringLiteral("+2:00"));
 }
 
 void TestSyncCopies::replacedLogIsFollowed()
@@ -105,16 +99,16 @@ void TestSyncCopies::replacedLogIsFollowed()
     QVERIFY(month && month->isVisible());
     f.window->showTable();
     QCOMPARE(table()->TableMain->model()->rowCount(), 2);
-    QCOMPARE(balanceText(), QStringLiteral("+0:30"));
+    QCOMPARE(f.balanceText(), QStringLiteral("+0:30"));
 
     replaceLog(laptop + office);
-    QTRY_COMPARE(balanceText(), QStringLiteral("+2:00"));
+    QTRY_COMPARE(f.balanceText(), QStringLiteral("+2:00"));
     QTRY_COMPARE(month->sheet()->rows().at(11).overtimeMinutes, 90);
     QTRY_COMPARE(table()->TableMain->model()->rowCount(), 3);
 
     // The watch goes on with the new file.
     replaceLog(laptop);
-    QTRY_COMPARE(balanceText(), QStringLiteral("+1:30"));
+    QTRY_COMPARE(f.balanceText(), QStringLiteral("+1:30"));
     QTRY_COMPARE(month->sheet()->rows().at(12).overtimeMinutes, 0);
     QTRY_COMPARE(table()->TableMain->model()->rowCount(), 2);
     QVERIFY(f.boxes->requests.isEmpty());
@@ -128,7 +122,7 @@ void TestSyncCopies::editedTableAsksBeforeReplacingAReplacedLog()
     auto* model = table()->TableMain->model();
     QVERIFY(model->setData(model->index(0, 4), QStringLiteral("Neu")));
     replaceLog(laptop + office);
-    QTRY_COMPARE(balanceText(), QStringLiteral("+2:00"));
+    QTRY_COMPARE(f.balanceText(), QStringLiteral("+2:00"));
     QCOMPARE(model->rowCount(), 2);
     f.boxes->answers = {1};
     QVERIFY(!table()->saveToFile());
@@ -147,7 +141,7 @@ void TestSyncCopies::copyLeftByTheEngineWhileRunning()
     QTRY_COMPARE(f.boxes->captions(), QStringList{"Konfliktkopie übernommen"});
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), laptop + office);
     QVERIFY(!QFile::exists(f.homePath(copyName)));
-    QTRY_COMPARE(balanceText(), QStringLiteral("+2:00"));
+    QTRY_COMPARE(f.balanceText(), QStringLiteral("+2:00"));
 }
 
 void TestSyncCopies::mergedBeforeTheRecordIsWritten()
@@ -211,7 +205,7 @@ void TestSyncCopies::unreadableCopyIsToldOnce()
     QTRY_COMPARE(f.boxes->captions(), QStringList{"Konfliktkopie nicht übernommen"});
     QVERIFY(f.boxes->requests.first().text.contains(f.homePath(copyName)));
     replaceLog(office + laptop);
-    QTRY_COMPARE(balanceText(), QStringLiteral("+2:00"));
+    QTRY_COMPARE(f.balanceText(), QStringLiteral("+2:00"));
     QCOMPARE(f.boxes->requests.size(), 1);
     QVERIFY(QFileInfo(f.homePath(copyName)).exists());
 }

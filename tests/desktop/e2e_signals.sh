@@ -22,7 +22,7 @@ run() {
     local app=$!
     pids+=($app)
     local window
-    window=$(find_window "^Stempuhr" | head -1)
+    window=$(find_window "^Stempuhr")
     # The clock starts on its own (option 1x); the file says so before the signal comes.
     for _ in $(seq 50); do [ "$(sed -n 2p .stempuhr.conf)" = running ] && break; sleep 0.1; done
     [ "$(sed -n 2p .stempuhr.conf)" = running ] || { echo "FAIL: mode $mode: the day did not start"; exit 1; }
