@@ -1,62 +1,19 @@
 #include "SettingsStore.h"
 
 #include "AtomicFile.h"
+#include "IniText.h"
 #include "RegularFile.h"
 #include "UserDirectories.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
 // Far beyond any settings file, small enough to read whole.
 constexpr qint64 largestFile = 4 * 1024 * 1024;
-
-enum class Parse { Values, Broken, NoScratch };
-
-// A name of its own for every parse: QSettings keeps every file it has parsed, and a second look at
-// an unchanged broken file would report no error. Random, as nobody else can take it beforehand in
-// the shared temporary folder.
-QString scratchName()
-{
-    return QDir::tempPath() +
-           QStringLiteral("/stempuhr-%1.ini").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-}
-
-Parse parse(const QByteArray& content, QVariantMap& values)
-{
-    // Made new, never opened where it is (a link put there by someone else).
-    QFile copy(scratchName());
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return Parse::NoScratch;
-    const bool written = copy.write(content) == content.size() && copy.flush();
-    copy.close();
-    Parse result = Parse::NoScratch;
-    if (written) {
-        QSettings settings(copy.fileName(), QSettings::IniFormat);
-        result = settings.status() == QSettings::NoError ? Parse::Values : Parse::Broken;
-        if (result == Parse::Values) {
-            for (const QString& key : settings.allKeys())
-                values.insert(key, settings.value(key));
-        }
-    }
-    copy.remove();
-    return result;
-}
-
-// The last text parsed and what it gave. At start-up the account, the checks and the window places
-// read the same unchanged file one after the other; a parse costs a scratch file each time.
-struct LastParse {
-    QMutex mutex;
-    bool done = false;
-    QByteArray content;
-    Parse result = Parse::NoScratch;
-    QVariantMap values;
-};
 } // namespace
 
 SettingsStore::SettingsStore(const QString& path)
@@ -81,22 +38,10 @@ SettingsStore::Status SettingsStore::load()
     default:
         return Status::Broken;
     }
-    static LastParse last;
-    QMutexLocker lock(&last.mutex);
-    if (!last.done || last.content != content) {
-        QVariantMap parsed;
-        const Parse result = parse(content, parsed);
-        // A scratch file that could not be made says nothing about the text.
-        if (result == Parse::NoScratch)
-            return Status::Broken;
-        last.done = true;
-        last.content = content;
-        last.result = result;
-        last.values = parsed;
-    }
-    if (last.result != Parse::Values)
+    IniText::Parsed parsed = IniText::parse(content);
+    if (!parsed.wellFormed)
         return Status::Broken;
-    values = last.values;
+    values = std::move(parsed.values);
     return Status::Read;
 }
 
