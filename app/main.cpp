@@ -7,6 +7,7 @@
 #include "QtTranslations.h"
 #include "SignalWatcher.h"
 #include "StartGuard.h"
+#include "StartUpWarmUp.h"
 #include "Stempuhr.h"
 #include "SystemClock.h"
 #include "WindowPlace.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window to its desktop entry (and so its icon), on Wayland too.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.stempuhr.stempuhr"));
     QApplication::setFont(QFont(QStringLiteral("helvetica"), 10));
+    StartUpWarmUp::run();
     // The program ends only through the main window's exit procedure, never because a window closed.
     app.setQuitOnLastWindowClosed(false);
 

@@ -48,14 +48,11 @@ bool nextLine(QByteArrayView data, qsizetype& pos, Line& line)
     while (line.start < size && (traitOf(data.at(line.start)) & Space))
         ++line.start;
     qsizetype i = line.start;
-    while (i < size) {
-        char ch = data.at(i);
-        while (!(traitOf(ch) & Special)) {
-            if (++i == size)
-                goto lineEnds;
-            ch = data.at(i);
-        }
-        ++i;
+    bool ended = false;
+    while (i < size && !ended) {
+        const char ch = data.at(i++);
+        if (!(traitOf(ch) & Special))
+            continue;
         if (ch == '=') {
             if (!inQuotes && line.equals == -1)
                 line.equals = i - 1;
@@ -64,7 +61,7 @@ bool nextLine(QByteArrayView data, qsizetype& pos, Line& line)
                 ++line.start;
             } else if (!inQuotes) {
                 --i;
-                goto lineEnds;
+                ended = true;
             }
         } else if (ch == '\\') {
             if (i < size) {
@@ -86,10 +83,9 @@ bool nextLine(QByteArrayView data, qsizetype& pos, Line& line)
             line.start = i;
         } else if (!inQuotes) {
             --i;
-            goto lineEnds;
+            ended = true;
         }
     }
-lineEnds:
     pos = i;
     line.length = i - line.start;
     return line.length > 0;
