@@ -178,15 +178,40 @@ char simpleEscape(char c)
     }
 }
 
+// The escape after a backslash at str[i], appended to text; i ends behind it.
+void appendEscape(QByteArrayView str, qsizetype& i, QString& text)
+{
+    if (i >= str.size())
+        return;
+    const char escaped = str.at(i++);
+    if (const char plain = simpleEscape(escaped)) {
+        text += QLatin1Char(plain);
+        return;
+    }
+    const bool hex = escaped == 'x';
+    if (hex && i >= str.size())
+        return;
+    const auto digitAt = [&](qsizetype at) { return hex ? hexDigit(str.at(at)) : octalDigit(str.at(at)); };
+    if (hex ? hexDigit(str.at(i)) >= 0 : octalDigit(escaped) >= 0) {
+        char16_t code = hex ? 0 : char16_t(octalDigit(escaped));
+        for (int digit = 0; i < str.size() && (digit = digitAt(i)) >= 0; ++i)
+            code = char16_t(code * (hex ? 16 : 8) + digit);
+        text += QChar(code);
+    } else if (!hex && (escaped == '\n' || escaped == '\r') && i < str.size()) {
+        // An escaped line break of two characters is one.
+        const char next = str.at(i);
+        if ((next == '\n' || next == '\r') && next != escaped)
+            ++i;
+    }
+}
+
 // The value of a line: quotes, escapes and unquoted commas, which make it a list. Blanks around
-// unquoted items are dropped; an escaped character is never a blank to drop.
+// unquoted items are dropped.
 bool unescapeValue(QByteArrayView str, QString& text, QStringList& list)
 {
     bool isList = false;
     bool inQuotes = false;
     bool quoted = false;
-    // A backslash at the very end stops the value where it is, blanks and all.
-    bool cutShort = false;
     qsizetype i = 0;
     QStringDecoder fromUtf8(QStringDecoder::Utf8);
     const auto skipBlanks = [&] {
@@ -198,36 +223,9 @@ bool unescapeValue(QByteArrayView str, QString& text, QStringList& list)
     while (i < str.size()) {
         const char c = str.at(i);
         if (c == '\\') {
-            if (++i >= str.size()) {
-                cutShort = true;
-                break;
-            }
-            const char escaped = str.at(i++);
-            if (const char plain = simpleEscape(escaped)) {
-                text += QLatin1Char(plain);
-                chopLimit = text.size();
-                continue;
-            }
-            const bool hex = escaped == 'x';
-            if (hex && i >= str.size()) {
-                cutShort = true;
-                break;
-            }
-            const int firstDigit = hex ? hexDigit(str.at(i)) : octalDigit(escaped);
-            if (firstDigit >= 0) {
-                char16_t code = hex ? 0 : char16_t(firstDigit);
-                const int base = hex ? 16 : 8;
-                int digit = 0;
-                while (i < str.size() && (digit = hex ? hexDigit(str.at(i)) : octalDigit(str.at(i))) >= 0) {
-                    code = char16_t(code * base + digit);
-                    ++i;
-                }
-                text += QChar(code);
-            } else if (!hex && (escaped == '\n' || escaped == '\r') && i < str.size()) {
-                const char next = str.at(i);
-                if ((next == '\n' || next == '\r') && next != escaped)
-                    ++i;
-            }
+            ++i;
+            appendEscape(str, i, text);
+            // Blanks before an escape stay, and so does an escaped blank.
             chopLimit = text.size();
         } else if (c == '"') {
             ++i;
@@ -255,7 +253,7 @@ bool unescapeValue(QByteArrayView str, QString& text, QStringList& list)
             i = j;
         }
     }
-    if (!cutShort && !quoted)
+    if (!quoted)
         chopTrailingBlanks(text, chopLimit);
     if (isList)
         list.append(text);

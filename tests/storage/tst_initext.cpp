@@ -36,6 +36,7 @@ void TestIniText::readsAsQSettingsDoes_data()
         {"unquoted commas", "[s]\nhours=7,5\nlist= a , b ,c\nlast=a,\n"},
         {"quoted values", "[s]\nname=\"  Erika, Muster  \"\nmixed=\"a\" b , \"c\"\nhalf=\"open\n"},
         {"quoted line break", "[s]\nx=\"one\ntwo\"\ny=3\n"},
+        {"escaped line breaks in quotes", "[s]\nx=\"a\\\n\nb\"\ny=\"c\\\r\n\rd\"\n"},
         {"simple escapes", "[s]\nx=a\\tb\\nc\\\\d\\\"e\\?\\'\nbell=\\a\\b\\f\\v\\r\n"},
         {"hex and octal escapes", "[s]\nx=\\x41\\x20\ny=\\101\\7z\nz=\\x\nw=\\xg1\nbig=\\x10041\n"},
         {"escaped blanks stay", "[s]\nx=a\\x20 \ny=a \\t \nz=\\  \n"},
