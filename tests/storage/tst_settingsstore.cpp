@@ -14,6 +14,7 @@ private slots:
     void missingAndBrokenFilesGiveDefaults();
     void brokenFileStaysBrokenWhenReadAgain();
     void everyLoadSeesTheFileAsItIsNow();
+    void readsWithoutATemporaryFolder();
     void failedSaveKeepsTheOldFile();
     void removingTheLastValueEmptiesTheFile();
 };
@@ -113,6 +114,23 @@ void TestSettingsStore::everyLoadSeesTheFileAsItIsNow()
         QCOMPARE(between.load(), SettingsStore::Status::Read);
         QCOMPARE(between.value(QStringLiteral("a/land")).toString(), QStringLiteral("SN"));
     }
+}
+
+void TestSettingsStore::readsWithoutATemporaryFolder()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("stempuhr.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[holidays]\nland=BY\n");
+    file.close();
+    // A temporary folder where nothing can be made (here a file in its place) says nothing about the file.
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", file.fileName().toLocal8Bit());
+    SettingsStore store(file.fileName());
+    const SettingsStore::Status status = store.load();
+    qputenv("TMPDIR", tmpdir);
+    QCOMPARE(status, SettingsStore::Status::Read);
+    QCOMPARE(store.value(QStringLiteral("holidays/land")).toString(), QStringLiteral("BY"));
 }
 
 void TestSettingsStore::failedSaveKeepsTheOldFile()
