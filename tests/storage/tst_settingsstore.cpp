@@ -5,6 +5,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+void writeFile(const QString& name, const QByteArray& content)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+} // namespace
+
 class TestSettingsStore : public QObject {
     Q_OBJECT
 
@@ -74,13 +83,11 @@ void TestSettingsStore::missingAndBrokenFilesGiveDefaults()
 void TestSettingsStore::brokenFileStaysBrokenWhenReadAgain()
 {
     QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("stempuhr.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[balance\nopening=+0:45\n");
-    file.close();
+    const QString path = dir.filePath(QStringLiteral("stempuhr.ini"));
+    writeFile(path, "[balance\nopening=+0:45\n");
     // Every window and query reads the file anew; each must see the fault, not only the first.
     for (int read = 0; read < 2; ++read) {
-        SettingsStore store(file.fileName());
+        SettingsStore store(path);
         QCOMPARE(store.load(), SettingsStore::Status::Broken);
         QVERIFY(!store.value(QStringLiteral("balance/opening")).isValid());
     }
@@ -91,11 +98,6 @@ void TestSettingsStore::everyLoadSeesTheFileAsItIsNow()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("stempuhr.ini"));
     const QString other = dir.filePath(QStringLiteral("other.ini"));
-    const auto write = [](const QString& name, const QByteArray& content) {
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(content), content.size());
-    };
     // Rewrites of the same size within the same second, a broken text and its repair, and another
     // file read in between: each load gives what the file holds at that moment.
     const QList<QPair<QByteArray, QString>> steps = {
@@ -104,9 +106,9 @@ void TestSettingsStore::everyLoadSeesTheFileAsItIsNow()
         {"[a\nland=HE\n", QString()},
         {"[a]\nland=HE\n", QStringLiteral("HE")},
     };
-    write(other, "[a]\nland=SN\n");
+    writeFile(other, "[a]\nland=SN\n");
     for (const auto& [content, land] : steps) {
-        write(path, content);
+        writeFile(path, content);
         SettingsStore store(path);
         QCOMPARE(store.load(), land.isEmpty() ? SettingsStore::Status::Broken : SettingsStore::Status::Read);
         QCOMPARE(store.value(QStringLiteral("a/land")).toString(), land);
@@ -119,14 +121,12 @@ void TestSettingsStore::everyLoadSeesTheFileAsItIsNow()
 void TestSettingsStore::readsWithoutATemporaryFolder()
 {
     QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("stempuhr.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[holidays]\nland=BY\n");
-    file.close();
+    const QString path = dir.filePath(QStringLiteral("stempuhr.ini"));
+    writeFile(path, "[holidays]\nland=BY\n");
     // A temporary folder where nothing can be made (here a file in its place) says nothing about the file.
     const QByteArray tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", file.fileName().toLocal8Bit());
-    SettingsStore store(file.fileName());
+    qputenv("TMPDIR", path.toLocal8Bit());
+    SettingsStore store(path);
     const SettingsStore::Status status = store.load();
     qputenv("TMPDIR", tmpdir);
     QCOMPARE(status, SettingsStore::Status::Read);
@@ -138,9 +138,7 @@ void TestSettingsStore::failedSaveKeepsTheOldFile()
     QTemporaryDir dir;
     // A directory where the configuration directory should be: nothing can be written.
     QFile blocker(dir.filePath(QStringLiteral("stempuhr")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.write("kept");
-    blocker.close();
+    writeFile(blocker.fileName(), "kept");
     SettingsStore store(dir.filePath(QStringLiteral("stempuhr/stempuhr.ini")));
     store.setValue(QStringLiteral("land"), QStringLiteral("BY"));
     QString error;
