@@ -1,6 +1,7 @@
 #include "Stempuhr.h"
 
 #include "AccountKeeper.h"
+#include "AutoStop.h"
 #include "Clock.h"
 #include "ConfigurationKeeper.h"
 #include "ConflictKeeper.h"
@@ -422,7 +423,9 @@ void Stempuhr::haltClock()
 void Stempuhr::stopClock()
 {
     haltClock();
-    goTime = workClock->nowText();
+    // A look that comes late (a frozen program, a wall clock set ahead) still ends the day at the limit.
+    stopMoment = AutoStop::recordEnd(*workClock, autoStopLimit(), clock.currentDateTime());
+    goTime = stopMoment.time().toString(QStringLiteral("HH:mm:ss"));
     // The record first: a crash between the two leaves a running day that the next start finds recorded.
     writeDayToFile();
     updateConfig(0);
@@ -481,7 +484,7 @@ void Stempuhr::timer_signal()
     if (autoStopDue()) {
         go();
         MessageBox::information(this, tr("Auto-Stop wurde ausgelöst!"),
-                                tr("Auf Grund der Zeitüberschreitung wurde der Tag gespeichert."));
+                                AutoStop::notice(stopMoment, clock.currentDateTime()));
         return;
     }
     ticks->scheduleAfter(*workClock, autoStopLimit(), dayState.nextRefresh());
@@ -510,7 +513,7 @@ void Stempuhr::showStatusColour(const QColor& colour)
 
 bool Stempuhr::autoStopDue() const
 {
-    return WorkClock::truncated(workClock->elapsedMinutes()) > autoStopLimit();
+    return AutoStop::isDue(*workClock, autoStopLimit());
 }
 
 int Stempuhr::autoStopLimit() const
@@ -666,5 +669,5 @@ bool Stempuhr::updateConfig(int _type)
 
 bool Stempuhr::writeDayToFile()
 {
-    return dayWriter->write(*workClock, clock.currentDateTime(), goTime);
+    return dayWriter->write(*workClock, stopMoment, goTime);
 }
