@@ -214,6 +214,7 @@ void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow_data()
 {
     QTest::addColumn<QByteArray>("comeTime");
     QTest::addColumn<QByteArray>("arrival");
+    QTest::addColumn<QByteArray>("seen");
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QByteArray>("log");
     QTest::addColumn<QString>("out");
@@ -221,19 +222,36 @@ void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow_data()
     const QTimeZone zone("Europe/Berlin");
     // Kommt 21:30 at 7.5 hours: at 01:30 four hours are done, not minus twenty.
     QTest::newRow("a night") << QByteArray("21:30:00") << QByteArray("2025-03-04T21:30:00+01:00")
+                             << QByteArray("2025-03-04T21:30:00+01:00")
                              << QDateTime(QDate(2025, 3, 5), QTime(1, 30), zone) << QByteArray()
                              << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n";
     // After a lunch break the account holds the morning; today adds what the afternoon changes.
     QTest::newRow("after a break") << QByteArray("12:30:00") << QByteArray("2025-03-05T12:30:00+01:00")
+                                   << QByteArray("2025-03-05T12:30:00+01:00")
                                    << QDateTime(QDate(2025, 3, 5), QTime(16, 45), zone)
                                    << QByteArray("05.03.2025 (Mi);08:00:00;12:00:00;-3:30;Arbeit\n")
                                    << "Gleitzeitkonto: -3:30 (mit heute +0:45)\n";
+    // The window would have stopped the day at its 601st minute.
+    QTest::newRow("past the automatic stop")
+        << QByteArray("01:00:00") << QByteArray("2025-03-05T01:00:00+01:00") << QByteArray("2025-03-05T16:00:00+01:00")
+        << QDateTime(QDate(2025, 3, 5), QTime(16, 47), zone) << QByteArray()
+        << "Gleitzeitkonto: +0:00 (mit heute +2:31)\n";
+    // Forgotten a year ago: counted up to the last moment the program saw it, as its question offers.
+    QTest::newRow("forgotten a year ago")
+        << QByteArray("08:00:00") << QByteArray("2024-03-05T08:00:00+01:00") << QByteArray("2024-03-05T12:00:00+01:00")
+        << QDateTime(QDate(2025, 3, 5), QTime(16, 47), zone) << QByteArray()
+        << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n";
+    QTest::newRow("forgotten, seen past the limit")
+        << QByteArray("08:00:00") << QByteArray("2025-03-04T08:00:00+01:00") << QByteArray("2025-03-04T23:00:00+01:00")
+        << QDateTime(QDate(2025, 3, 5), QTime(9, 0), zone) << QByteArray()
+        << "Gleitzeitkonto: +0:00 (mit heute +2:30)\n";
 }
 
 void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow()
 {
     QFETCH(QByteArray, comeTime);
     QFETCH(QByteArray, arrival);
+    QFETCH(QByteArray, seen);
     QFETCH(QDateTime, now);
     QFETCH(QByteArray, log);
     QFETCH(QString, out);
@@ -241,7 +259,7 @@ void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow()
               "7.5\nrunning\n" + comeTime + "\n10.0\nArbeit\n" + logPath().toLatin1() + "\n;\n01\n0\n");
     QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".local/state/stempuhr")));
     writeFile(home->filePath(QStringLiteral(".local/state/stempuhr/day.state")),
-              "arrival=" + arrival + "\nseen=" + arrival + "\n");
+              "arrival=" + arrival + "\nseen=" + seen + "\n");
     if (!log.isEmpty())
         writeFile(logPath(), log);
     const FakeClock clock(now);
