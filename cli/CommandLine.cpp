@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-#include "AtomicFile.h"
 #include "ConfigFile.h"
 #include "Configuration.h"
 #include "FlexSettings.h"
@@ -8,6 +7,7 @@
 #include "LeaveCommand.h"
 #include "LeaveSettings.h"
 #include "MonthCommand.h"
+#include "OutputFile.h"
 #include "PublicHolidays.h"
 #include "SaldoCommand.h"
 #include "SettingsReader.h"
@@ -176,9 +176,8 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
                                          tr("MM.JJJJ"));
     const QCommandLineOption yearOption(QStringLiteral("jahr"),
                                         tr("Schreibt die Jahresübersicht auf eine Seite (mit --pdf)."), tr("JJJJ"));
-    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
-                                       tr("Zu --monat und --jahr: der Stundenzettel oder das Jahr als PDF."),
-                                       tr("DATEI"));
+    const QCommandLineOption pdfOption(
+        QStringLiteral("pdf"), tr("Zu --monat und --jahr: der Stundenzettel oder das Jahr als PDF."), tr("DATEI"));
     const QCommandLineOption csvOption(
         QStringLiteral("csv"), tr("Zu --monat: die Einträge des Monats im Format des Protokolls."), tr("DATEI"));
     const QCommandLineOption leaveOption(
@@ -290,12 +289,13 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
                    0);
 }
 
-bool CommandLine::writeFile(const QString& fileName, const QByteArray& content, QTextStream& err)
+bool CommandLine::writeFiles(const OutputTarget& guard, const QList<std::pair<QString, QByteArray>>& outputs,
+                             QTextStream& err)
 {
-    QString error;
-    if (AtomicFile::write(fileName, content, &error) == AtomicFile::Result::Written)
+    const QString failure = OutputFile::writeAll(guard, outputs);
+    if (failure.isEmpty())
         return true;
-    err << tr("stempuhr: Kann %1 nicht schreiben: %2").arg(fileName, error) << Qt::endl;
+    err << QStringLiteral("stempuhr: ") << failure << Qt::endl;
     return false;
 }
 
