@@ -182,9 +182,9 @@ void StatTable::setTabOrderAsShown()
     // Top to bottom, left to right below the table, as the grid shows them, rather than in the order
     // they were created. The table, created first, stays first: moving it would part it from its
     // scroll area's parts in the focus chain, and Shift+Tab would no longer leave it.
-    const QList<QWidget*> order = {LineEditOverTimes,  ButtonRecalc,       PushButton9,         PushButton10,
-                                   PushButtonOpenFile, PushButtonSaveFile, splitDays->button(), PushButtonOK,
-                                   PushButtonCancel};
+    const QList<QWidget*> order = {LineEditOverTimes,   ButtonRecalc,       PushButton9,
+                                   PushButton10,        PushButtonOpenFile, PushButtonSaveFile,
+                                   splitDays->button(), PushButtonOK,       PushButtonCancel};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -324,13 +324,20 @@ void StatTable::saveTableAs()
         return;
     // A copy of the table replaces only a file of its own kind: no pipe, device or directory, and
     // none of the program's files (the loaded log itself is saved with OK).
-    const QString refusal = OutputTarget::guarding(fileName).refusal(name);
+    const QString refusal = OutputTarget::guarding(fileName).alsoGuarding(configuredLog()).refusal(name);
     if (!refusal.isEmpty()) {
         MessageBox::information(this, tr("Problem"), refusal, {tr("OK")});
         return;
     }
     if (!saveToFile(name))
         MessageBox::information(this, tr("Problem"), tr("Protokolldatei konnte nicht gespeichert werden."), {tr("OK")});
+}
+
+QString StatTable::configuredLog() const
+{
+    if (const auto* opener = qobject_cast<const StatTable*>(parent()))
+        return opener->configuredLog();
+    return fileName;
 }
 
 void StatTable::openNewInstance()

@@ -127,6 +127,8 @@ private slots:
     void saveTableAsReplacesNothingElse();
     void openNewInstance();
     void openNewInstanceFailure();
+    void secondTableGuardsTheConfiguredLog_data();
+    void secondTableGuardsTheConfiguredLog();
     void movingRowHeaderMovesRecord();
     void cellsTakeOnlyLatin1_data();
     void cellsTakeOnlyLatin1();
@@ -845,6 +847,39 @@ void TestStatTable::openNewInstance()
     QVERIFY(table->isVisible());
 }
 
+void TestStatTable::secondTableGuardsTheConfiguredLog_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the configured log") << "times.csv";
+    QTest::newRow("its hard link") << "link.csv";
+    QTest::newRow("its lock") << ".times.csv.lock";
+}
+
+// "Andere Protokolldatei öffnen", then "save as" onto the log the program writes.
+void TestStatTable::secondTableGuardsTheConfiguredLog()
+{
+    QFETCH(QString, target);
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    QCOMPARE(::link(QFile::encodeName(path("times.csv")).constData(), QFile::encodeName(path("link.csv")).constData()),
+             0);
+    QVERIFY(writeBytes(path("other.csv"), "01.01.2005 (Sa);09:00:00;12:00:00;-4:30;Samstag\n"));
+    {
+        FileDialogAnswer answer(path("other.csv"));
+        table->openNewInstance();
+    }
+    auto* second = table->findChild<StatTable*>("New Table");
+    QVERIFY(second);
+    MessageBoxRecorder boxes;
+    FileDialogAnswer answer(path(target));
+    second->saveTableAs();
+    QCOMPARE(boxes.captions(), QStringList{"Problem"});
+    QVERIFY2(boxes.requests.first().text.startsWith(path(target) + " ist die "),
+             qPrintable(boxes.requests.first().text));
+    QCOMPARE(readBytes(path("times.csv")), threeDays);
+    QVERIFY(second->isVisible());
+}
+
 void TestStatTable::openNewInstanceFailure()
 {
     auto table = loadedTable(threeDays);
@@ -962,7 +997,6 @@ void TestStatTable::rowsEditedFromTheKeyboard()
     QCOMPARE(model(*table)->rowCount(), 3);
     QCOMPARE(rowTexts(*table).first(), "||||");
 }
-
 
 void TestStatTable::oldSplitDaysAreOfferedForCorrection_data()
 {
