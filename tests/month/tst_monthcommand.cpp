@@ -11,6 +11,7 @@
 #include <QTextStream>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -116,8 +117,9 @@ void TestMonthCommand::refusals_data()
     QTest::newRow("no value") << QStringList{"--monat", "10.2005", "--pdf"} << false << 2
                               << "stempuhr: --monat braucht einen Monat, --pdf und --csv eine Datei, zum Beispiel "
                                  "--monat 03.2025 --pdf maerz.pdf.\n";
-    QTest::newRow("with saldo") << QStringList{"--monat", "10.2005", "--pdf", pdf, "--saldo"} << false << 2
-                                << "stempuhr: --monat lässt sich nicht mit --saldo, --urlaub oder --feiertage verbinden.\n";
+    QTest::newRow("with saldo")
+        << QStringList{"--monat", "10.2005", "--pdf", pdf, "--saldo"} << false << 2
+        << "stempuhr: --monat lässt sich nicht mit --saldo, --urlaub oder --feiertage verbinden.\n";
     QTest::newRow("csv onto the log") << QStringList{"--monat", "10.2005", "--csv", "LOG"} << false << 1
                                       << "stempuhr: HOME/times.csv ist die Protokolldatei und wird nicht "
                                          "überschrieben\n";
@@ -150,7 +152,7 @@ void TestMonthCommand::outputsReplaceNothingElse_data()
     QTest::addColumn<QString>("refusal");
 
     QTest::newRow("fifo") << QStringList{"--csv", "pipe"} << "HOME/pipe ist eine benannte Pipe";
-    QTest::newRow("device") << QStringList{"--pdf", "/dev/null"} << "/dev/null ist ein Gerät";
+    QTest::newRow("device") << QStringList{"--pdf", "null"} << "HOME/null ist ein Gerät";
     QTest::newRow("hard link to the log") << QStringList{"--csv", "hard.csv"} << "HOME/hard.csv ist die Protokolldatei";
     QTest::newRow("symbolic link to the log")
         << QStringList{"--pdf", "link.csv"} << "HOME/link.csv ist die Protokolldatei";
@@ -168,6 +170,8 @@ void TestMonthCommand::outputsReplaceNothingElse()
     QFETCH(QString, refusal);
 
     QVERIFY(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600) == 0);
+    // The test's own node with the numbers of /dev/null: a regression must not reach the machine's /dev.
+    QCOMPARE(::mknod(QFile::encodeName(path("null")).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
     QVERIFY(::link(QFile::encodeName(path("times.csv")).constData(), QFile::encodeName(path("hard.csv")).constData()) ==
             0);
     QVERIFY(QFile::link(path("times.csv"), path("link.csv")));
@@ -200,7 +204,7 @@ void TestMonthCommand::programWritesWithoutDisplay_data()
     QTest::newRow("bad month") << QStringList{"--monat", "00.2005", "--pdf", "OUT"} << 2 << QByteArray();
     QTest::newRow("missing directory") << QStringList{"--monat", "10.2005", "--pdf", "nirgends/OUT"} << 1
                                        << QByteArray();
-    QTest::newRow("target is a device") << QStringList{"--monat", "10.2005", "--csv", "/dev/null"} << 1 << QByteArray();
+    QTest::newRow("target is a device") << QStringList{"--monat", "10.2005", "--csv", "null"} << 1 << QByteArray();
     QTest::newRow("target is a directory") << QStringList{"--monat", "10.2005", "--csv", "."} << 1 << QByteArray();
 }
 
@@ -211,6 +215,7 @@ void TestMonthCommand::programWritesWithoutDisplay()
     QFETCH(QByteArray, written);
 
     const QString out = path("ergebnis");
+    QCOMPARE(::mknod(QFile::encodeName(path("null")).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
     arguments.replaceInStrings(QStringLiteral("OUT"), QStringLiteral("ergebnis"));
     const HeadlessRun run = HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(), arguments);
     QVERIFY(run.finished);

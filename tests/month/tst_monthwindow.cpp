@@ -16,13 +16,14 @@
 #include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -302,7 +303,7 @@ void TestMonthWindow::outputsReplaceNothingElse_data()
                                                   << ".stempuhr.conf"
                                                   << " ist die Konfigurationsdatei und wird nicht überschrieben.";
     QTest::newRow("print into a device") << "print"
-                                         << "/dev/null"
+                                         << "null"
                                          << " ist ein Gerät und wird nicht überschrieben.";
 }
 
@@ -318,6 +319,10 @@ void TestMonthWindow::outputsReplaceNothingElse()
     QFile::remove(pipe);
     QFile::remove(hard);
     QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    // The test's own node with the numbers of /dev/null: a regression must not reach the machine's /dev.
+    const QByteArray node = QFile::encodeName(home.filePath(QStringLiteral("null")));
+    QFile::remove(QFile::decodeName(node));
+    QCOMPARE(::mknod(node.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
     QVERIFY(::link(QFile::encodeName(log).constData(), QFile::encodeName(hard).constData()) == 0);
     {
         QFile file(config);

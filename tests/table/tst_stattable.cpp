@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -338,7 +339,7 @@ void TestStatTable::hostileLogFilesAreRefused_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("endless device") << "/dev/zero"
+    QTest::newRow("endless device") << "zero"
                                     << "keine gewöhnliche Datei";
     QTest::newRow("FIFO without writer") << "fifo"
                                          << "keine gewöhnliche Datei";
@@ -350,6 +351,8 @@ void TestStatTable::hostileLogFilesAreRefused()
 {
     QFETCH(QString, target);
     QFETCH(QString, reason);
+    // The test's own node with the numbers of /dev/zero: a regression must not reach the machine's /dev.
+    QCOMPARE(::mknod(QFile::encodeName(path("zero")).constData(), S_IFCHR | 0600, makedev(1, 5)), 0);
     QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
     // Sparse: takes no room on the disk.
     QFile large(path("large"));
