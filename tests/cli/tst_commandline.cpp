@@ -142,6 +142,15 @@ void TestCommandLine::queries_data()
     QTest::newRow("extra argument") << QStringList{"--saldo", "BY"} << QByteArray("closed") << log << QByteArray() << 2
                                     << ""
                                     << "stempuhr: Unerwartetes Argument: BY\n";
+    QTest::newRow("one option twice") << QStringList{"--saldo", "--saldo"} << QByteArray("closed") << log
+                                      << QByteArray() << 2 << ""
+                                      << "stempuhr: --saldo ist mehrfach angegeben.\n";
+    QTest::newRow("a value twice") << QStringList{"--feiertage", "2025", "--feiertage=2026"} << QByteArray("closed")
+                                   << log << QByteArray() << 2 << ""
+                                   << "stempuhr: --feiertage ist mehrfach angegeben.\n";
+    QTest::newRow("only the end of options")
+        << QStringList{"--"} << QByteArray("closed") << log << QByteArray() << 2 << ""
+        << "stempuhr: Keine Option angegeben; stempuhr --help nennt alle.\n";
     QTest::newRow("two queries")
         << QStringList{"--saldo", "--feiertage", "2025"} << QByteArray("closed") << log << QByteArray() << 2 << ""
         << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage.\n";

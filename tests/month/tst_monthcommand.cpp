@@ -120,6 +120,23 @@ void TestMonthCommand::refusals_data()
     QTest::newRow("with saldo")
         << QStringList{"--monat", "10.2005", "--pdf", pdf, "--saldo"} << false << 2
         << "stempuhr: --monat lässt sich nicht mit --saldo, --urlaub oder --feiertage verbinden.\n";
+    QTest::newRow("pdf twice") << QStringList{"--monat", "10.2005", "--pdf", pdf, "--pdf", "b.pdf"} << false << 2
+                               << "stempuhr: --pdf ist mehrfach angegeben.\n";
+    QTest::newRow("empty pdf") << QStringList{"--monat", "10.2005", "--pdf", ""} << false << 2
+                               << "stempuhr: --pdf braucht einen Dateinamen, zum Beispiel --monat 03.2025 --pdf "
+                                  "maerz.pdf.\n";
+    QTest::newRow("empty csv") << QStringList{"--monat", "10.2005", "--pdf", pdf, "--csv="} << false << 2
+                               << "stempuhr: --csv braucht einen Dateinamen, zum Beispiel --monat 03.2025 --csv "
+                                  "maerz.csv.\n";
+    // Both are rendered and written beside their places before either takes its place.
+    QTest::newRow("good pdf, csv in a missing folder")
+        << QStringList{"--monat", "10.2005", "--pdf", pdf, "--csv", "HOME/nodir/x.csv"} << false << 1
+        << "stempuhr: Kann HOME/nodir/x.csv nicht schreiben: Ordner nicht vorhanden\n";
+    QTest::newRow("csv onto a conflict copy")
+        << QStringList{"--monat", "10.2005", "--csv", "HOME/times.sync-conflict-20051101-101010-ABCDEFG.csv"} << false
+        << 1
+        << "stempuhr: HOME/times.sync-conflict-20051101-101010-ABCDEFG.csv ist eine Konfliktkopie der Protokolldatei "
+           "und wird nicht überschrieben\n";
     QTest::newRow("csv onto the log") << QStringList{"--monat", "10.2005", "--csv", "LOG"} << false << 1
                                       << "stempuhr: HOME/times.csv ist die Protokolldatei und wird nicht "
                                          "überschrieben\n";
@@ -138,6 +155,7 @@ void TestMonthCommand::refusals()
         QVERIFY(QFile::remove(path("times.csv")) && QDir(home->path()).mkdir(QStringLiteral("times.csv")));
     arguments.replaceInStrings(QStringLiteral("PDF"), path("out.pdf"));
     arguments.replaceInStrings(QStringLiteral("LOG"), path("times.csv"));
+    arguments.replaceInStrings(QStringLiteral("HOME"), home->path());
     QString errText;
     QCOMPARE(run(arguments, &errText), status);
     QCOMPARE(errText, err.replace(QStringLiteral("HOME"), home->path()));
