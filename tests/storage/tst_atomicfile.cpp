@@ -1,4 +1,5 @@
 #include "AtomicFile.h"
+#include "SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,6 +44,8 @@ private slots:
     void cleanup();
     void syncDecidesTheReplacement_data();
     void syncDecidesTheReplacement();
+    void fullDiskNamesTheReason_data();
+    void fullDiskNamesTheReason();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -89,7 +92,7 @@ void TestAtomicFile::syncDecidesTheReplacement()
     // The sync comes while the old file still stands.
     QCOMPARE(seenBeforeSync, oldContent.isEmpty() ? QByteArray("<unreadable>") : oldContent);
     QCOMPARE(result, syncFails ? AtomicFile::Result::WriteFailed : AtomicFile::Result::Written);
-    QCOMPARE(error, syncFails ? QString::fromLocal8Bit(std::strerror(EIO)) : QString());
+    QCOMPARE(error, syncFails ? QStringLiteral("Ein-/Ausgabefehler des Datenträgers") : QString());
     if (syncFails && oldContent.isEmpty())
         QVERIFY(!QFile::exists(target));
     else
@@ -97,6 +100,27 @@ void TestAtomicFile::syncDecidesTheReplacement()
     // No temporary file of the attempt stays behind.
     const QStringList left = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, oldContent.isEmpty() && syncFails ? QStringList() : QStringList{QStringLiteral("times.csv")});
+}
+
+void TestAtomicFile::fullDiskNamesTheReason_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("within the buffer") << 8 * 1024;
+    QTest::newRow("beyond the buffer") << 1024 * 1024;
+}
+
+// Qt alone says "Unknown error" for a short write that sat in its buffer.
+void TestAtomicFile::fullDiskNamesTheReason()
+{
+    QFETCH(int, size);
+    SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP("no tmpfs can be mounted here");
+    QVERIFY(disk.leaveFree(0));
+    QString error;
+    QCOMPARE(AtomicFile::write(disk.filePath(QStringLiteral("out.csv")), QByteArray(size, 'x'), &error),
+             AtomicFile::Result::WriteFailed);
+    QCOMPARE(error, QStringLiteral("kein Platz mehr auf dem Datenträger"));
 }
 
 QTEST_GUILESS_MAIN(TestAtomicFile)
