@@ -285,6 +285,14 @@ void TestMonthWindow::printerGetsTheSamePage()
     QVERIFY2(text.contains(QStringLiteral("Stundenzettel Oktober 2005")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Name: Erika")));
     QVERIFY(text.contains(QStringLiteral("Unterschrift Mitarbeiter")));
+
+    // The window's own print to a file goes through the checked writer and gives the same page.
+    const QString fromWindow = home.filePath(QStringLiteral("window.pdf"));
+    printer.setOutputFileName(fromWindow);
+    QVERIFY(window->print(printer));
+    const QString windowText = pdfText(readBytes(fromWindow));
+    QVERIFY2(windowText.contains(QStringLiteral("Stundenzettel Oktober 2005")), qPrintable(windowText));
+    QVERIFY(windowText.contains(QStringLiteral("Unterschrift Mitarbeiter")));
 }
 
 void TestMonthWindow::outputsReplaceNothingElse_data()
