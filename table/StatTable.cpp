@@ -6,6 +6,7 @@
 #include "LogTableModel.h"
 #include "MergeMemory.h"
 #include "MessageBox.h"
+#include "OutputFile.h"
 #include "OutputTarget.h"
 #include "SplitDayOffer.h"
 #include "TimeStrings.h"
@@ -272,6 +273,8 @@ void StatTable::followFile()
 
 bool StatTable::writeTable(const QString& target)
 {
+    if (target != fileName)
+        return writeCopy(target);
     LogRows before;
     if (removalClock && logFile.isLoadedFrom(target))
         LogFile().load(target, separator, before);
@@ -331,6 +334,19 @@ void StatTable::saveTableAs()
     }
     if (!saveToFile(name))
         MessageBox::information(this, tr("Problem"), tr("Protokolldatei konnte nicht gespeichert werden."), {tr("OK")});
+}
+
+// A copy elsewhere is an output like an export: rendered whole, then put in its place only after a
+// last look at what stands there, so that a link swapped in meanwhile replaces no log.
+bool StatTable::writeCopy(const QString& target)
+{
+    const OutputTarget guard = OutputTarget::guarding(fileName).alsoGuarding(configuredLog());
+    const QString failure = OutputFile::write(guard, target, LogFile::encode(tableModel->rows(), separator));
+    if (failure.isEmpty())
+        return true;
+    qDebug("Internal Error - can't open file to write.");
+    MessageBox::warning(this, tr("Dateisystem Fehler! ") + target, failure + QLatin1Char('.'), {tr("OK")});
+    return false;
 }
 
 QString StatTable::configuredLog() const

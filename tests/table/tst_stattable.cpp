@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "FileDialog.h"
 #include "MessageBoxRecorder.h"
+#include "OutputFile.h"
 #include "SmallDisk.h"
 #include "StatTable.h"
 
@@ -128,6 +129,7 @@ private slots:
     void saveTableAsReplacesNothingElse();
     void openNewInstance();
     void openNewInstanceFailure();
+    void saveTableAsReplacesNoLinkSwappedIn();
     void secondTableGuardsTheConfiguredLog_data();
     void secondTableGuardsTheConfiguredLog();
     void movingRowHeaderMovesRecord();
@@ -848,6 +850,27 @@ void TestStatTable::openNewInstance()
     QCOMPARE(readBytes(path("other.csv")), "01.01.2005 (Sa)|09:00:00|12:00:00|-4:30|Sonntag\n||||\n");
     QCOMPARE(readBytes(path("times.csv")), threeDays);
     QVERIFY(table->isVisible());
+}
+
+// A link to the log put in place of the copy's name after every check: the copy replaces the link.
+void TestStatTable::saveTableAsReplacesNoLinkSwappedIn()
+{
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    edit(*table, 0, 4, "Kopie");
+    QVERIFY(writeBytes(path("copy.csv"), "alt\n"));
+    bool swapped = false;
+    OutputFile::setBeforePlace([&] {
+        QFile::remove(path("copy.csv"));
+        swapped = QFile::link(path("times.csv"), path("copy.csv"));
+    });
+    FileDialogAnswer answer(path("copy.csv"));
+    table->saveTableAs();
+    OutputFile::setBeforePlace(nullptr);
+    QVERIFY(swapped);
+    QCOMPARE(readBytes(path("times.csv")), threeDays);
+    QVERIFY(!QFileInfo(path("copy.csv")).isSymLink());
+    QVERIFY(readBytes(path("copy.csv")).startsWith("14.10.2004 (Do);08:00:00;16:45:10;+1:15;Kopie\n"));
 }
 
 void TestStatTable::secondTableGuardsTheConfiguredLog_data()
