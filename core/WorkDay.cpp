@@ -91,8 +91,7 @@ double WorkDay::doneMinutes(double targetMinutes) const
 
 double WorkDay::overtimeMinutes(double targetMinutes) const
 {
-    const bool charged = !stints.empty() || anyAbsence;
-    return doneMinutes(targetMinutes) - (charged ? targetMinutes : 0);
+    return doneMinutes(targetMinutes) - (chargesTarget() ? targetMinutes : 0);
 }
 
 qint64 WorkDay::secondsUntilDone(double targetMinutes, double wantedMinutes) const

@@ -6,6 +6,7 @@
 #include "LogRows.h"
 #include "MonthSheet.h"
 #include "MonthTargets.h"
+#include "SamplePlan.h"
 #include "WorkdayNotices.h"
 
 #include <QTimeZone>
@@ -33,6 +34,8 @@ private slots:
     void everyReaderAgrees();
     void openingDateOnANight_data();
     void openingDateOnANight();
+    void shownFigures_data();
+    void shownFigures();
     void firstMonthHasNoWallOfMissingDays();
     void planChangeKeepsPastTargets();
 };
@@ -113,6 +116,69 @@ void TestDayShapes::openingDateOnANight()
     const MonthSheet sheet(book, MonthTargets(FlexSettings().targets(), QStringLiteral("7.5")), 2004, 10,
                            QDate(2004, 11, 30));
     QCOMPARE(sheet.totals().overtimeMinutes, counts ? overtime : 0);
+}
+
+void TestDayShapes::shownFigures_data()
+{
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<bool>("plan");
+    QTest::addColumn<QDate>("day");
+    // Anwesend, Soll and Überstunden of the day's row, and the month's Soll.
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<QString>("monthTarget");
+
+    // October 2005 has 20 working days: 3 October is a holiday.
+    QTest::newRow("seconds that make a minute")
+        << QStringList{"04.10.2005 (Di);08:00:00;12:00:30;-3:29;", "04.10.2005 (Di);12:30:00;17:00:30;+4:30;"} << "7.5"
+        << false << QDate(2005, 10, 4) << QStringList{"8:31", "7:30", "+1:01"} << "150:00";
+    QTest::newRow("a second short of a minute")
+        << QStringList{"04.10.2005 (Di);08:00:00;12:00:29;-3:29;", "04.10.2005 (Di);12:30:00;17:00:30;+4:29;"} << "7.5"
+        << false << QDate(2005, 10, 4) << QStringList{"8:30", "7:30", "+1:00"} << "150:00";
+    QTest::newRow("7.6 h") << QStringList{"04.10.2005 (Di);08:00:00;15:36:00;+0:00;"} << "7.6" << false
+                           << QDate(2005, 10, 4) << QStringList{"7:36", "7:36", "+0:00"} << "152:00";
+    QTest::newRow("8.4 h") << QStringList{"04.10.2005 (Di);08:00:00;16:24:00;+0:00;"} << "8.4" << false
+                           << QDate(2005, 10, 4) << QStringList{"8:24", "8:24", "+0:00"} << "168:00";
+    QTest::newRow("7.75 h") << QStringList{"04.10.2005 (Di);08:00:00;15:45:00;+0:00;"} << "7.75" << false
+                            << QDate(2005, 10, 4) << QStringList{"7:45", "7:45", "+0:00"} << "155:00";
+    // With the plan off the clock charges the hours field on any day it runs.
+    QTest::newRow("a Saturday, plan off") << QStringList{"08.10.2005 (Sa);08:00:00;12:00:00;-3:30;"} << "7.5" << false
+                                          << QDate(2005, 10, 8) << QStringList{"4:00", "7:30", "-3:30"} << "157:30";
+    QTest::newRow("a holiday, plan off") << QStringList{"03.10.2005 (Mo);08:00:00;12:00:00;-3:30;"} << "7.5" << false
+                                         << QDate(2005, 10, 3) << QStringList{"4:00", "7:30", "-3:30"} << "157:30";
+    QTest::newRow("a Saturday not worked, plan off")
+        << QStringList{"07.10.2005 (Fr);08:00:00;15:30:00;+0:00;"} << "7.5" << false << QDate(2005, 10, 8)
+        << QStringList{"", "0:00", ""} << "150:00";
+    // The plan: 8 h Monday to Thursday, 5 h Friday, 4 h Saturday; 168 h in the month.
+    QTest::newRow("a Saturday, plan on") << QStringList{"08.10.2005 (Sa);08:00:00;12:00:00;+0:00;"} << "7.5" << true
+                                         << QDate(2005, 10, 8) << QStringList{"4:00", "4:00", "+0:00"} << "168:00";
+    QTest::newRow("a Sunday, plan on") << QStringList{"09.10.2005 (So);10:00:00;12:00:00;+2:00;"} << "7.5" << true
+                                       << QDate(2005, 10, 9) << QStringList{"2:00", "0:00", "+2:00"} << "168:00";
+    QTest::newRow("a holiday, plan on") << QStringList{"03.10.2005 (Mo);08:00:00;12:00:00;+4:00;"} << "7.5" << true
+                                        << QDate(2005, 10, 3) << QStringList{"4:00", "0:00", "+4:00"} << "168:00";
+    QTest::newRow("a whole-day absence") << QStringList{"05.10.2005 (Mi);;;+0:00;Urlaub"} << "8.4" << false
+                                         << QDate(2005, 10, 5) << QStringList{"", "8:24", "+0:00"} << "168:00";
+}
+
+void TestDayShapes::shownFigures()
+{
+    QFETCH(QStringList, log);
+    QFETCH(QString, hours);
+    QFETCH(bool, plan);
+    QFETCH(QDate, day);
+    QFETCH(QStringList, row);
+    QFETCH(QString, monthTarget);
+
+    FlexSettings settings;
+    settings.plans = PlanPeriods(samplePlan(plan));
+    const DayBook book(rowsOf(log), 0, {}, DayRule(), berlin);
+    const MonthSheet sheet(book, MonthTargets(settings.targets(), hours), day.year(), day.month(), day.addDays(40));
+    const MonthSheet::Row& shown = sheet.rows().at(day.day() - 1);
+    QCOMPARE((QStringList{shown.worked ? MonthSheet::durationText(shown.presentMinutes) : QString(),
+                          MonthSheet::durationText(shown.targetMinutes),
+                          shown.entries.isEmpty() ? QString() : MonthSheet::signedText(shown.overtimeMinutes)}),
+             row);
+    QCOMPARE(MonthSheet::durationText(sheet.totals().targetMinutes), monthTarget);
 }
 
 void TestDayShapes::firstMonthHasNoWallOfMissingDays()

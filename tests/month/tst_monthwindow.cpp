@@ -165,8 +165,8 @@ void TestMonthWindow::totalsUnderTheRows()
     QStringList totals;
     for (int line = 0; line < 6; ++line)
         totals << window->totalsLabel(line)->text();
-    // 20 working days of 7.5 hours; the line without a date counts towards the account.
-    QCOMPARE(totals, QStringList({QStringLiteral("3"), QStringLiteral("18:30"), QStringLiteral("150:00"),
+    // 20 working days and the Saturday worked, of 7.5 hours; the line without a date counts towards the account.
+    QCOMPARE(totals, QStringList({QStringLiteral("3"), QStringLiteral("18:30"), QStringLiteral("157:30"),
                                   QStringLiteral("+3:30"), QStringLiteral("+2:45"), QStringLiteral("+6:15")}));
 }
 
