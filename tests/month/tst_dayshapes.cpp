@@ -37,7 +37,8 @@ private slots:
     void shownFigures_data();
     void shownFigures();
     void firstMonthHasNoWallOfMissingDays();
-    void planChangeKeepsPastTargets();
+    void planPeriodBoundaries_data();
+    void planPeriodBoundaries();
 };
 
 void TestDayShapes::everyReaderAgrees_data()
@@ -195,8 +196,32 @@ void TestDayShapes::firstMonthHasNoWallOfMissingDays()
     QCOMPARE(missing, (QList<int>{14, 15, 18, 19}));
 }
 
-void TestDayShapes::planChangeKeepsPastTargets()
+void TestDayShapes::planPeriodBoundaries_data()
 {
+    QTest::addColumn<bool>("addedAgain");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<double>("minutes");
+    QTest::addColumn<bool>("workingDay");
+
+    // From Thursday 1 April 2027 four days of 8 h replace five of 7.5 h; added again for the same
+    // date, 6 h Monday to Friday replace those.
+    QTest::newRow("a Friday before") << false << QDate(2027, 3, 19) << 450.0 << true;
+    QTest::newRow("the last day before") << false << QDate(2027, 3, 31) << 450.0 << true;
+    QTest::newRow("the first day") << false << QDate(2027, 4, 1) << 480.0 << true;
+    QTest::newRow("the Friday after") << false << QDate(2027, 4, 2) << 0.0 << false;
+    QTest::newRow("a Monday after") << false << QDate(2027, 4, 5) << 480.0 << true;
+    QTest::newRow("added again: the last day before") << true << QDate(2027, 3, 31) << 450.0 << true;
+    QTest::newRow("added again: the first day") << true << QDate(2027, 4, 1) << 360.0 << true;
+    QTest::newRow("added again: the Friday after") << true << QDate(2027, 4, 2) << 360.0 << true;
+}
+
+void TestDayShapes::planPeriodBoundaries()
+{
+    QFETCH(bool, addedAgain);
+    QFETCH(QDate, date);
+    QFETCH(double, minutes);
+    QFETCH(bool, workingDay);
+
     FlexSettings settings;
     settings.plans.first().enabled = true;
     WeeklyPlan fourDays;
@@ -204,14 +229,18 @@ void TestDayShapes::planChangeKeepsPastTargets()
     for (int day = 1; day <= 4; ++day)
         fourDays.setHours(day, QStringLiteral("8"));
     fourDays.setHours(5, QStringLiteral("0"));
-    settings.plans.add(QDate(2027, 4, 1), fourDays);
+    QCOMPARE(settings.plans.add(QDate(2027, 4, 1), fourDays), 1);
+    if (addedAgain) {
+        WeeklyPlan sixHours;
+        sixHours.enabled = true;
+        for (int day = 1; day <= 5; ++day)
+            sixHours.setHours(day, QStringLiteral("6"));
+        QCOMPARE(settings.plans.add(QDate(2027, 4, 1), sixHours), 1);
+    }
+    QCOMPARE(settings.plans.periods().size(), 2);
     const DayTargets targets = settings.targets();
-    // Friday before and after the change; Monday after it.
-    QCOMPARE(targets.minutes(QDate(2027, 3, 19), QStringLiteral("7.5")), 450.0);
-    QCOMPARE(targets.minutes(QDate(2027, 4, 2), QStringLiteral("7.5")), 0.0);
-    QCOMPARE(targets.minutes(QDate(2027, 4, 5), QStringLiteral("7.5")), 480.0);
-    QVERIFY(targets.isWorkingDay(QDate(2027, 3, 19), QStringLiteral("7.5")));
-    QVERIFY(!targets.isWorkingDay(QDate(2027, 4, 2), QStringLiteral("7.5")));
+    QCOMPARE(targets.minutes(date, QStringLiteral("7.5")), minutes);
+    QCOMPARE(targets.isWorkingDay(date, QStringLiteral("7.5")), workingDay);
 }
 
 QTEST_GUILESS_MAIN(TestDayShapes)
