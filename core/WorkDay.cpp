@@ -97,7 +97,7 @@ double WorkDay::overtimeMinutes(double targetMinutes) const
 qint64 WorkDay::secondsUntilDone(double targetMinutes, double wantedMinutes) const
 {
     const double missing = wantedMinutes - (credits * targetMinutes + double(others));
-    const qint64 wanted = qint64(std::floor(missing * 60));
+    const qint64 wanted = qint64(std::ceil(missing * 60));
     const qint64 taken = breakSeconds();
     const qint64 work = breaksOn ? LegalBreaks::workFor(wanted, taken) : std::max<qint64>(0, wanted);
     return std::max<qint64>(0, work - workedSeconds());

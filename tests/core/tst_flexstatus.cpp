@@ -50,6 +50,14 @@ void TestFlexStatus::runningDay_data()
                                << "0" << QTime(9, 0) << false << false
                                << "Gleitzeitkonto: +12:34 (mit heute +13:34)\nZiel erreicht um 08:00 (seit 1:00)\n"
                                   "spätestens 18:00";
+    // 8.4 h are 503.99997 minutes: reached at the second the clock turns, 8:24 after the arrival.
+    QTest::newRow("8.4 h") << "08:00:00"
+                           << "8.4" << QTime(12, 0) << false << false
+                           << "Gleitzeitkonto: +12:34 (mit heute +8:11)\nZiel erreicht um 16:24\nspätestens 18:00";
+    QTest::newRow("8.4 h, breaks")
+        << "08:00:00"
+        << "8.4" << QTime(12, 0) << true << false
+        << "Gleitzeitkonto: +12:34 (mit heute +8:11)\nZiel erreicht um 16:54\nspätestens 18:00";
     // The law's breaks: none up to six hours of work, half an hour up to nine.
     QTest::newRow("breaks, 6 h need none")
         << "08:00:00"
