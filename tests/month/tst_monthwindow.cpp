@@ -123,6 +123,8 @@ void TestMonthWindow::showsTheDaysOfTheCurrentMonth()
     QCOMPARE(table->item(3, 3)->text(), QStringLiteral("8:00"));
     QCOMPARE(table->item(3, 5)->text(), QStringLiteral("+0:30"));
     QCOMPARE(table->item(4, 3)->text(), QStringLiteral("8:30"));
+    // The Saturday worked shows the target the clock charges with the plan off.
+    QCOMPARE(table->item(7, 4)->text(), QStringLiteral("7:30"));
     QCOMPARE(table->item(6, 6)->text(), QStringLiteral("Urlaub"));
     QCOMPARE(table->item(9, 6)->text(), QStringLiteral("fehlt"));
     QCOMPARE(table->item(2, 6)->text(), QStringLiteral("Tag der Deutschen Einheit"));
