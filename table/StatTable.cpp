@@ -254,6 +254,11 @@ bool StatTable::saveToFile(QString _fileName)
         reportWriteFailure(target);
         return false;
     }
+    // The table holds none of a refused file's records: saving would replace them all.
+    if (_fileName.isNull() && fileRefused()) {
+        reportRefusedFile();
+        return false;
+    }
     if (!writeTable(target))
         return false;
     hide();

@@ -372,6 +372,16 @@ void TestStatTable::hostileLogFilesAreRefused()
     QCOMPARE(boxes.captions(), QStringList{"Protokolldatei nicht geöffnet"});
     QVERIFY2(boxes.requests.first().text.contains(reason), qPrintable(boxes.requests.first().text));
     QCOMPARE(rowTexts(table), QStringList{"||||"});
+
+    // OK on the refused file replaces nothing: the node, the pipe and the large file stay what they are.
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(path("times.csv")).constData(), &before), 0);
+    table.saveToFile();
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(path("times.csv")).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QVERIFY(QFileInfo(path("times.csv")).isSymLink());
 }
 
 void TestStatTable::reloadDiscardsEditsAndOldRows()
