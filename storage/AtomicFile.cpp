@@ -2,9 +2,11 @@
 
 #include "SystemError.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +39,14 @@ void AtomicFile::setSyncer(Syncer syncer)
 
 AtomicFile::Result AtomicFile::write(const QString& path, const QByteArray& content, QString* errorText)
 {
+    // Only a regular file is replaced (through a link too): QSaveFile would put a file in place of a
+    // device such as /dev/null, for every program on the machine.
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        if (errorText)
+            *errorText = S_ISDIR(status.st_mode) ? SystemError::text(EISDIR) : SystemError::notRegularText();
+        return Result::OpenFailed;
+    }
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {

@@ -9,12 +9,10 @@
 
 #include <QCryptographicHash>
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <climits>
-#include <sys/stat.h>
 
 namespace {
 // The day writer holds the lock only for one append; longer means a writer that hangs.
@@ -175,11 +173,6 @@ LogFile::SaveResult LogFile::saveKeepingAppended(const QString& fileName, const 
 
 AtomicFile::Result LogFile::replace(const QString& fileName, const QByteArray& content)
 {
-    // A device, a FIFO or a directory under the log's name is no log; replaced by a file, a device
-    // such as /dev/null would be gone for every program on the machine.
-    struct stat status {};
-    if (::stat(QFile::encodeName(fileName).constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        return AtomicFile::Result::OpenFailed;
     // Replacing a hard-linked log would leave the other names with the old records.
     if (InPlaceFile::hasOtherLinks(fileName))
         return InPlaceFile::write(fileName, content);

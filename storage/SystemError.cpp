@@ -33,3 +33,8 @@ QString SystemError::text(int errorNumber)
         return QString::fromLocal8Bit(std::strerror(errorNumber));
     }
 }
+
+QString SystemError::notRegularText()
+{
+    return tr("keine gewöhnliche Datei");
+}

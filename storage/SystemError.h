@@ -10,4 +10,6 @@ class SystemError {
 
 public:
     static QString text(int errorNumber);
+    // For a device, a FIFO or a socket where a file was to be written.
+    static QString notRegularText();
 };

@@ -145,7 +145,7 @@ void TestDayStateFile::otherKindsReadAsNoState_data()
 }
 
 // A FIFO in the state's place once hung the start and --saldo for good; the day is then read as one
-// without its state, and the next write puts a state file there.
+// without its state.
 void TestDayStateFile::otherKindsReadAsNoState()
 {
     QFETCH(QString, kind);
@@ -159,11 +159,10 @@ void TestDayStateFile::otherKindsReadAsNoState()
         QVERIFY(QDir().mkdir(path));
     const DayStateFile file(path);
     QVERIFY(!file.read().isValid());
-    if (kind == "directory")
-        return;
+    // Nor is it replaced: only a regular file is rewritten.
     const QDateTime arrival(QDate(2004, 10, 14), QTime(8, 0), Qt::OffsetFromUTC, 7200);
-    QVERIFY(file.write(RunningDay(arrival, arrival)));
-    QCOMPARE(file.read().arrival(), arrival);
+    QVERIFY(!file.write(RunningDay(arrival, arrival)));
+    QVERIFY(!QFileInfo(path).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestDayStateFile)
