@@ -11,6 +11,9 @@ namespace {
 constexpr int secondsPerDay = 24 * 3600;
 constexpr qint64 minutesPerDay = 24 * 60;
 constexpr qint64 summerTimeLeeway = 60;
+// A later record's share may pass its night's wall-clock length: by the autumn night's extra hour,
+// the legal break its break gives back to the day's earlier stints, and the minute the cut moves.
+constexpr qint64 laterShareLeeway = summerTimeLeeway + 45 + 1;
 
 int code(QChar c)
 {
@@ -121,7 +124,7 @@ bool DayRule::isNight(int comeSeconds, int goSeconds, qint64 overtimeMinutes)
         return false;
     const qint64 acrossMidnight = (goSeconds - comeSeconds + secondsPerDay) / 60;
     const qint64 impliedTarget = acrossMidnight - overtimeMinutes;
-    return impliedTarget >= -summerTimeLeeway && impliedTarget <= minutesPerDay + summerTimeLeeway;
+    return impliedTarget >= -laterShareLeeway && impliedTarget <= minutesPerDay + summerTimeLeeway;
 }
 
 int DayRule::secondsOfDay(QStringView time)

@@ -56,6 +56,12 @@ void TestWorkDay::dayOfARecord_data()
     QTest::newRow("spring night, 7 h") << "27.03.2005" << "22:00:00" << "06:00:00" << "-1:00" << QDate(2005, 3, 26);
     QTest::newRow("autumn night, 9 h") << "31.10.2004" << "22:00:00" << "06:00:00" << "+1:00"
                                        << QDate(2004, 10, 30);
+    // The most a later night's share can pass its hours: the autumn hour, a legal break of 45
+    // minutes given back and the cut's minute; one minute more is a clock set back on its date.
+    QTest::newRow("autumn share at the limit") << "25.10.2026" << "23:00:00" << "03:00:00" << "+5:46"
+                                               << QDate(2026, 10, 24);
+    QTest::newRow("autumn share past the limit") << "25.10.2026" << "23:00:00" << "03:00:00" << "+5:47"
+                                                 << QDate(2026, 10, 25);
     // The clock was set back below the arrival: the whole target missing is no 23-hour night.
     QTest::newRow("clock set back") << "14.10.2004" << "08:00:00" << "07:30:00" << "-7:30" << QDate(2004, 10, 14);
     QTest::newRow("old writer's negative night") << "15.10.2004" << "23:00:00" << "00:30:00" << "-30:00"
