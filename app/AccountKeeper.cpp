@@ -10,8 +10,8 @@
 #include "DayRecord.h"
 #include "DesktopOptions.h"
 #include "FlexAccount.h"
-#include "LeavePage.h"
 #include "FlexStatus.h"
+#include "LeavePage.h"
 #include "LeaveSettings.h"
 #include "LeaveStatus.h"
 #include "MessageBox.h"
@@ -122,9 +122,9 @@ void AccountKeeper::recorded(const DayRecord& record)
     account->addRecord(record.dateText(), record.comeTime, record.goTime, record.overtime, record.job);
 }
 
-QString AccountKeeper::hoursFor(const QDate& date, const QString& hours) const
+QString AccountKeeper::hoursFor(const QDateTime& arrival, const QString& hours) const
 {
-    return account->settings().plans.at(date).enabled ? account->settings().targets().hours(date, hours) : hours;
+    return account->settings().hoursAt(arrival, hours);
 }
 
 const FlexSettings& AccountKeeper::settings() const

@@ -385,7 +385,7 @@ void Stempuhr::button_clicked()
 
 void Stempuhr::startClock()
 {
-    hoursEdit->setText(account->hoursFor(clock.currentDate(), hoursEdit->text()));
+    hoursEdit->setText(account->hoursFor(clock.currentDateTime(), hoursEdit->text()));
     clockRunning = true;
     workClock->restart(hoursEdit->text());
     continueDay();
