@@ -3,6 +3,7 @@
 #include "FlexSettings.h"
 #include "LogRecord.h"
 #include "RegularFile.h"
+#include "RunningDay.h"
 #include "WorkClock.h"
 
 #include <QList>
@@ -37,9 +38,11 @@ RecordedDay RecordedDay::read(const QString& logFileName, const QString& separat
 void RecordedDay::continueOn(WorkClock& day, const QString& logFileName, const QString& separator,
                              const FlexSettings& settings, const QDateTime& now)
 {
-    const QDateTime arrival = day.arrivalMoment().isValid() ? day.arrivalMoment() : now;
+    // On the wall clock of now, like the running stint: an arrival restored from the state file
+    // holds only its offset, which knows nothing of a summer-time change in the night's records.
+    const QDateTime arrival = day.arrivalMoment().isValid() ? RunningDay::inZoneOf(day.arrivalMoment(), now) : now;
     const DayRule rule = settings.dayRule();
     const RecordedDay recorded = read(logFileName, separator, rule, rule.dayOfArrival(arrival.date(), arrival.time()),
-                                      arrival.timeZone(), settings.legalBreaks);
+                                      now.timeZone(), settings.legalBreaks);
     day.setEarlier(recorded.work, recorded.recordedMinutes);
 }

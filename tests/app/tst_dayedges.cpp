@@ -44,6 +44,8 @@ private slots:
 
     void stintsAcrossTheDayChange_data();
     void stintsAcrossTheDayChange();
+    void nightResumedAfterARestart_data();
+    void nightResumedAfterARestart();
     void recordsAreReadOnTheirWritersDay();
 
 private:
@@ -150,6 +152,39 @@ void TestDayEdges::stintsAcrossTheDayChange()
     startWithSettings(ini, config("7.5", "12.0"));
     for (const QDateTime& stamp : std::as_const(stamps))
         clickAt(stamp);
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
+}
+
+void TestDayEdges::nightResumedAfterARestart_data()
+{
+    QTest::addColumn<QDate>("night");
+    QTest::addColumn<QByteArray>("log");
+
+    QTest::newRow("spring") << QDate(2026, 3, 28)
+                            << QByteArray("29.03.2026 (So);22:00:00;03:30:00;-3:00;Job\n"
+                                          "29.03.2026 (So);04:00:00;06:00:00;+2:00;Job\n");
+    QTest::newRow("autumn") << QDate(2026, 10, 24)
+                            << QByteArray("25.10.2026 (So);22:00:00;03:30:00;-1:00;Job\n"
+                                          "25.10.2026 (So);04:00:00;06:00:00;+2:00;Job\n");
+}
+
+// The stint that continues the night is resumed from the state file, whose arrival knows only its
+// offset: the night's record is still measured in the zone of the clock.
+void TestDayEdges::nightResumedAfterARestart()
+{
+    QFETCH(QDate, night);
+    QFETCH(QByteArray, log);
+    const QDate morning = night.addDays(1);
+    f.clock->set(berlin(night, 22, 0));
+    startWithSettings(settings(false, false, false, "05:00"), config("7.5"));
+    for (const QDateTime& stamp : {berlin(night, 22, 0), berlin(morning, 3, 30), berlin(morning, 4, 0)})
+        clickAt(stamp);
+    f.clock->set(berlin(morning, 5, 0));
+    f.window->exitProgram();
+    f.window.reset();
+    f.start();
+    QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Geht"));
+    clickAt(berlin(morning, 6, 0));
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
 }
 
