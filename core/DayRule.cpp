@@ -69,6 +69,12 @@ QTime timeOfDay(int seconds)
 {
     return QTime(0, 0).addSecs(seconds);
 }
+
+// A system zone that Qt cannot name (TZ given as a file) is still the local time the clock runs on.
+QDateTime moment(const QDate& date, int seconds, const QTimeZone& zone)
+{
+    return zone.isValid() ? QDateTime(date, timeOfDay(seconds), zone) : QDateTime(date, timeOfDay(seconds));
+}
 } // namespace
 
 DayRule::DayRule(const QTime& dayChange)
@@ -154,12 +160,12 @@ QDate DayRule::recordDate(QStringView dateField)
 
 QDateTime DayRule::Entry::come(const QTimeZone& zone) const
 {
-    return QDateTime(night ? date.addDays(-1) : date, timeOfDay(comeSeconds), zone);
+    return moment(night ? date.addDays(-1) : date, comeSeconds, zone);
 }
 
 QDateTime DayRule::Entry::go(const QTimeZone& zone) const
 {
-    return QDateTime(date, timeOfDay(goSeconds), zone);
+    return moment(date, goSeconds, zone);
 }
 
 qint64 DayRule::Entry::presentSeconds(const QTimeZone& zone) const
@@ -168,7 +174,7 @@ qint64 DayRule::Entry::presentSeconds(const QTimeZone& zone) const
         return 0;
     const qint64 wall = goSeconds - comeSeconds + (night ? secondsPerDay : 0);
     // Most days have no summer-time change; only a zone with one between the two needs the moments.
-    if (!zone.hasTransitions() || zone.offsetFromUtc(come(zone)) == zone.offsetFromUtc(go(zone)))
+    if (zone.isValid() && (!zone.hasTransitions() || zone.offsetFromUtc(come(zone)) == zone.offsetFromUtc(go(zone))))
         return wall;
     return come(zone).secsTo(go(zone));
 }

@@ -29,7 +29,8 @@ public:
         bool night = false;
 
         bool isStint() const { return comeSeconds >= 0 && goSeconds >= 0 && date.isValid(); }
-        // Come and go as moments in the zone; the stint's real length is the time between them.
+        // Come and go as moments in the zone (local time for an invalid one); the stint's real
+        // length is the time between them.
         QDateTime come(const QTimeZone& zone) const;
         QDateTime go(const QTimeZone& zone) const;
         qint64 presentSeconds(const QTimeZone& zone) const;

@@ -16,6 +16,7 @@ private slots:
     void dayChangeKeepsAShiftTogether();
     void presentTime_data();
     void presentTime();
+    void presentTimeInALocalZoneWithoutAName();
     void legalBreaks_data();
     void legalBreaks();
     void workNeededForATarget();
@@ -115,6 +116,26 @@ void TestWorkDay::presentTime()
     QFETCH(QString, overtime);
     QFETCH(int, minutes);
     QCOMPARE(entry(date, come, go, overtime).presentSeconds(berlin), qint64(minutes) * 60);
+}
+
+// TZ naming a file is read by the C library, which the running clock follows, but gives Qt no
+// zone: the records' nights are measured on that local time too, and their stints keep their moments.
+void TestWorkDay::presentTimeInALocalZoneWithoutAName()
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", ":/usr/share/zoneinfo/Europe/Berlin");
+    const QTimeZone unnamed = QDateTime::currentDateTime().timeZone();
+    QVERIFY(!unnamed.isValid());
+    QCOMPARE(entry("26.03.2006", "22:00:00", "06:00:00", "-1:00").presentSeconds(unnamed), hm(7, 0));
+    QCOMPARE(entry("31.10.2004", "22:00:00", "06:00:00", "+1:00").presentSeconds(unnamed), hm(9, 0));
+    WorkDay day(true);
+    day.addEntry(entry("14.10.2004", "08:00:00", "12:00:00", "-3:30"), QString(), unnamed);
+    day.addEntry(entry("14.10.2004", "12:30:00", "17:00:00", "+4:30"), QString(), unnamed);
+    QCOMPARE(day.breakSeconds(), hm(0, 30));
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
 }
 
 void TestWorkDay::legalBreaks_data()
