@@ -161,8 +161,9 @@ void AccountKeeper::enterAbsence()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         emit aboutToRecord();
-        const QSet<qint64> days =
-            AbsenceEntry::recordedDays(config.logFileName, config.separator, account->settings().dayRule());
+        const QHash<qint64, RecordedDay> days =
+            AbsenceEntry::recordedDays(config.logFileName, config.separator, account->settings(), dialog->from(),
+                                       dialog->to(), clock.currentDateTime().timeZone());
         const QList<DayRecord> records =
             AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), account->settings().targets(),
                                  config.hoursPerDay, dialog->isHalfDay(), days);
