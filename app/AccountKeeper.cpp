@@ -167,8 +167,12 @@ void AccountKeeper::enterAbsence()
         const QList<DayRecord> records =
             AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), account->settings().targets(),
                                  config.hoursPerDay, dialog->isHalfDay(), days);
-        for (const DayRecord& record : AbsenceEntry::write(window, records, config.logFileName, config.separator, days))
+        const QList<DayRecord> written =
+            AbsenceEntry::write(window, records, config.logFileName, config.separator, days);
+        for (const DayRecord& record : written)
             recorded(record);
+        if (!written.isEmpty())
+            emit absencesRecorded();
     });
     dialog->open();
 }

@@ -50,6 +50,8 @@ signals:
     void balanceChanged();
     // Absences are about to be written to the log.
     void aboutToRecord();
+    // Absences reached the log: a running day on one of their dates counts them.
+    void absencesRecorded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -85,6 +85,10 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     account->load(menuBar, {statusLabel, progressBar}, miniButton);
     account->rereadWhenHidden(statTable);
     connect(account, &AccountKeeper::balanceChanged, this, &Stempuhr::showBalance);
+    connect(account, &AccountKeeper::absencesRecorded, this, [this] {
+        if (clockRunning)
+            continueDay();
+    });
     // The balance follows every change of the log (a day recorded, an absence, the table saved), so
     // an open month view follows it too.
     connect(account, &AccountKeeper::balanceChanged, monthView, &MonthViewHolder::refresh);

@@ -405,7 +405,7 @@ void TestFlexWindow::absenceAndStintInEitherOrder_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("halfDay");
-    QTest::addColumn<bool>("absenceFirst");
+    QTest::addColumn<QString>("order");
     QTest::addColumn<QByteArray>("log");
 
     // 08:00-10:00 at 7.5 hours: the day sums to 2:00 + the kind's credit - 7:30 in either order
@@ -432,32 +432,37 @@ void TestFlexWindow::absenceAndStintInEitherOrder_data()
     for (const Row& row : rows) {
         const QByteArray name(row.job);
         // Entered first, the absence owes the day's target and the stint adds its two hours.
-        QTest::newRow(name + ", absence first") << QString::fromUtf8(row.kind) << row.halfDay << true
-                                                << absence(row.before, row.job) + stint + "+2:00" + job;
-        QTest::newRow(name + ", stint first") << QString::fromUtf8(row.kind) << row.halfDay << false
+        const QByteArray absenceFirst = absence(row.before, row.job) + stint + "+2:00" + job;
+        QTest::newRow(name + ", absence first")
+            << QString::fromUtf8(row.kind) << row.halfDay << "before" << absenceFirst;
+        QTest::newRow(name + ", while the stint runs")
+            << QString::fromUtf8(row.kind) << row.halfDay << "during" << absenceFirst;
+        QTest::newRow(name + ", stint first") << QString::fromUtf8(row.kind) << row.halfDay << "after"
                                               << stint + "-5:30" + job + absence(row.after, row.job);
     }
 }
 
-// The absence's record holds the day's share like every other record: the day's sum does not
-// depend on the order in which the stint and the absence were entered.
+// The absence's record holds the day's share like every other record, and a running stint counts an
+// absence entered for its day: the day's sum does not depend on the order of entry.
 void TestFlexWindow::absenceAndStintInEitherOrder()
 {
     QFETCH(QString, kind);
     QFETCH(bool, halfDay);
-    QFETCH(bool, absenceFirst);
+    QFETCH(QString, order);
     QFETCH(QByteArray, log);
 
     startWith(StempuhrFixture::defaultConfig);
     f.boxes->answers << 0;
     const QDate day(2004, 10, 14);
-    if (absenceFirst)
+    if (order == QLatin1String("before"))
         enterAbsence(day, day, kind, halfDay);
     f.clock->set(QDateTime(day, QTime(8, 0)));
     f.clickComeGo();
+    if (order == QLatin1String("during"))
+        enterAbsence(day, day, kind, halfDay);
     f.clock->set(QDateTime(day, QTime(10, 0)));
     f.clickComeGo();
-    if (!absenceFirst)
+    if (order == QLatin1String("after"))
         enterAbsence(day, day, kind, halfDay);
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
 }
