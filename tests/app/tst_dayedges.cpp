@@ -46,6 +46,7 @@ private slots:
     void stintsAcrossTheDayChange();
     void nightResumedAfterARestart_data();
     void nightResumedAfterARestart();
+    void recordsAreReadOnTheirWritersDay_data();
     void recordsAreReadOnTheirWritersDay();
 
 private:
@@ -188,22 +189,45 @@ void TestDayEdges::nightResumedAfterARestart()
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
 }
 
+void TestDayEdges::recordsAreReadOnTheirWritersDay_data()
+{
+    QTest::addColumn<QList<QDateTime>>("stamps");
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QString>("balance");
+
+    const QDate sat(2026, 10, 24);
+    const QDate sun(2026, 10, 25);
+    const QList<QDateTime> sundayMorning{berlin(sun, 8, 0), berlin(sun, 16, 0)};
+    const QByteArray sundayRecord = "25.10.2026 (So);08:00:00;16:00:00;-0:30;Job\n";
+    // 6:20 counted 6:00; the night's break gives the half hour back: +5:20 for four wall-clock hours.
+    QTest::newRow("a legal break given back")
+        << QList<QDateTime>{berlin(sat, 8, 0), berlin(sat, 14, 20), berlin(sat, 23, 0), berlin(sun, 3, 0)} +
+               sundayMorning
+        << "24.10.2026 (Sa);08:00:00;14:20:00;-2:00;Job\n25.10.2026 (So);23:00:00;03:00:00;+5:20;Job\n" + sundayRecord
+        << QStringLiteral("+2:50");
+    // The most the window writes for a night of four wall-clock hours: 5:00:40 that passed, 45
+    // minutes of legal break given back and the minute the cut moves.
+    QTest::newRow("the share at the reader's limit")
+        << QList<QDateTime>{berlin(sat, 8, 0), berlin(sat, 17, 46, 30), berlin(sat, 23, 0), berlin(sun, 3, 0, 40)} +
+               sundayMorning
+        << "24.10.2026 (Sa);08:00:00;17:46:30;+1:01;Job\n25.10.2026 (So);23:00:00;03:00:40;+5:46;Job\n" + sundayRecord
+        << QStringLiteral("+6:17");
+}
+
 // An autumn night after a day whose first stint lost its legal break: the night's share is more
 // than its wall-clock hours, and the reader still places it on Saturday, not on a Sunday whose
 // clock was set back. A Kommt on Sunday morning then begins Sunday.
 void TestDayEdges::recordsAreReadOnTheirWritersDay()
 {
-    const QDate sat(2026, 10, 24);
-    const QDate sun(2026, 10, 25);
-    f.clock->set(berlin(sat, 8, 0));
-    startWithSettings(settings(false, false, true, "00:00"), config("8", "12.0"));
-    for (const QDateTime& stamp : {berlin(sat, 8, 0), berlin(sat, 14, 20), berlin(sat, 23, 0), berlin(sun, 3, 0),
-                                   berlin(sun, 8, 0), berlin(sun, 16, 0)})
+    QFETCH(QList<QDateTime>, stamps);
+    QFETCH(QByteArray, log);
+    QFETCH(QString, balance);
+    f.clock->set(stamps.first());
+    startWithSettings(settings(false, false, true, "00:00"), config("8", "16.0"));
+    for (const QDateTime& stamp : std::as_const(stamps))
         clickAt(stamp);
-    QCOMPARE(f.readFile(QStringLiteral("times.csv")),
-             QByteArray("24.10.2026 (Sa);08:00:00;14:20:00;-2:00;Job\n25.10.2026 (So);23:00:00;03:00:00;+5:20;Job\n"
-                        "25.10.2026 (So);08:00:00;16:00:00;-0:30;Job\n"));
-    QTRY_COMPARE(f.balanceText(), QStringLiteral("+2:50"));
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
+    QTRY_COMPARE(f.balanceText(), balance);
 }
 
 QTEST_MAIN(TestDayEdges)
