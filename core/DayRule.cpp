@@ -1,5 +1,6 @@
 #include "DayRule.h"
 
+#include "LegalBreaks.h"
 #include "LogRows.h"
 #include "TimeStrings.h"
 
@@ -13,7 +14,7 @@ constexpr qint64 minutesPerDay = 24 * 60;
 constexpr qint64 summerTimeLeeway = 60;
 // A later record's share may pass its night's wall-clock length: by the autumn night's extra hour,
 // the legal break its break gives back to the day's earlier stints, and the minute the cut moves.
-constexpr qint64 laterShareLeeway = summerTimeLeeway + 45 + 1;
+constexpr qint64 laterShareLeeway = summerTimeLeeway + LegalBreaks::longestRequired / 60 + 1;
 
 int code(QChar c)
 {
