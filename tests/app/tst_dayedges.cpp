@@ -46,6 +46,7 @@ private slots:
     void stintsAcrossTheDayChange();
     void nightResumedAfterARestart_data();
     void nightResumedAfterARestart();
+    void localZoneWithoutAName();
     void recordsAreReadOnTheirWritersDay_data();
     void recordsAreReadOnTheirWritersDay();
 
@@ -187,6 +188,28 @@ void TestDayEdges::nightResumedAfterARestart()
     QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Geht"));
     clickAt(berlin(morning, 6, 0));
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
+}
+
+// TZ naming a file: the C library reads it, Qt has no QTimeZone for it, and the program's clock is
+// local time. The records keep their come times and the spring night its 4:30.
+void TestDayEdges::localZoneWithoutAName()
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", ":/usr/share/zoneinfo/Europe/Berlin");
+    QVERIFY(!QDateTime::currentDateTime().timeZone().isValid());
+    const QDate night(2026, 3, 28);
+    const QDate morning(2026, 3, 29);
+    f.clock->set(QDateTime(night, QTime(22, 0)));
+    startWithSettings(settings(false, false, false, "05:00"), config("7.5"));
+    for (const QTime& time : {QTime(22, 0), QTime(3, 30), QTime(4, 0)})
+        clickAt(QDateTime(time.hour() > 12 ? night : morning, time));
+    clickAt(QDateTime(morning, QTime(6, 0)));
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")),
+             QByteArray("29.03.2026 (So);22:00:00;03:30:00;-3:00;Job\n29.03.2026 (So);04:00:00;06:00:00;+2:00;Job\n"));
 }
 
 void TestDayEdges::recordsAreReadOnTheirWritersDay_data()
