@@ -112,5 +112,5 @@ void FlexSettings::toStore(SettingsStore& store) const
 QString FlexSettings::hoursAt(const QDateTime& arrival, const QString& dayHours) const
 {
     const QDate day = dayRule().dayOfArrival(arrival.date(), arrival.time());
-    return plans.at(day).enabled ? targets().hours(day, dayHours) : dayHours;
+    return targets().chargedHours(day, dayHours);
 }
