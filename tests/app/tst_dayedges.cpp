@@ -1,5 +1,3 @@
-#include "DayRule.h"
-#include "LogRecord.h"
 #include "StempuhrFixture.h"
 
 #include <QTimeZone>
@@ -22,12 +20,11 @@ QByteArray config(const QByteArray& hours, const QByteArray& autoStop = "10.0")
 QByteArray settings(bool plan, bool periods, bool legalBreaks, const QByteArray& dayChange)
 {
     QByteArray ini = "[day]\nchange=" + dayChange + "\nlegalBreaks=" + (legalBreaks ? "true" : "false") + "\n";
-    const QByteArray week = "mo=8\ndi=8\nmi=8\ndo=8\nfr=8\nso=0\n";
     if (plan)
-        ini += "[plan]\nenabled=true\n" + week + "sa=0\n";
+        ini += "[plan]\nenabled=true\nmo=8\ndi=8\nmi=8\ndo=8\nfr=8\nsa=0\nso=0\n";
     if (periods)
-        ini += "[periods]\ncount=1\n1\\from=2026-03-07\n1\\enabled=true\n1\\" +
-               week.split('\n').join("\n1\\").chopped(2) + "1\\sa=6\n";
+        ini += "[periods]\ncount=1\n1\\from=2026-03-07\n1\\enabled=true\n"
+               "1\\mo=8\n1\\di=8\n1\\mi=8\n1\\do=8\n1\\fr=8\n1\\sa=6\n1\\so=0\n";
     return ini;
 }
 } // namespace
