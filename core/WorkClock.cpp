@@ -143,7 +143,7 @@ bool WorkClock::zoneChanged() const
 {
     if (!startMoment.isValid())
         return false;
-    // Through the time spec of now, not its QTimeZone: a local zone that Qt cannot name (TZ given as
+    // Through now's Qt::TimeSpec, not its QTimeZone: a local zone that Qt cannot name (TZ given as
     // a file) has no valid QTimeZone, yet the C library knows its offsets.
     return RunningDay::inZoneOf(startMoment, clock.currentDateTime()).offsetFromUtc() != startMoment.offsetFromUtc();
 }

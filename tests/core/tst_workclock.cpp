@@ -25,7 +25,7 @@ private slots:
     void targetOutsideTheDayTakesTheDefault();
     void nowTextIsTwoDigitTime();
     void truncatedSaturates();
-    void zoneChangeSeenThroughTheClocksTimeSpec();
+    void zoneChangeAsTheClockSeesIt();
 };
 
 void TestWorkClock::targetFromHours_data()
@@ -234,7 +234,7 @@ void TestWorkClock::truncatedSaturates()
 
 // A change of zone shows in the come time the record writes; a local zone that Qt cannot name
 // (TZ given as a file) is no change, and the come time stays the one stored.
-void TestWorkClock::zoneChangeSeenThroughTheClocksTimeSpec()
+void TestWorkClock::zoneChangeAsTheClockSeesIt()
 {
     const QDateTime berlin(QDate(2004, 10, 14), QTime(8, 0), QTimeZone("Europe/Berlin"));
     FakeClock clock(berlin);
