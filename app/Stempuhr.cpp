@@ -86,6 +86,10 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     account->load(menuBar, {statusLabel, progressBar}, miniButton);
     account->rereadWhenHidden(statTable);
     connect(account, &AccountKeeper::balanceChanged, this, &Stempuhr::showBalance);
+    connect(account, &AccountKeeper::absencesRecorded, this, [this] {
+        if (clockRunning)
+            continueDay();
+    });
     // The balance follows every change of the log (a day recorded, an absence, the table saved), so
     // an open month view follows it too.
     connect(account, &AccountKeeper::balanceChanged, monthView, &MonthViewHolder::refresh);
@@ -386,7 +390,7 @@ void Stempuhr::button_clicked()
 
 void Stempuhr::startClock()
 {
-    hoursEdit->setText(account->hoursFor(clock.currentDate(), hoursEdit->text()));
+    hoursEdit->setText(account->hoursFor(clock.currentDateTime(), hoursEdit->text()));
     clockRunning = true;
     workClock->restart(hoursEdit->text());
     continueDay();

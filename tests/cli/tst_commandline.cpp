@@ -239,33 +239,47 @@ void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow_data()
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QByteArray>("log");
     QTest::addColumn<QString>("out");
+    QTest::addColumn<QByteArray>("ini");
 
     const QTimeZone zone("Europe/Berlin");
     // Kommt 21:30 at 7.5 hours: at 01:30 four hours are done, not minus twenty.
     QTest::newRow("a night") << QByteArray("21:30:00") << QByteArray("2025-03-04T21:30:00+01:00")
                              << QByteArray("2025-03-04T21:30:00+01:00")
                              << QDateTime(QDate(2025, 3, 5), QTime(1, 30), zone) << QByteArray()
-                             << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n";
+                             << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n"
+                             << QByteArray();
     // After a lunch break the account holds the morning; today adds what the afternoon changes.
     QTest::newRow("after a break") << QByteArray("12:30:00") << QByteArray("2025-03-05T12:30:00+01:00")
                                    << QByteArray("2025-03-05T12:30:00+01:00")
                                    << QDateTime(QDate(2025, 3, 5), QTime(16, 45), zone)
                                    << QByteArray("05.03.2025 (Mi);08:00:00;12:00:00;-3:30;Arbeit\n")
-                                   << "Gleitzeitkonto: -3:30 (mit heute +0:45)\n";
+                                   << "Gleitzeitkonto: -3:30 (mit heute +0:45)\n" << QByteArray();
     // The window would have stopped the day at its 601st minute.
     QTest::newRow("past the automatic stop")
         << QByteArray("01:00:00") << QByteArray("2025-03-05T01:00:00+01:00") << QByteArray("2025-03-05T16:00:00+01:00")
         << QDateTime(QDate(2025, 3, 5), QTime(16, 47), zone) << QByteArray()
-        << "Gleitzeitkonto: +0:00 (mit heute +2:31)\n";
+        << "Gleitzeitkonto: +0:00 (mit heute +2:31)\n" << QByteArray();
     // Forgotten a year ago: counted up to the last moment the program saw it, as its question offers.
     QTest::newRow("forgotten a year ago")
         << QByteArray("08:00:00") << QByteArray("2024-03-05T08:00:00+01:00") << QByteArray("2024-03-05T12:00:00+01:00")
         << QDateTime(QDate(2025, 3, 5), QTime(16, 47), zone) << QByteArray()
-        << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n";
+        << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n" << QByteArray();
     QTest::newRow("forgotten, seen past the limit")
         << QByteArray("08:00:00") << QByteArray("2025-03-04T08:00:00+01:00") << QByteArray("2025-03-04T23:00:00+01:00")
         << QDateTime(QDate(2025, 3, 5), QTime(9, 0), zone) << QByteArray()
-        << "Gleitzeitkonto: +0:00 (mit heute +2:30)\n";
+        << "Gleitzeitkonto: +0:00 (mit heute +2:30)\n" << QByteArray();
+    // With the day changing at 05:00 a Kommt at 04:00 continues the night, which was 4:30 of time
+    // that passed in spring and 6:30 in autumn, whatever the wall clock says.
+    QTest::newRow("spring night, change at 05:00")
+        << QByteArray("04:00:00") << QByteArray("2026-03-29T04:00:00+02:00") << QByteArray("2026-03-29T04:00:00+02:00")
+        << QDateTime(QDate(2026, 3, 29), QTime(4, 30), zone)
+        << QByteArray("29.03.2026 (So);22:00:00;03:30:00;-3:00;Arbeit\n") << "Gleitzeitkonto: -3:00 (mit heute -2:30)\n"
+        << QByteArray("[day]\nchange=05:00\n");
+    QTest::newRow("autumn night, change at 05:00")
+        << QByteArray("04:00:00") << QByteArray("2026-10-25T04:00:00+01:00") << QByteArray("2026-10-25T04:00:00+01:00")
+        << QDateTime(QDate(2026, 10, 25), QTime(4, 30), zone)
+        << QByteArray("25.10.2026 (So);22:00:00;03:30:00;-1:00;Arbeit\n") << "Gleitzeitkonto: -1:00 (mit heute -0:30)\n"
+        << QByteArray("[day]\nchange=05:00\n");
 }
 
 void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow()
@@ -276,6 +290,11 @@ void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow()
     QFETCH(QDateTime, now);
     QFETCH(QByteArray, log);
     QFETCH(QString, out);
+    QFETCH(QByteArray, ini);
+    if (!ini.isEmpty()) {
+        QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".config/stempuhr")));
+        writeFile(home->filePath(QStringLiteral(".config/stempuhr/stempuhr.ini")), ini);
+    }
     writeFile(home->filePath(QStringLiteral(".stempuhr.conf")),
               "7.5\nrunning\n" + comeTime + "\n10.0\nArbeit\n" + logPath().toLatin1() + "\n;\n01\n0\n");
     QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".local/state/stempuhr")));

@@ -16,6 +16,7 @@ private slots:
     void dayChangeKeepsAShiftTogether();
     void presentTime_data();
     void presentTime();
+    void presentTimeInALocalZoneWithoutAName();
     void legalBreaks_data();
     void legalBreaks();
     void workNeededForATarget_data();
@@ -57,6 +58,12 @@ void TestWorkDay::dayOfARecord_data()
     QTest::newRow("spring night, 7 h") << "27.03.2005" << "22:00:00" << "06:00:00" << "-1:00" << QDate(2005, 3, 26);
     QTest::newRow("autumn night, 9 h") << "31.10.2004" << "22:00:00" << "06:00:00" << "+1:00"
                                        << QDate(2004, 10, 30);
+    // The most a later night's share can pass its hours: the autumn hour, a legal break of 45
+    // minutes given back and the cut's minute; one minute more is a clock set back on its date.
+    QTest::newRow("autumn share at the limit") << "25.10.2026" << "23:00:00" << "03:00:00" << "+5:46"
+                                               << QDate(2026, 10, 24);
+    QTest::newRow("autumn share past the limit") << "25.10.2026" << "23:00:00" << "03:00:00" << "+5:47"
+                                                 << QDate(2026, 10, 25);
     // The clock was set back below the arrival: the whole target missing is no 23-hour night.
     QTest::newRow("clock set back") << "14.10.2004" << "08:00:00" << "07:30:00" << "-7:30" << QDate(2004, 10, 14);
     QTest::newRow("old writer's negative night") << "15.10.2004" << "23:00:00" << "00:30:00" << "-30:00"
@@ -110,6 +117,26 @@ void TestWorkDay::presentTime()
     QFETCH(QString, overtime);
     QFETCH(int, minutes);
     QCOMPARE(entry(date, come, go, overtime).presentSeconds(berlin), qint64(minutes) * 60);
+}
+
+// TZ naming a file is read by the C library, which the running clock follows, but gives Qt no
+// zone: the records' nights are measured on that local time too, and their stints keep their moments.
+void TestWorkDay::presentTimeInALocalZoneWithoutAName()
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", ":/usr/share/zoneinfo/Europe/Berlin");
+    const QTimeZone unnamed = QDateTime::currentDateTime().timeZone();
+    QVERIFY(!unnamed.isValid());
+    QCOMPARE(entry("26.03.2006", "22:00:00", "06:00:00", "-1:00").presentSeconds(unnamed), hm(7, 0));
+    QCOMPARE(entry("31.10.2004", "22:00:00", "06:00:00", "+1:00").presentSeconds(unnamed), hm(9, 0));
+    WorkDay day(true);
+    day.addEntry(entry("14.10.2004", "08:00:00", "12:00:00", "-3:30"), QString(), unnamed);
+    day.addEntry(entry("14.10.2004", "12:30:00", "17:00:00", "+4:30"), QString(), unnamed);
+    QCOMPARE(day.breakSeconds(), hm(0, 30));
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
 }
 
 void TestWorkDay::legalBreaks_data()
