@@ -25,8 +25,8 @@ public:
 
     // Watches the configured log (again, after the settings named another one).
     void watch();
-    // Merges at once; the notice follows from the event loop.
-    void merge();
+    // Merges at once; the notice follows from the event loop. True when records came into the log.
+    bool merge();
     // The account and the table read the log anew when it changes; absences are merged before too.
     void follow(AccountKeeper* account, StatTable* table);
 
@@ -42,6 +42,8 @@ private:
     const Configuration& config;
     QWidget* window;
     LogWatcher* watcher;
-    // Each unreadable copy and a failing merge are told once, not at every change of the log.
+    // Each copy left lying and a failing merge are told once, not at every change of the log.
     QSet<QString> told;
+    bool failureTold = false;
+    bool memoryTold = false;
 };

@@ -32,8 +32,11 @@ bool MergeMemory::load()
     removed.clear();
     QByteArray bytes;
     const RegularFile::Status status = RegularFile::read(filePath, maxSize, bytes);
-    if (status == RegularFile::Status::Missing)
+    // A file where the folder should be holds no memory: nothing can have been remembered there.
+    if (status == RegularFile::Status::Missing || !QFileInfo(QFileInfo(filePath).absolutePath()).isDir()) {
+        rebuildSameKeys();
         return true;
+    }
     if (status != RegularFile::Status::Read)
         return false;
     // One line a record: the day it was removed, then its five fields.

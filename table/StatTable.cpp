@@ -182,9 +182,9 @@ void StatTable::setTabOrderAsShown()
     // Top to bottom, left to right below the table, as the grid shows them, rather than in the order
     // they were created. The table, created first, stays first: moving it would part it from its
     // scroll area's parts in the focus chain, and Shift+Tab would no longer leave it.
-    const QList<QWidget*> order = {LineEditOverTimes,  ButtonRecalc,       PushButton9,         PushButton10,
-                                   PushButtonOpenFile, PushButtonSaveFile, splitDays->button(), PushButtonOK,
-                                   PushButtonCancel};
+    const QList<QWidget*> order = {LineEditOverTimes,   ButtonRecalc,       PushButton9,
+                                   PushButton10,        PushButtonOpenFile, PushButtonSaveFile,
+                                   splitDays->button(), PushButtonOK,       PushButtonCancel};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
