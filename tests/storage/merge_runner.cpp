@@ -1,0 +1,18 @@
+// Merges the conflict copies beside a log as the program does at start: merge_runner LOG.
+// Run under kill_at to end it at a chosen file operation.
+
+#include "ConflictMerge.h"
+#include "FlexSettings.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2)
+        return 2;
+    const ConflictMerge::Report report =
+        ConflictMerge::run(QString::fromLocal8Bit(argv[1]), QStringLiteral(";"), FlexSettings(), QDate(2026, 12, 24));
+    return report.failed ? 1 : 0;
+}
