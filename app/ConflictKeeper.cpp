@@ -50,11 +50,11 @@ void ConflictKeeper::watch()
     watcher->watch(config.logFileName);
 }
 
-bool ConflictKeeper::merge()
+void ConflictKeeper::merge()
 {
     // Most changes of the log bring no copy; the settings are read only for one.
     if (config.logFileName.isEmpty() || ConflictCopies::of(config.logFileName).isEmpty())
-        return false;
+        return;
     SettingsStore store(SettingsStore::defaultPath());
     store.load();
     const ConflictMerge::Report report =
@@ -67,7 +67,6 @@ bool ConflictKeeper::merge()
     // Told once the current action is done: a record waits for no box, and at logout none shows.
     QMetaObject::invokeMethod(
         this, [this, report] { tell(report); }, Qt::QueuedConnection);
-    return report.added > 0;
 }
 
 void ConflictKeeper::tell(const ConflictMerge::Report& report)

@@ -25,8 +25,8 @@ public:
 
     // Watches the configured log (again, after the settings named another one).
     void watch();
-    // Merges at once; the notice follows from the event loop. True when records came into the log.
-    bool merge();
+    // Merges at once; the notice follows from the event loop.
+    void merge();
     // The account and the table read the log anew when it changes; absences are merged before too.
     void follow(AccountKeeper* account, StatTable* table);
 

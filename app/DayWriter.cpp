@@ -22,9 +22,10 @@ DayWriter::DayWriter(const Configuration& config, ConflictKeeper* conflicts, Acc
 
 bool DayWriter::write(WorkClock& day, const QDateTime& end, const QString& goText)
 {
-    // Records of this day that a copy brought are earlier stints: the record is the day's share after them.
-    if (conflicts->merge())
-        RecordedDay::continueOn(day, config.logFileName, config.separator, account->settings(), end);
+    // Records of the day that a copy brought while it ran are earlier stints too: the record is the
+    // day's share after all of them.
+    conflicts->merge();
+    RecordedDay::continueOn(day, config.logFileName, config.separator, account->settings(), end);
     const DayRecord record{end.date(), day.comeTextAt(end, config.comeTime), goText, day.recordedOvertime(end),
                            config.jobDescription};
     const QString line = record.line(config.separator);

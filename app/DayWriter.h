@@ -21,8 +21,8 @@ class DayWriter : public QObject {
 public:
     DayWriter(const Configuration& config, ConflictKeeper* conflicts, AccountKeeper* account, QWidget* window);
 
-    // goText is the go field as the window shows the end. A merge before the record that brings
-    // records of the day makes day continue them.
+    // goText is the go field as the window shows the end. The day continues the records the log
+    // holds of it by then, such as those a conflict copy brought while it ran.
     bool write(WorkClock& day, const QDateTime& end, const QString& goText);
 
 private:
