@@ -1,10 +1,12 @@
 #include "AbsenceDialog.h"
 #include "ConflictKeeper.h"
 #include "ConflictMerge.h"
+#include "FileBytes.h"
 #include "FlexAccount.h"
 #include "LogTableModel.h"
 #include "MergeMemory.h"
 #include "MonthWindow.h"
+#include "SmallDisk.h"
 #include "StatTable.h"
 #include "StempuhrFixture.h"
 
@@ -45,6 +47,7 @@ private slots:
     void overwriteRemembersOnlyRowsTheUserRemoved();
     void separateRemovalsAreAllRemembered();
     void unreadableMemoryIsToldOnce();
+    void failedMergeIsToldOnce();
 
 private:
     static inline const QString copyName = QStringLiteral("times.sync-conflict-20041014-120000-LAPTOP7.csv");
@@ -355,6 +358,29 @@ void TestSyncCopies::unreadableMemoryIsToldOnce()
     replaceLog(f.readFile(QStringLiteral("times.csv")));
     QTRY_VERIFY(!QFile::exists(f.homePath(copyName)));
     QTRY_COMPARE(f.boxes->captions().last(), QStringLiteral("Konfliktkopie übernommen"));
+}
+
+void TestSyncCopies::failedMergeIsToldOnce()
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP("Mounting a small tmpfs is not allowed here; the full-disk case needs root.");
+    // The log can be read but not written: the merge fails at every try, the copy stays.
+    const QString log = disk.filePath(QStringLiteral("times.csv"));
+    QVERIFY(writeBytes(log, office));
+    QVERIFY(writeBytes(disk.filePath(copyName), laptop + office));
+    QVERIFY(disk.leaveFree(0));
+    f.startWith(QByteArray(StempuhrFixture::defaultConfig).replace("times.csv", log.toLocal8Bit()));
+    QTRY_COMPARE(f.boxes->captions(), QStringList{"Konfliktkopie nicht übernommen"});
+    QVERIFY(f.boxes->requests.first().text.contains("konnte nicht zusammengeführt werden"));
+    auto* keeper = f.window->findChild<ConflictKeeper*>();
+    QVERIFY(keeper);
+    keeper->merge();
+    keeper->merge();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.boxes->requests.size(), 1);
+    QCOMPARE(readBytes(log), office);
+    QCOMPARE(readBytes(disk.filePath(copyName)), laptop + office);
 }
 
 QTEST_MAIN(TestSyncCopies)
