@@ -138,28 +138,40 @@ ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QStri
         return report;
     }
     for (const Copy& copy : merged) {
-        if (putAside(copy, today))
+        switch (putAside(copy, today)) {
+        case PutAside::Done:
             ++report.copies;
-        else
+            break;
+        case PutAside::Failed:
             report.notPutAside << copy.path;
+            break;
+        case PutAside::Left:
+            break;
+        }
     }
     return report;
 }
 
-bool ConflictMerge::putAside(const Copy& copy, const QDate& today)
+ConflictMerge::PutAside ConflictMerge::putAside(const Copy& copy, const QDate& today)
 {
     const QDir kept(keptCopiesDirectory());
     if (!kept.mkpath(QStringLiteral(".")))
-        return false;
+        return PutAside::Failed;
     for (const QFileInfo& old : kept.entryInfoList(QDir::Files | QDir::Hidden)) {
         if (old.lastModified().date().daysTo(today) > keptCopyDays)
             QFile::remove(old.absoluteFilePath());
     }
-    // The bytes that were merged are kept; a copy that changed since stays, to be merged again.
+    // The bytes that were merged are kept. A copy that changed since stays, to be merged again with
+    // what it has now; one gone was put aside by another instance sharing the log.
     if (AtomicFile::write(kept.filePath(QFileInfo(copy.path).fileName()), copy.bytes) != AtomicFile::Result::Written)
-        return false;
+        return PutAside::Failed;
     QByteArray now;
-    if (RegularFile::readUnfollowed(copy.path, LogFile::maxSize, now) != RegularFile::Status::Read || now != copy.bytes)
-        return false;
-    return QFile::remove(copy.path);
+    const RegularFile::Status status = RegularFile::readUnfollowed(copy.path, LogFile::maxSize, now);
+    if (status == RegularFile::Status::Missing || (status == RegularFile::Status::Read && now != copy.bytes))
+        return PutAside::Left;
+    if (status != RegularFile::Status::Read)
+        return PutAside::Failed;
+    if (QFile::remove(copy.path))
+        return PutAside::Done;
+    return QFileInfo::exists(copy.path) ? PutAside::Failed : PutAside::Left;
 }

@@ -73,5 +73,7 @@ private:
 
     static QList<Copy> combine(LogText& log, const QStringList& copies, const QString& separator,
                                const FlexSettings& settings, Report& report);
-    static bool putAside(const Copy& copy, const QDate& today);
+    // Left: the copy changed or went since it was read, and is no longer this merge's.
+    enum class PutAside { Done, Failed, Left };
+    static PutAside putAside(const Copy& copy, const QDate& today);
 };

@@ -1,6 +1,7 @@
 // Preloaded into a process, kills it with SIGKILL right before its KILL_AT_COUNT-th operation on a
 // file below KILL_AT_DIR (opening, writing, syncing, closing, renaming, removing), as a power cut or
-// a kill would end it there. A process that ends without reaching the count exits normally.
+// a kill would end it there. A process that ends without reaching the count exits normally. With
+// KILL_AT_APPEND, it appends KILL_AT_LINE to that file there instead, as another writer would.
 
 #include <cstdarg>
 #include <cstdlib>
@@ -23,10 +24,28 @@ bool below(const char* path)
     return dir && path && std::strncmp(path, dir, std::strlen(dir)) == 0;
 }
 
+template <typename Function> Function next(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+void append(const char* path, const char* line)
+{
+    const int fd = next<int (*)(const char*, int, mode_t)>("open")(path, O_WRONLY | O_APPEND | O_CREAT, 0644);
+    if (fd < 0)
+        return;
+    next<ssize_t (*)(int, const void*, size_t)>("write")(fd, line, std::strlen(line));
+    next<int (*)(int)>("close")(fd);
+}
+
 void step()
 {
     const char* count = std::getenv("KILL_AT_COUNT");
-    if (count && ++operations == std::atol(count))
+    if (!count || ++operations != std::atol(count))
+        return;
+    if (const char* path = std::getenv("KILL_AT_APPEND"))
+        append(path, std::getenv("KILL_AT_LINE"));
+    else
         ::kill(::getpid(), SIGKILL);
 }
 
@@ -41,11 +60,6 @@ int opened(int fd, const char* path)
     if (fd >= 0 && fd < maxFds)
         watched[fd] = below(path);
     return fd;
-}
-
-template <typename Function> Function next(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
 }
 
 mode_t modeOf(int flags, va_list& args)

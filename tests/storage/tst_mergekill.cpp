@@ -24,11 +24,22 @@ class TestMergeKill : public QObject {
 
 private slots:
     void killAtEveryFileOperation();
+    void copyGrowingWhileMergedLosesNothing();
 
 private:
-    // Runs the merge on a fresh folder; with killAt, killed right before that file operation.
-    // Returns whether it ran to its end.
-    bool runMerge(const QTemporaryDir& dir, long killAt) const
+    static void writeFolder(const QTemporaryDir& dir)
+    {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sync")));
+        const QString sync = dir.filePath(QStringLiteral("sync"));
+        QVERIFY(writeBytes(sync + QStringLiteral("/times.csv"), office));
+        // Both copies hold the laptop's stint as it wrote it.
+        QVERIFY(writeBytes(sync + '/' + firstCopy, office + laptopFirst));
+        QVERIFY(writeBytes(sync + '/' + secondCopy, laptopFirst + monday));
+    }
+
+    // Runs the merge on the folder; with killAt, killed right before that file operation, or with
+    // appended, that record appended to the first copy there. Returns whether it ran to its end.
+    bool runMerge(const QTemporaryDir& dir, long killAt, const QByteArray& appended = QByteArray()) const
     {
         QProcess merge;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -37,6 +48,10 @@ private:
             environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KILL_AT));
             environment.insert(QStringLiteral("KILL_AT_DIR"), dir.path());
             environment.insert(QStringLiteral("KILL_AT_COUNT"), QString::number(killAt));
+        }
+        if (!appended.isEmpty()) {
+            environment.insert(QStringLiteral("KILL_AT_APPEND"), dir.filePath(QStringLiteral("sync/") + firstCopy));
+            environment.insert(QStringLiteral("KILL_AT_LINE"), QString::fromLatin1(appended));
         }
         merge.setProcessEnvironment(environment);
         merge.start(QStringLiteral(MERGE_RUNNER), {dir.filePath(QStringLiteral("sync/times.csv"))});
@@ -54,12 +69,8 @@ void TestMergeKill::killAtEveryFileOperation()
     long killAt = 1;
     for (bool finished = false; !finished; ++killAt) {
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sync")));
+        writeFolder(dir);
         const QString sync = dir.filePath(QStringLiteral("sync"));
-        QVERIFY(writeBytes(sync + QStringLiteral("/times.csv"), office));
-        // Both copies hold the laptop's stint as it wrote it.
-        QVERIFY(writeBytes(sync + '/' + firstCopy, office + laptopFirst));
-        QVERIFY(writeBytes(sync + '/' + secondCopy, laptopFirst + monday));
 
         finished = runMerge(dir, killAt);
         QVERIFY2(runMerge(dir, 0), qPrintable(QStringLiteral("the merge after a kill at %1").arg(killAt)));
@@ -73,6 +84,31 @@ void TestMergeKill::killAtEveryFileOperation()
     }
     // The loop reached the merge's file operations, not only its start.
     QVERIFY(killAt > 10);
+}
+
+void TestMergeKill::copyGrowingWhileMergedLosesNothing()
+{
+    // The engine appends the laptop's next record to a copy at any moment of the merge: it reaches
+    // the log, then or at the next merge, and is not only put aside.
+    const QByteArray later = "19.10.2004 (Di);08:00:00;16:00:00;+0:30;nachgetragen\n";
+    const QByteArray merged = office + laptopShared + monday + later;
+    for (long at = 1;; ++at) {
+        QTemporaryDir dir;
+        writeFolder(dir);
+        const QString sync = dir.filePath(QStringLiteral("sync"));
+        QVERIFY(runMerge(dir, at, later));
+        const bool appended =
+            readBytes(sync + QStringLiteral("/times.csv")).contains(later) || QFileInfo::exists(sync + '/' + firstCopy);
+        if (!appended)
+            break;
+        QVERIFY(runMerge(dir, 0));
+        QVERIFY2(readBytes(sync + QStringLiteral("/times.csv")) == merged,
+                 qPrintable(QStringLiteral("appended at %1: %2")
+                                .arg(at)
+                                .arg(QString::fromLatin1(readBytes(sync + QStringLiteral("/times.csv"))))));
+        QVERIFY(!QFileInfo::exists(sync + '/' + firstCopy));
+        QVERIFY(at < 1000);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMergeKill)
