@@ -1,7 +1,8 @@
 // Preloaded into a process, kills it with SIGKILL right before its KILL_AT_COUNT-th operation on a
 // file below KILL_AT_DIR (opening, writing, syncing, closing, renaming, removing), as a power cut or
 // a kill would end it there. A process that ends without reaching the count exits normally. With
-// KILL_AT_APPEND, it appends KILL_AT_LINE to that file there instead, as another writer would.
+// KILL_AT_APPEND, it appends KILL_AT_LINE to that file there instead, as another writer would, and
+// creates the file KILL_AT_MARK to say so.
 
 #include <cstdarg>
 #include <cstdlib>
@@ -43,9 +44,10 @@ void step()
     const char* count = std::getenv("KILL_AT_COUNT");
     if (!count || ++operations != std::atol(count))
         return;
-    if (const char* path = std::getenv("KILL_AT_APPEND"))
+    if (const char* path = std::getenv("KILL_AT_APPEND")) {
         append(path, std::getenv("KILL_AT_LINE"));
-    else
+        append(std::getenv("KILL_AT_MARK"), "");
+    } else
         ::kill(::getpid(), SIGKILL);
 }
 

@@ -52,6 +52,7 @@ private:
         if (!appended.isEmpty()) {
             environment.insert(QStringLiteral("KILL_AT_APPEND"), dir.filePath(QStringLiteral("sync/") + firstCopy));
             environment.insert(QStringLiteral("KILL_AT_LINE"), QString::fromLatin1(appended));
+            environment.insert(QStringLiteral("KILL_AT_MARK"), dir.filePath(QStringLiteral("appended")));
         }
         merge.setProcessEnvironment(environment);
         merge.start(QStringLiteral(MERGE_RUNNER), {dir.filePath(QStringLiteral("sync/times.csv"))});
@@ -97,9 +98,7 @@ void TestMergeKill::copyGrowingWhileMergedLosesNothing()
         writeFolder(dir);
         const QString sync = dir.filePath(QStringLiteral("sync"));
         QVERIFY(runMerge(dir, at, later));
-        const bool appended =
-            readBytes(sync + QStringLiteral("/times.csv")).contains(later) || QFileInfo::exists(sync + '/' + firstCopy);
-        if (!appended)
+        if (!QFileInfo::exists(dir.filePath(QStringLiteral("appended"))))
             break;
         QVERIFY(runMerge(dir, 0));
         QVERIFY2(readBytes(sync + QStringLiteral("/times.csv")) == merged,
