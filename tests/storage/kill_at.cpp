@@ -2,7 +2,7 @@
 // file below KILL_AT_DIR (opening, writing, syncing, closing, renaming, removing), as a power cut or
 // a kill would end it there. A process that ends without reaching the count exits normally. With
 // KILL_AT_APPEND, it appends KILL_AT_LINE to that file there instead, as another writer would, and
-// creates the file KILL_AT_MARK to say so.
+// creates the file KILL_AT_MARK to say so, holding how often the process had opened that file.
 
 #include <cstdarg>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -39,6 +40,9 @@ void append(const char* path, const char* line)
     next<int (*)(int)>("close")(fd);
 }
 
+// How often the process opened the file that KILL_AT_APPEND names.
+int looks = 0;
+
 void step()
 {
     const char* count = std::getenv("KILL_AT_COUNT");
@@ -46,7 +50,7 @@ void step()
         return;
     if (const char* path = std::getenv("KILL_AT_APPEND")) {
         append(path, std::getenv("KILL_AT_LINE"));
-        append(std::getenv("KILL_AT_MARK"), "");
+        append(std::getenv("KILL_AT_MARK"), std::to_string(looks).c_str());
     } else
         ::kill(::getpid(), SIGKILL);
 }
@@ -59,6 +63,9 @@ void stepOn(int fd)
 
 int opened(int fd, const char* path)
 {
+    const char* appended = std::getenv("KILL_AT_APPEND");
+    if (fd >= 0 && appended && path && std::strcmp(path, appended) == 0)
+        ++looks;
     if (fd >= 0 && fd < maxFds)
         watched[fd] = below(path);
     return fd;
