@@ -3,6 +3,8 @@
 // a kill would end it there. A process that ends without reaching the count exits normally. With
 // KILL_AT_APPEND, it appends KILL_AT_LINE to that file there instead, as another writer would, and
 // creates the file KILL_AT_MARK to say so, holding how often the process had opened that file.
+// With KILL_AT_REMOVE, it removes that file there, as another instance merging it would, and
+// creates the mark as well.
 
 #include <cstdarg>
 #include <cstdlib>
@@ -48,7 +50,10 @@ void step()
     const char* count = std::getenv("KILL_AT_COUNT");
     if (!count || ++operations != std::atol(count))
         return;
-    if (const char* path = std::getenv("KILL_AT_APPEND")) {
+    if (const char* path = std::getenv("KILL_AT_REMOVE")) {
+        next<int (*)(const char*)>("unlink")(path);
+        append(std::getenv("KILL_AT_MARK"), "");
+    } else if (const char* path = std::getenv("KILL_AT_APPEND")) {
         append(path, std::getenv("KILL_AT_LINE"));
         append(std::getenv("KILL_AT_MARK"), std::to_string(looks).c_str());
     } else

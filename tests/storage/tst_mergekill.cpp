@@ -25,6 +25,7 @@ class TestMergeKill : public QObject {
 private slots:
     void killAtEveryFileOperation();
     void copyGrowingWhileMergedLosesNothing();
+    void copyTakenByAnotherInstanceIsNotTold();
 
 private:
     static void writeFolder(const QTemporaryDir& dir)
@@ -39,7 +40,8 @@ private:
 
     // Runs the merge on the folder; with killAt, killed right before that file operation, or with
     // appended, that record appended to the first copy there. Returns whether it ran to its end.
-    bool runMerge(const QTemporaryDir& dir, long killAt, const QByteArray& appended = QByteArray()) const
+    bool runMerge(const QTemporaryDir& dir, long killAt, const QByteArray& appended = QByteArray(),
+                  QByteArray* told = nullptr) const
     {
         QProcess merge;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -48,16 +50,18 @@ private:
             environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KILL_AT));
             environment.insert(QStringLiteral("KILL_AT_DIR"), dir.path());
             environment.insert(QStringLiteral("KILL_AT_COUNT"), QString::number(killAt));
+            environment.insert(QStringLiteral("KILL_AT_MARK"), dir.filePath(QStringLiteral("mark")));
         }
         if (!appended.isEmpty()) {
             environment.insert(QStringLiteral("KILL_AT_APPEND"), dir.filePath(QStringLiteral("sync/") + firstCopy));
             environment.insert(QStringLiteral("KILL_AT_LINE"), QString::fromLatin1(appended));
-            environment.insert(QStringLiteral("KILL_AT_MARK"), dir.filePath(QStringLiteral("appended")));
         }
         merge.setProcessEnvironment(environment);
         merge.start(QStringLiteral(MERGE_RUNNER), {dir.filePath(QStringLiteral("sync/times.csv"))});
         if (!merge.waitForFinished(10000))
             return false;
+        if (told)
+            *told = merge.readAllStandardOutput();
         return merge.exitStatus() == QProcess::NormalExit && merge.exitCode() == 0;
     }
 };
@@ -98,12 +102,12 @@ void TestMergeKill::copyGrowingWhileMergedLosesNothing()
         writeFolder(dir);
         const QString sync = dir.filePath(QStringLiteral("sync"));
         QVERIFY(runMerge(dir, at, later));
-        if (!QFileInfo::exists(dir.filePath(QStringLiteral("appended"))))
+        if (!QFileInfo::exists(dir.filePath(QStringLiteral("mark"))))
             break;
         // The merge opens the copy to merge it and again right before it removes it: what is appended
         // after that second look and before the removal, a moment without a file operation of the
         // merge's own in between, no merge can see.
-        if (readBytes(dir.filePath(QStringLiteral("appended"))).toInt() >= 2)
+        if (readBytes(dir.filePath(QStringLiteral("mark"))).toInt() >= 2)
             continue;
         QVERIFY(runMerge(dir, 0));
         QVERIFY2(readBytes(sync + QStringLiteral("/times.csv")) == merged,
@@ -111,6 +115,26 @@ void TestMergeKill::copyGrowingWhileMergedLosesNothing()
                                 .arg(at)
                                 .arg(QString::fromLatin1(readBytes(sync + QStringLiteral("/times.csv"))))));
         QVERIFY(!QFileInfo::exists(sync + '/' + firstCopy));
+        QVERIFY(at < 1000);
+    }
+}
+
+void TestMergeKill::copyTakenByAnotherInstanceIsNotTold()
+{
+    // Another start on the same log merges the first copy and puts it aside at any moment of this
+    // merge: this one tells nothing about it.
+    for (long at = 1;; ++at) {
+        QTemporaryDir dir;
+        writeFolder(dir);
+        const QString copy = dir.filePath(QStringLiteral("sync/") + firstCopy);
+        qputenv("KILL_AT_REMOVE", QFile::encodeName(copy));
+        QByteArray told;
+        const bool finished = runMerge(dir, at, QByteArray(), &told);
+        qunsetenv("KILL_AT_REMOVE");
+        QVERIFY(finished);
+        QVERIFY2(told.isEmpty(), told.constData());
+        if (!QFileInfo::exists(dir.filePath(QStringLiteral("mark"))))
+            break;
         QVERIFY(at < 1000);
     }
 }
