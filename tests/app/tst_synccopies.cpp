@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtPlugin>
@@ -43,6 +44,7 @@ private slots:
     void unreadableCopyIsToldOnce();
     void tableMarksOverlappingRecords();
     void noticeSaysWhatCameFromWhere();
+    void runningDayContinuesWhatACopyBrought_data();
     void runningDayContinuesWhatACopyBrought();
     void overwriteRemembersOnlyRowsTheUserRemoved();
     void separateRemovalsAreAllRemembered();
@@ -275,20 +277,36 @@ void TestSyncCopies::noticeSaysWhatCameFromWhere()
                  "liegen.");
 }
 
+void TestSyncCopies::runningDayContinuesWhatACopyBrought_data()
+{
+    QTest::addColumn<bool>("whileRunning");
+    QTest::newRow("merged while the day runs") << true;
+    QTest::newRow("merged right before the record") << false;
+}
+
 void TestSyncCopies::runningDayContinuesWhatACopyBrought()
 {
+    QFETCH(bool, whileRunning);
     f.writeFile(QStringLiteral("times.csv"), office);
     f.startWith(StempuhrFixture::defaultConfig);
     f.clock->setTime(QTime(13, 0));
     f.clickComeGo();
     // The laptop's morning of today arrives while the afternoon runs here.
-    f.writeFile(copyName, office + "14.10.2004 (Do);08:00:00;12:00:00;-3:30;Laptop\n");
+    const QByteArray morning = "14.10.2004 (Do);08:00:00;12:00:00;-3:30;Laptop\n";
+    f.writeFile(copyName, office + morning);
+    if (whileRunning) {
+        replaceLog(office);
+        QTRY_VERIFY(!QFile::exists(f.homePath(copyName)));
+        // At 14:00 the day holds 5 of its 7:30 hours.
+        f.clock->setTime(QTime(14, 0));
+        f.tick();
+        QCOMPARE(f.child<QProgressBar>("ProgressBar1")->value(), 66);
+    }
     f.clock->setTime(QTime(17, 0));
     f.clickComeGo();
     // The afternoon is the day's second stint: 8 hours against 7:30 make +0:30 for the day.
     QCOMPARE(f.readFile(QStringLiteral("times.csv")),
-             office + "14.10.2004 (Do);08:00:00;12:00:00;-3:30;Laptop\n"
-                      "14.10.2004 (Do);13:00:00;17:00:00;+4:00;Schwer gearbeitet...\n");
+             office + morning + "14.10.2004 (Do);13:00:00;17:00:00;+4:00;Schwer gearbeitet...\n");
     QTRY_COMPARE(f.balanceText(), QStringLiteral("+1:00"));
 }
 
