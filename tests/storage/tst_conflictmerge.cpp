@@ -1,5 +1,6 @@
 #include "ConflictCopies.h"
 #include "ConflictMerge.h"
+#include "DayRecord.h"
 #include "DayRule.h"
 #include "FileBytes.h"
 #include "FlexSettings.h"
@@ -655,6 +656,14 @@ void TestConflictMerge::recordWrittenAgainIsTakenIn()
     QVERIFY(memory.rememberRemoved(rowsOf({c}), rowsOf({a, c}), QDate(2026, 12, 21)));
     QVERIFY(memory.load());
     QVERIFY(!memory.remembers(rowsOf({a}).recordKey(0)));
+    QVERIFY(memory.remembers(rowsOf({b}).recordKey(0)));
+
+    // A day or an absence written again through the record writer leaves the memory too.
+    const DayRecord absence{QDate(2004, 10, 19), QString(), QString(), "+0:00", "Urlaub"};
+    QVERIFY(memory.rememberRemoved(rowsOf({absence.line(separator).trimmed()}), LogRows(), QDate(2026, 12, 22)));
+    QVERIFY(absence.appendTo(path("other.csv"), separator));
+    QVERIFY(memory.load());
+    QVERIFY(!memory.remembers(rowsOf({absence.line(separator).trimmed()}).recordKey(0)));
     QVERIFY(memory.remembers(rowsOf({b}).recordKey(0)));
 
     QVERIFY(writeBytes(path("times.csv"), textOf({a, c})));
