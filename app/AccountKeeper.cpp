@@ -124,7 +124,7 @@ void AccountKeeper::recorded(const DayRecord& record)
 
 QString AccountKeeper::hoursFor(const QDate& date, const QString& hours) const
 {
-    return account->settings().plans.at(date).enabled ? account->settings().targets().hours(date, hours) : hours;
+    return account->settings().targets().chargedHours(date, hours);
 }
 
 const FlexSettings& AccountKeeper::settings() const

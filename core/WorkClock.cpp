@@ -154,8 +154,9 @@ QString WorkClock::comeTextAt(const QDateTime& end, const QString& stored) const
 
 QDateTime WorkClock::momentOfWork(double minutes) const
 {
-    // Whole seconds on both sides, so that the moment does not slip by a rounding error.
-    const double wanted = std::floor(minutes * 60);
+    // Whole seconds on both sides, so that the moment does not slip by a rounding error; the first
+    // whole second that reaches the minutes (8.4 h are 503.99997 minutes, reached at 8:24:00).
+    const double wanted = std::ceil(minutes * 60);
     const double seconds = wanted - double(std::llround(elapsedMinutes() * 60));
     return clock.currentDateTime().addSecs(std::fabs(seconds) < 1e9 ? qint64(seconds) : 0);
 }

@@ -93,6 +93,11 @@ void TestCommandLine::queries_data()
     QTest::newRow("saldo") << QStringList{"--saldo"} << QByteArray("closed") << log << opening << 0
                            << "Gleitzeitkonto: +2:00\n"
                            << "";
+    // Qt's option and its value are no arguments of the query.
+    QTest::newRow("saldo with a Qt option that takes a value")
+        << QStringList{"--saldo", "-style", "fusion"} << QByteArray("closed") << log << opening << 0
+        << "Gleitzeitkonto: +2:00\n"
+        << "";
     QTest::newRow("saldo while a day runs") << QStringList{"--saldo"} << QByteArray("running") << log << opening << 0
                                             << "Gleitzeitkonto: +2:00 (mit heute +3:15)\n"
                                             << "";
@@ -169,6 +174,13 @@ void TestCommandLine::queries_data()
         << QStringList{"--urlaub"} << QByteArray("closed") << QByteArray() << QByteArray() << 0
         << "Urlaub 2025: Anspruch 20, genommen 0, geplant 0, übrig 20\nKrank 2025: 0 Tage\n"
         << "";
+    QTest::newRow("leave with a broken settings file")
+        << QStringList{"--urlaub"} << QByteArray("closed") << leaveLog << QByteArray("[leave\nentitlement=2024:30\n")
+        << 0
+        << "Urlaub 2025: Anspruch 20, Rest aus 2024 19 (verfällt 31.03.2025), genommen 1, geplant 0,5, übrig 37,5\n"
+           "Krank 2025: 1 Tag\n"
+        << "stempuhr: Einstellungen nicht lesbar (HOME/.config/stempuhr/stempuhr.ini): es gilt der gesetzliche "
+           "Mindesturlaub.\n";
     QTest::newRow("leave with a directory as the log")
         << QStringList{"--urlaub"} << QByteArray("closed") << QByteArray("DIRECTORY") << thirtyDays << 1 << ""
         << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
@@ -356,6 +368,8 @@ void TestCommandLine::onlyQueriesSkipTheWindow_data()
     QTest::newRow("none") << QStringList{"stempuhr"} << false;
     QTest::newRow("Qt's own") << QStringList{"stempuhr", "-style", "fusion"} << false;
     QTest::newRow("saldo") << QStringList{"stempuhr", "--saldo"} << true;
+    QTest::newRow("saldo with a Qt option that takes a value")
+        << QStringList{"stempuhr", "--saldo", "-style", "fusion"} << true;
     QTest::newRow("leave") << QStringList{"stempuhr", "--urlaub"} << true;
     QTest::newRow("holidays with =") << QStringList{"stempuhr", "--feiertage=2025"} << true;
     QTest::newRow("help") << QStringList{"stempuhr", "-h"} << true;
@@ -385,8 +399,7 @@ void TestCommandLine::onlyQueriesSkipTheWindow()
     FakeClock clock;
     QString text;
     QTextStream stream(&text);
-    if (!query)
-        QCOMPARE(CommandLine::run({"stempuhr"}, clock, stream, stream), CommandLine::startWindow);
+    QCOMPARE(CommandLine::run(arguments, clock, stream, stream) == CommandLine::startWindow, !query);
 }
 
 void TestCommandLine::programAnswersWithoutDisplay_data()

@@ -18,6 +18,7 @@ private slots:
     void presentTime();
     void legalBreaks_data();
     void legalBreaks();
+    void workNeededForATarget_data();
     void workNeededForATarget();
     void splitDayShares_data();
     void splitDayShares();
@@ -146,15 +147,35 @@ void TestWorkDay::legalBreaks()
     QCOMPARE(without.countedSeconds(), without.workedSeconds());
 }
 
+void TestWorkDay::workNeededForATarget_data()
+{
+    QTest::addColumn<qint64>("wanted");
+    QTest::addColumn<qint64>("taken");
+    QTest::addColumn<qint64>("work");
+
+    // Seven and a half hours without breaks take eight at work, nine and a half take ten and a quarter.
+    QTest::newRow("7:30, no break") << hm(7, 30) << qint64(0) << hm(8, 0);
+    QTest::newRow("7:30, break taken") << hm(7, 30) << hm(0, 30) << hm(7, 30);
+    QTest::newRow("9:30, a quarter taken") << hm(9, 30) << hm(0, 15) << hm(10, 0);
+    QTest::newRow("5:00") << hm(5, 0) << qint64(0) << hm(5, 0);
+    // The law asks for a break only beyond six and beyond nine hours.
+    QTest::newRow("exactly 6:00") << hm(6, 0) << qint64(0) << hm(6, 0);
+    QTest::newRow("a second past 6:00") << hm(6, 0) + 1 << qint64(0) << hm(6, 30) + 1;
+    QTest::newRow("exactly 9:00") << hm(9, 0) << qint64(0) << hm(9, 30);
+    QTest::newRow("a second past 9:00") << hm(9, 0) + 1 << qint64(0) << hm(9, 45) + 1;
+    QTest::newRow("nothing wanted") << qint64(0) << qint64(0) << qint64(0);
+}
+
 void TestWorkDay::workNeededForATarget()
 {
-    // Seven and a half hours without breaks take eight at work, nine and a half take ten and a quarter.
-    QCOMPARE(LegalBreaks::workFor(hm(7, 30), 0), hm(8, 0));
-    QCOMPARE(LegalBreaks::workFor(hm(7, 30), hm(0, 30)), hm(7, 30));
-    QCOMPARE(LegalBreaks::workFor(hm(9, 30), hm(0, 15)), hm(10, 0));
-    QCOMPARE(LegalBreaks::workFor(hm(5, 0), 0), hm(5, 0));
-    for (const qint64 wanted : {hm(6, 0), hm(6, 1), hm(9, 0), hm(9, 1)})
-        QCOMPARE(LegalBreaks::counted(LegalBreaks::workFor(wanted, 0), 0), wanted);
+    QFETCH(qint64, wanted);
+    QFETCH(qint64, taken);
+    QFETCH(qint64, work);
+    QCOMPARE(LegalBreaks::workFor(wanted, taken), work);
+    // The least such work: a second less counts less.
+    QCOMPARE(LegalBreaks::counted(work, taken), wanted);
+    if (work > 0)
+        QVERIFY(LegalBreaks::counted(work - 1, taken) < wanted);
 }
 
 void TestWorkDay::splitDayShares_data()

@@ -123,6 +123,8 @@ void TestMonthWindow::showsTheDaysOfTheCurrentMonth()
     QCOMPARE(table->item(3, 3)->text(), QStringLiteral("8:00"));
     QCOMPARE(table->item(3, 5)->text(), QStringLiteral("+0:30"));
     QCOMPARE(table->item(4, 3)->text(), QStringLiteral("8:30"));
+    // The Saturday worked shows the target the clock charges with the plan off.
+    QCOMPARE(table->item(7, 4)->text(), QStringLiteral("7:30"));
     QCOMPARE(table->item(6, 6)->text(), QStringLiteral("Urlaub"));
     QCOMPARE(table->item(9, 6)->text(), QStringLiteral("fehlt"));
     QCOMPARE(table->item(2, 6)->text(), QStringLiteral("Tag der Deutschen Einheit"));
@@ -165,8 +167,8 @@ void TestMonthWindow::totalsUnderTheRows()
     QStringList totals;
     for (int line = 0; line < 6; ++line)
         totals << window->totalsLabel(line)->text();
-    // 20 working days of 7.5 hours; the line without a date counts towards the account.
-    QCOMPARE(totals, QStringList({QStringLiteral("3"), QStringLiteral("18:30"), QStringLiteral("150:00"),
+    // 20 working days and the Saturday worked, of 7.5 hours; the line without a date counts towards the account.
+    QCOMPARE(totals, QStringList({QStringLiteral("3"), QStringLiteral("18:30"), QStringLiteral("157:30"),
                                   QStringLiteral("+3:30"), QStringLiteral("+2:45"), QStringLiteral("+6:15")}));
 }
 
