@@ -16,15 +16,23 @@ double minutesBetween(const QDateTime& from, const QDateTime& to)
 } // namespace
 
 std::vector<WorkdayNotices::Stint> WorkdayNotices::stints(const LogRows& rows, const QTimeZone& zone,
-                                                          const DayRule& rule)
+                                                          const DayRule& rule, const QDate& from)
 {
     std::vector<Stint> result;
     for (int row = 0; row < rows.rowCount(); ++row) {
         const DayRule::Entry entry = rule.entry(rows, row);
-        if (entry.isStint())
+        // The date is checked first: a moment in a zone costs far more than reading a date.
+        if (entry.isStint() && !(from.isValid() && entry.date < from))
             result.push_back({entry.come(zone), entry.go(zone), entry.day});
     }
     return result;
+}
+
+QDate WorkdayNotices::firstDateNeeded(const QDateTime& come, const QDate& day)
+{
+    // A record ends on its date, so one dated before this ended before the rest period began.
+    const QDate restStart = come.addSecs(-qint64(restPeriodMinutes) * 60).date();
+    return day.isValid() ? std::min(day, restStart) : restStart;
 }
 
 std::vector<WorkdayNotices::Notice> WorkdayNotices::begin(const std::vector<Stint>& recorded, const QDateTime& come,

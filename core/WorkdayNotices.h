@@ -29,8 +29,12 @@ public:
     };
 
     // The log's records as stints in the given zone, each on its day by the day rule. Records
-    // without a readable date and times are left out.
-    static std::vector<Stint> stints(const LogRows& rows, const QTimeZone& zone, const DayRule& rule = DayRule());
+    // without a readable date and times are left out, and so are those dated before from.
+    static std::vector<Stint> stints(const LogRows& rows, const QTimeZone& zone, const DayRule& rule = DayRule(),
+                                     const QDate& from = {});
+    // The earliest record date that begin() can need for a stint of day beginning at come: the
+    // day's own records and the last Geht that may lie within the rest period.
+    static QDate firstDateNeeded(const QDateTime& come, const QDate& day);
 
     void setLawHints(bool enabled) { lawHints = enabled; }
 

@@ -1,8 +1,7 @@
 #include "DesktopIntegration.h"
 
 #include "Clock.h"
-#include "LogFile.h"
-#include "LogRows.h"
+#include "RecentStints.h"
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "SignalWatcher.h"
@@ -67,14 +66,14 @@ void DesktopIntegration::showStatus(const DayStatus& status)
 
 void DesktopIntegration::beginStint(const DayStatus& status)
 {
-    LogRows rows;
     const Configuration& config = window.configuration();
-    // A missing log is a first day: nothing recorded before.
-    LogFile().load(config.logFileName, config.separator, rows);
     const QDateTime now = clock.currentDateTime();
     const QDateTime come = now.addSecs(-qint64(status.stintMinutes * 60));
-    give(notices.begin(WorkdayNotices::stints(rows, now.timeZone(), status.dayRule), come,
-                       status.dayRule.dayOfArrival(come.date(), come.time())));
+    const QDate day = status.dayRule.dayOfArrival(come.date(), come.time());
+    // A missing log is a first day: nothing recorded before.
+    give(notices.begin(RecentStints::read(config.logFileName, config.separator, status.dayRule,
+                                          WorkdayNotices::firstDateNeeded(come, day), now.timeZone()),
+                       come, day));
 }
 
 void DesktopIntegration::give(const std::vector<WorkdayNotices::Notice>& due)
