@@ -7,8 +7,8 @@
 #include "LogLock.h"
 #include "LogMerge.h"
 #include "LogRows.h"
-#include "LogText.h"
 #include "MergeMemory.h"
+#include "MergedText.h"
 #include "RegularFile.h"
 #include "UserDirectories.h"
 
@@ -43,7 +43,7 @@ QStringList ConflictMerge::keptFiles()
     return {MergeMemory::defaultPath(), keptCopiesDirectory()};
 }
 
-QList<ConflictMerge::Copy> ConflictMerge::combine(LogText& log, const QStringList& copies, const QString& separator,
+QList<ConflictMerge::Copy> ConflictMerge::combine(QByteArray& log, const QStringList& copies, const QString& separator,
                                                   const FlexSettings& settings, Report& report)
 {
     MergeMemory memory;
@@ -69,23 +69,25 @@ QList<ConflictMerge::Copy> ConflictMerge::combine(LogText& log, const QStringLis
             report.unreadable << copy;
             continue;
         }
-        const LogText copyText(bytes, separator);
-        if (!copyText.isVersionOf(log, rule)) {
+        MergedText text(log, bytes, separator, rule);
+        if (!text.isVersion()) {
             report.foreign << copy;
             continue;
         }
-        const LogMerge::Result result = LogMerge::merge(log.rows(), copyText.rows(), memory, rule);
-        log.takeMerge(result, copyText);
+        const LogMerge::Result result = text.merge(memory);
         for (int row : result.leftOut)
-            report.leftOut << copyText.rows().fields(row).join(separator);
+            report.leftOut << text.copyRows().fields(row).join(separator);
         QList<QDate> recomputed;
         for (const QDate& day : std::as_const(result.sharedDays)) {
             if (!result.overlapDays.contains(day))
                 recomputed << day;
         }
-        LogRows rows = log.rows();
-        LogMerge::shareDays(rows, recomputed, rule, QTimeZone::systemTimeZone(), settings.legalBreaks);
-        log.setOvertimes(rows);
+        if (!recomputed.isEmpty()) {
+            LogRows rows = text.rows();
+            LogMerge::shareDays(rows, recomputed, rule, QTimeZone::systemTimeZone(), settings.legalBreaks);
+            text.setOvertimes(rows);
+        }
+        text.replaceRest(log);
         addDays(report.recomputedDays, recomputed);
         report.added += result.added;
         addDays(report.sharedDays, result.sharedDays);
@@ -104,13 +106,14 @@ bool ConflictMerge::read(const QString& logFileName, const QString& separator, c
         *status = read;
     if (read != RegularFile::Status::Read)
         return false;
-    LogText log(bytes, separator);
     const QStringList copies = ConflictCopies::of(logFileName);
     if (!copies.isEmpty()) {
         Report ignored;
-        combine(log, copies, separator, settings, ignored);
+        combine(bytes, copies, separator, settings, ignored);
     }
-    rows = log.rows();
+    LogRows merged;
+    LogFile::parse(bytes, separator, merged);
+    rows = std::move(merged);
     return true;
 }
 
@@ -128,11 +131,10 @@ ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QStri
         report.failed = true;
         return report;
     }
-    LogText log(before, separator);
-    const QList<Copy> merged = combine(log, copies, separator, settings, report);
+    QByteArray content = before;
+    const QList<Copy> merged = combine(content, copies, separator, settings, report);
     if (merged.isEmpty())
         return report;
-    const QByteArray content = log.bytes();
     if (content != before && LogFile().save(logFileName, content) != LogFile::WriteResult::Written) {
         report.failed = true;
         return report;

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 class LogRows;
-class LogText;
 struct FlexSettings;
 
 // The log and its conflict copies (ConflictCopies) combined record by record (LogMerge): read for
@@ -71,7 +70,8 @@ private:
         QByteArray bytes;
     };
 
-    static QList<Copy> combine(LogText& log, const QStringList& copies, const QString& separator,
+    // Merges each copy into the log's bytes.
+    static QList<Copy> combine(QByteArray& log, const QStringList& copies, const QString& separator,
                                const FlexSettings& settings, Report& report);
     // Left: the copy changed or went since it was read, and is no longer this merge's.
     enum class PutAside { Done, Failed, Left };

@@ -32,6 +32,9 @@ public:
     void setOvertimes(const LogRows& rows);
 
     QByteArray bytes() const;
+    // The line end of the lines the merge adds, when the text is the rest of a log whose first
+    // line gives it.
+    void setLineEnd(const QByteArray& end) { lineEnd = end; }
 
 private:
     struct Line {

@@ -9,6 +9,7 @@
 #include "LogMerge.h"
 #include "LogRows.h"
 #include "MergeMemory.h"
+#include "MergedText.h"
 #include "RowTexts.h"
 #include "SmallDisk.h"
 
@@ -78,6 +79,8 @@ private slots:
     void findsCopiesBesideTheFileALinkNames();
     void merge_data();
     void merge();
+    void sharedBeginningIsLeftOut_data();
+    void sharedBeginningIsLeftOut();
     void shareDays_data();
     void shareDays();
     void overlappingRows_data();
@@ -289,17 +292,66 @@ void TestConflictMerge::merge()
     MergeMemory memory(path("memory"));
     QVERIFY(memory.rememberRemoved(rowsOf(removedHere), LogRows(), QDate(2004, 10, 20)));
     QVERIFY(memory.load());
-    const LogMerge::Result result = LogMerge::merge(rowsOf(log), rowsOf(copy), memory);
-    QCOMPARE(linesOf(result.rows), merged);
-    QCOMPARE(result.added, added);
     const auto days = [](const QList<QDate>& list) {
         QStringList texts;
         for (const QDate& day : list)
             texts << day.toString("dd.MM.yyyy");
         return texts.join(',');
     };
-    QCOMPARE(days(result.sharedDays), sharedDays);
-    QCOMPARE(days(result.overlapDays), overlapDays);
+    // The beginning that log and copy share is merged as a whole or left out of the merge: alike.
+    for (const MergedText::Way way : {MergedText::Way::Whole, MergedText::Way::AfterCommonStart}) {
+        MergedText text(textOf(log), textOf(copy), separator, DayRule(), way);
+        QVERIFY(text.isVersion());
+        const LogMerge::Result result = text.merge(memory);
+        QByteArray bytes = textOf(log);
+        text.replaceRest(bytes);
+        QCOMPARE(linesOf(rowsOf({QString::fromLatin1(bytes)})), merged);
+        QCOMPARE(result.added, added);
+        QCOMPARE(days(result.sharedDays), sharedDays);
+        QCOMPARE(days(result.overlapDays), overlapDays);
+    }
+}
+
+void TestConflictMerge::sharedBeginningIsLeftOut_data()
+{
+    QTest::addColumn<QStringList>("copyEnd");
+    QTest::addColumn<bool>("leftOut");
+
+    QTest::newRow("new days on both") << QStringList{a, b} << true;
+    QTest::newRow("the log's new day on the other side too") << QStringList{b, c} << true;
+    // Such records belong among the shared ones, or are among them: the merge takes both whole.
+    QTest::newRow("a day of the beginning again")
+        << QStringList{"10.01.2004 (Sa);08:00:00;12:00:00;-3:30;spät"} << false;
+    QTest::newRow("a record of the beginning again")
+        << QStringList{"05.01.2004 (Mo);08:00:00;16:00:00;+0:30;"} << false;
+    QTest::newRow("a copy's line that only the beginning holds") << QStringList{"# Notiz", a} << false;
+}
+
+void TestConflictMerge::sharedBeginningIsLeftOut()
+{
+    QFETCH(QStringList, copyEnd);
+    QFETCH(bool, leftOut);
+
+    // A year of days that both computers had, then each its own: the log a comment and c.
+    QStringList shared;
+    for (QDate day(2004, 1, 5); day < QDate(2004, 10, 1); day = day.addDays(1))
+        shared << day.toString("dd.MM.yyyy (ddd);08:00:00;16:00:00;+0:30;");
+    const QByteArray log = "# Notiz\n" + textOf(shared) + textOf({c});
+    const QByteArray copy = "# Notiz\n" + textOf(shared) + textOf(copyEnd);
+    MergeMemory memory(path("memory"));
+    QVERIFY(memory.load());
+
+    MergedText whole(log, copy, separator, DayRule(), MergedText::Way::Whole);
+    MergedText skipping(log, copy, separator, DayRule());
+    QCOMPARE(skipping.commonLength(), leftOut ? qsizetype(log.size() - textOf({c}).size()) : 0);
+    QCOMPARE(skipping.isVersion(), whole.isVersion());
+    QVERIFY(whole.isVersion());
+    QCOMPARE(skipping.merge(memory).added, whole.merge(memory).added);
+    QByteArray wholeBytes = log;
+    whole.replaceRest(wholeBytes);
+    QByteArray skippingBytes = log;
+    skipping.replaceRest(skippingBytes);
+    QCOMPARE(skippingBytes, wholeBytes);
 }
 
 void TestConflictMerge::shareDays_data()
