@@ -10,6 +10,11 @@ class SteppingClock : public Clock {
 public:
     QDateTime currentDateTime() const override { return now; }
     qint64 currentMSecsSinceEpoch() const override { return msecs; }
+    void setNow(const QDateTime& moment)
+    {
+        now = moment;
+        msecs = now.toMSecsSinceEpoch();
+    }
     void advanceSecond()
     {
         now = now.addSecs(1);

@@ -4,8 +4,10 @@
 
 #include <QPushButton>
 
-TickingWindow::TickingWindow()
+TickingWindow::TickingWindow(const QDateTime& start)
 {
+    if (start.isValid())
+        steppingClock.setNow(start);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     MessageBox::setHandler([](const MessageBox::Request&) { return 0; });
     stempuhr = std::make_unique<Stempuhr>(steppingClock);

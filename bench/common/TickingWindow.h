@@ -12,7 +12,8 @@
 // button.
 class TickingWindow {
 public:
-    TickingWindow();
+    // The clock starts at start, or at midnight of 14 October 2004.
+    explicit TickingWindow(const QDateTime& start = {});
 
     Stempuhr& window() { return *stempuhr; }
     const Clock& clock() const { return steppingClock; }

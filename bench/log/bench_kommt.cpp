@@ -1,0 +1,87 @@
+// Reports what a Kommt costs the window's own thread as the log grows: the click that starts a
+// stint, with the desktop's part (the working-time hints) attached, on generated logs of 10^4 and
+// 10^5 records, and 10^6 with --large. Each size runs in a process of its own, so that its peak
+// memory is its own. Run it headless: QT_QPA_PLATFORM=offscreen bench_kommt [--large]
+#include "Bench.h"
+#include "BenchHome.h"
+#include "BenchLog.h"
+#include "DesktopIntegration.h"
+#include "FlexAccount.h"
+#include "TickingWindow.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+constexpr int rounds = 9;
+
+int measure(int argc, char* argv[], int records)
+{
+    QApplication app(argc, argv);
+    const BenchHome home;
+    // An auto-stop limit of a whole day keeps the clock running through every tick.
+    if (!home.isValid() || !home.writeConfiguration("24", "01"))
+        return 1;
+    const BenchLog log = BenchLog::generate(records);
+    QFile file(home.filePath(QStringLiteral("times.csv")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(log.text) != log.text.size() || !file.flush())
+        return 1;
+    file.close();
+
+    TickingWindow day(QDateTime(log.nextDay, QTime(7, 0)));
+    DesktopIntegration desktop(day.window(), day.clock());
+    day.window().show();
+    day.window().finishStartUp();
+    auto* account = day.window().findChild<FlexAccount*>();
+    if (account->isReading()) {
+        QEventLoop loop;
+        QObject::connect(account, &FlexAccount::balanceChanged, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    auto* comeGo = day.window().findChild<QPushButton*>(QStringLiteral("PushButton1"));
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        const double start = Bench::threadCpuSeconds();
+        comeGo->click();
+        times.push_back((Bench::threadCpuSeconds() - start) * 1e3);
+        for (int second = 0; second < 60; ++second)
+            day.tick();
+        comeGo->click();
+        day.tick();
+    }
+    std::printf("%8d records: Kommt %8.2f ms main-thread CPU (median of %d), peak %7.1f MiB, resident %7.1f MiB\n",
+                records, Bench::median(times), rounds, Bench::peakResidentMiB(), Bench::residentMiB());
+    return 0;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Bench::defaultToOffscreen();
+    std::vector<int> sizes = {10000, 100000};
+    if (argc > 1 && std::strcmp(argv[1], "--large") == 0)
+        sizes.push_back(1000000);
+    for (int records : sizes) {
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            const int result = measure(argc, argv, records);
+            std::fflush(stdout);
+            _exit(result);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,141 @@
+// Reports what the command line's answers cost as the log grows, each a process of its own: the
+// account (--saldo) alone and beside a conflict copy that differs from the log in its last 100
+// records, a month's records (--monat --csv) and a year on one page (--jahr --pdf). Time is the
+// median wall time of five runs, memory the largest peak resident size among them. Logs of 10^4 and
+// 10^5 records, and 10^6 with --large; the reports ask for the log's last month and year, at most
+// December 2026. --binary PATH measures another build of the program.
+#include "Bench.h"
+#include "BenchHome.h"
+#include "BenchLog.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+constexpr int rounds = 5;
+constexpr int copyDifference = 100;
+
+struct Run {
+    double ms = 0;
+    double peakMiB = 0;
+};
+
+bool writeFile(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// One run of the program with these arguments, its output to a file of the home.
+Run runOnce(const QByteArray& binary, const std::vector<QByteArray>& arguments, const QString& outputFile)
+{
+    std::vector<char*> argv{const_cast<char*>(binary.constData())};
+    for (const QByteArray& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.constData()));
+    argv.push_back(nullptr);
+    const QByteArray output = QFile::encodeName(outputFile);
+    timespec start{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = ::open(output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    timespec end{};
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    const double ms = double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_nsec - start.tv_nsec) / 1e6;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::printf("    (exit status %d)\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    return {ms, double(usage.ru_maxrss) / 1024.0};
+}
+
+Run measure(const QByteArray& binary, const std::vector<QByteArray>& arguments, const QString& outputFile)
+{
+    std::vector<double> times;
+    double peak = 0;
+    for (int i = 0; i < rounds; ++i) {
+        const Run run = runOnce(binary, arguments, outputFile);
+        times.push_back(run.ms);
+        peak = std::max(peak, run.peakMiB);
+    }
+    return {Bench::median(times), peak};
+}
+
+void print(const char* what, int records, const Run& run)
+{
+    std::printf("%8d records: %-34s %9.1f ms, peak %7.1f MiB\n", records, what, run.ms, run.peakMiB);
+}
+
+bool measureSize(const QByteArray& binary, int records)
+{
+    const BenchHome home;
+    if (!home.isValid() || !home.writeConfiguration("10.0", "00"))
+        return false;
+    const BenchLog log = BenchLog::generate(records);
+    const QString logName = home.filePath(QStringLiteral("times.csv"));
+    const QString out = home.filePath(QStringLiteral("out.txt"));
+    if (!writeFile(logName, log.text))
+        return false;
+
+    const Run plain = measure(binary, {"--saldo"}, out);
+    print("--saldo", records, plain);
+
+    // The program knows public holidays up to 2999: a log of 10^6 records goes on beyond that.
+    const QDate last = std::min(log.nextDay.addDays(-1), QDate(2026, 12, 31));
+    const QByteArray month = last.toString(QStringLiteral("MM.yyyy")).toLatin1();
+    const QByteArray year = QByteArray::number(last.year());
+    const QByteArray csv = QFile::encodeName(home.filePath(QStringLiteral("month.csv")));
+    const QByteArray pdf = QFile::encodeName(home.filePath(QStringLiteral("year.pdf")));
+    print("--monat --csv", records, measure(binary, {"--monat", month, "--csv", csv}, out));
+    print("--jahr --pdf", records, measure(binary, {"--jahr", year, "--pdf", pdf}, out));
+
+    // The other computer's version: the same log up to its last 100 records, then 100 days of its own.
+    qsizetype cut = log.text.size() - 1;
+    for (int i = 0; i < copyDifference; ++i)
+        cut = log.text.lastIndexOf('\n', cut - 1);
+    const QByteArray copy = log.text.left(cut + 1) + BenchLog::generate(copyDifference, log.nextDay).text;
+    if (!writeFile(home.filePath(QStringLiteral("times.sync-conflict-20261224-153939-BT7744Z.csv")), copy))
+        return false;
+    const Run merged = measure(binary, {"--saldo"}, out);
+    print("--saldo beside a conflict copy", records, merged);
+    std::printf("%8d records: the copy costs %.2fx the time and %.2fx the peak memory\n", records, merged.ms / plain.ms,
+                merged.peakMiB / plain.peakMiB);
+    return true;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QByteArray binary = STEMPUHR_BINARY;
+    std::vector<int> sizes = {10000, 100000};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--large") == 0)
+            sizes.push_back(1000000);
+        else if (std::strcmp(argv[i], "--binary") == 0 && i + 1 < argc)
+            binary = argv[++i];
+    }
+    for (int records : sizes) {
+        if (!measureSize(binary, records))
+            return 1;
+    }
+    return 0;
+}
