@@ -39,9 +39,14 @@ int plainDate(const char* line, qsizetype size)
 // ends the search, as the account may read another date from it.
 Start commonStart(const QByteArray& log, const QByteArray& copy, const QByteArray& separator)
 {
+    // Whole blocks by memcmp first, which compares far faster than byte by byte.
+    constexpr qsizetype block = 4096;
+    const qsizetype size = std::min(log.size(), copy.size());
+    qsizetype equal = 0;
+    while (equal + block <= size && std::memcmp(log.constData() + equal, copy.constData() + equal, block) == 0)
+        equal += block;
     const qsizetype shared =
-        std::mismatch(log.cbegin(), log.cbegin() + std::min(log.size(), copy.size()), copy.cbegin()).first -
-        log.cbegin();
+        std::mismatch(log.cbegin() + equal, log.cbegin() + size, copy.cbegin() + equal).first - log.cbegin();
     const char* const begin = log.constData();
     Start found;
     int latest = 0;
@@ -132,6 +137,9 @@ LogMerge::Result MergedText::merge(const MergeMemory& memory)
 
 void MergedText::replaceRest(QByteArray& log) const
 {
+    const QByteArray rest = logText.bytes();
     log.truncate(common);
-    log += logText.bytes();
+    // Grown in place where it can be: appending alone copies the whole log into a new buffer.
+    log.reserve(common + rest.size());
+    log += rest;
 }
