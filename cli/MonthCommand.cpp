@@ -47,7 +47,8 @@ int MonthCommand::run(const QString& month, const QString& pdfFile, const QStrin
         return 1;
     // A log not written yet: the month's page without records.
     if (!log)
-        log = std::make_unique<MonthLog>(config.logFileName, LogRows(), config.hoursPerDay, settings, zone);
+        log = std::make_unique<MonthLog>(config.logFileName, std::make_shared<const LogRows>(), config.hoursPerDay,
+                                         settings, zone);
     QStringList targets{pdfFile, csvFile};
     targets.removeAll(QString());
     const OutputTarget guard = OutputTarget::guarding(log->path());

@@ -10,7 +10,13 @@ const int jobColumn = 4;
 
 DayBook::DayBook(LogRows logRows, qint64 openingMinutes, const QDate& openingDate, const DayRule& rule,
                  const QTimeZone& zone)
-    : rows(std::make_unique<LogRows>(std::move(logRows)))
+    : DayBook(std::make_shared<const LogRows>(std::move(logRows)), openingMinutes, openingDate, rule, zone)
+{
+}
+
+DayBook::DayBook(std::shared_ptr<const LogRows> logRows, qint64 openingMinutes, const QDate& openingDate,
+                 const DayRule& rule, const QTimeZone& zone)
+    : rows(std::move(logRows))
     , rule(rule)
     , zone(zone)
     , openingDate(openingDate)

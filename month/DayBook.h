@@ -37,6 +37,9 @@ public:
     // when it is invalid).
     explicit DayBook(LogRows rows, qint64 openingMinutes = 0, const QDate& openingDate = {},
                      const DayRule& rule = DayRule(), const QTimeZone& zone = QTimeZone::systemTimeZone());
+    // The same for rows that other readers share (LogReading).
+    DayBook(std::shared_ptr<const LogRows> rows, qint64 openingMinutes, const QDate& openingDate, const DayRule& rule,
+            const QTimeZone& zone);
     ~DayBook();
 
     // The recorded day, or nullptr.
@@ -64,7 +67,7 @@ private:
     void addEntry(int row);
     void bookDays();
 
-    std::unique_ptr<LogRows> rows;
+    std::shared_ptr<const LogRows> rows;
     DayRule rule;
     QTimeZone zone;
     QDate openingDate;

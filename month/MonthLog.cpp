@@ -1,21 +1,21 @@
 #include "MonthLog.h"
 
-#include "ConflictMerge.h"
 #include "FlexSettings.h"
+#include "LogReading.h"
 #include "LogRows.h"
 
 std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
                                          const FlexSettings& settings, const QTimeZone& zone,
                                          RegularFile::Status* status)
 {
-    LogRows rows;
-    if (!ConflictMerge::read(fileName, separator, settings, rows, status))
+    LogReading::Rows rows = LogReading::read(fileName, separator, settings, status);
+    if (!rows)
         return nullptr;
     return std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone);
 }
 
-MonthLog::MonthLog(const QString& fileName, LogRows rows, const QString& hoursPerDay, const FlexSettings& settings,
-                   const QTimeZone& zone)
+MonthLog::MonthLog(const QString& fileName, std::shared_ptr<const LogRows> rows, const QString& hoursPerDay,
+                   const FlexSettings& settings, const QTimeZone& zone)
     : fileName(fileName)
     , targets(settings.targets(), hoursPerDay)
     , dayBook(std::move(rows), settings.openingMinutes, settings.openingDate, settings.dayRule(), zone)

@@ -12,7 +12,7 @@ class QTimeZone;
 struct FlexSettings;
 
 // The log read once for the month view and the command line, with the flexitime settings that give
-// its targets, holidays and opening balance.
+// its targets, holidays and opening balance. The records are the reading the account shares.
 class MonthLog {
 public:
     // Nothing when the file cannot be read; status tells why.
@@ -20,8 +20,9 @@ public:
                                           const FlexSettings& settings, const QTimeZone& zone,
                                           RegularFile::Status* status = nullptr);
 
-    MonthLog(const QString& fileName, LogRows rows, const QString& hoursPerDay, const FlexSettings& settings,
-             const QTimeZone& zone);
+    // The rows may be shared with other readers (LogReading).
+    MonthLog(const QString& fileName, std::shared_ptr<const LogRows> rows, const QString& hoursPerDay,
+             const FlexSettings& settings, const QTimeZone& zone);
 
     const DayBook& book() const { return dayBook; }
     // The file read, which no export may replace (OutputTarget).

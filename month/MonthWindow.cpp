@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPrintDialog>
@@ -45,6 +46,14 @@ MonthWindow::MonthWindow(const Clock& clock, QWidget* parent)
 }
 
 MonthWindow::~MonthWindow() = default;
+
+void MonthWindow::hideEvent(QHideEvent* event)
+{
+    MonthView::hideEvent(event);
+    // The window system hides a minimised window; it comes back as it was.
+    if (!event->spontaneous())
+        log.reset();
+}
 
 bool MonthWindow::open(const QString& logFileName, const QString& separator, const QString& hoursPerDay)
 {

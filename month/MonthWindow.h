@@ -38,6 +38,10 @@ public:
     // a file that no export may replace.
     bool print(QPrinter& printer);
 
+protected:
+    // A closed window keeps none of the log: opening it reads the log again.
+    void hideEvent(QHideEvent* event) override;
+
 public slots:
     void previousMonth();
     void nextMonth();

@@ -13,10 +13,11 @@ std::unique_ptr<YearLog> YearLog::read(const QString& fileName, const QString& s
     return log ? of(std::move(log), hoursPerDay, store) : nullptr;
 }
 
-std::unique_ptr<YearLog> YearLog::empty(const QString& fileName, const QString& hoursPerDay,
-                                        const SettingsStore& store, const QTimeZone& zone)
+std::unique_ptr<YearLog> YearLog::empty(const QString& fileName, const QString& hoursPerDay, const SettingsStore& store,
+                                        const QTimeZone& zone)
 {
-    return of(std::make_unique<MonthLog>(fileName, LogRows(), hoursPerDay, FlexSettings::fromStore(store), zone),
+    return of(std::make_unique<MonthLog>(fileName, std::make_shared<const LogRows>(), hoursPerDay,
+                                         FlexSettings::fromStore(store), zone),
               hoursPerDay, store);
 }
 

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPrintDialog>
@@ -43,6 +44,14 @@ YearWindow::YearWindow(const Clock& clock, QWidget* parent)
 }
 
 YearWindow::~YearWindow() = default;
+
+void YearWindow::hideEvent(QHideEvent* event)
+{
+    YearView::hideEvent(event);
+    // The window system hides a minimised window; it comes back as it was.
+    if (!event->spontaneous())
+        log.reset();
+}
 
 bool YearWindow::open(const QString& logFileName, const QString& separator, const QString& hoursPerDay)
 {

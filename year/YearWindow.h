@@ -31,6 +31,10 @@ public:
     // Day columns 0 to 30, then the month's overtime.
     static constexpr int sumColumn = 31;
 
+protected:
+    // A closed window keeps none of the log: opening it reads the log again.
+    void hideEvent(QHideEvent* event) override;
+
 public slots:
     void previousYear();
     void nextYear();

@@ -1,0 +1,86 @@
+#include "LogReading.h"
+
+#include "ConflictCopies.h"
+#include "ConflictMerge.h"
+#include "FlexSettings.h"
+#include "LogRows.h"
+#include "MergeMemory.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+
+#include <sys/stat.h>
+
+namespace {
+struct Held {
+    // What the reading was made of: the separator and settings it was read with, and the size and
+    // modification time of the log, its copies and the merge memory.
+    QByteArray source;
+    std::weak_ptr<const LogRows> rows;
+};
+
+QByteArray stamp(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QByteArrayLiteral("-\n");
+    return QByteArray::number(qint64(info.st_size)) + ' ' + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(info.st_mtim.tv_nsec)) + ' ' + QByteArray::number(quint64(info.st_ino)) + '\n';
+}
+
+QByteArray sourceOf(const QString& logFileName, const QString& separator, const FlexSettings& settings)
+{
+    QByteArray source = separator.toUtf8() + '\n' + settings.dayChange.toString().toLatin1() +
+                        (settings.legalBreaks ? " breaks\n" : "\n") + stamp(logFileName) +
+                        stamp(MergeMemory::defaultPath());
+    for (const QString& copy : ConflictCopies::of(logFileName))
+        source += QFile::encodeName(copy) + ' ' + stamp(copy);
+    return source;
+}
+
+QMutex& heldLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QHash<QString, Held>& held()
+{
+    static QHash<QString, Held> readings;
+    return readings;
+}
+} // namespace
+
+LogReading::Rows LogReading::read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
+                                  RegularFile::Status* status)
+{
+    const QString key = QFileInfo(logFileName).absoluteFilePath();
+    const QByteArray source = sourceOf(logFileName, separator, settings);
+    {
+        const QMutexLocker locker(&heldLock());
+        const auto found = held().constFind(key);
+        if (found != held().cend() && found->source == source) {
+            if (Rows rows = found->rows.lock()) {
+                if (status)
+                    *status = RegularFile::Status::Read;
+                return rows;
+            }
+        }
+    }
+    auto rows = std::make_shared<LogRows>();
+    if (!ConflictMerge::read(logFileName, separator, settings, *rows, status))
+        return nullptr;
+    const QMutexLocker locker(&heldLock());
+    // Readings nobody holds any more are forgotten on the way.
+    for (auto it = held().begin(); it != held().end();)
+        it = it->rows.expired() ? held().erase(it) : std::next(it);
+    held().insert(key, Held{source, rows});
+    return rows;
+}
+
+long LogReading::useCount(const QString& logFileName)
+{
+    const QMutexLocker locker(&heldLock());
+    return held().value(QFileInfo(logFileName).absoluteFilePath()).rows.use_count();
+}
