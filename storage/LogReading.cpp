@@ -12,6 +12,10 @@
 
 #include <sys/stat.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 struct Held {
     // What the reading was made of: the separator and settings it was read with, and the size and
@@ -37,6 +41,16 @@ QByteArray sourceOf(const QString& logFileName, const QString& separator, const 
     for (const QString& copy : ConflictCopies::of(logFileName))
         source += QFile::encodeName(copy) + ' ' + stamp(copy);
     return source;
+}
+
+// A reading of many years leaves its memory free but resident in the C library's pools, most of it
+// in the pool of the thread that read the account; it goes back to the system with the reading.
+void release(LogRows* rows)
+{
+    delete rows;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 QMutex& heldLock()
@@ -68,7 +82,7 @@ LogReading::Rows LogReading::read(const QString& logFileName, const QString& sep
             }
         }
     }
-    auto rows = std::make_shared<LogRows>();
+    std::shared_ptr<LogRows> rows(new LogRows, release);
     if (!ConflictMerge::read(logFileName, separator, settings, *rows, status))
         return nullptr;
     const QMutexLocker locker(&heldLock());

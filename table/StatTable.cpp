@@ -69,6 +69,18 @@ void StatTable::setVisible(bool visible)
     if (visible)
         ensureBuilt();
     QDialog::setVisible(visible);
+    // Closed unedited, the table keeps no copy of a log of many years: the next showTable() loads
+    // the file anyway. Edits stay in the widget, as "Abbrechen" leaves them.
+    if (!visible && tableModel && !edited)
+        releaseRows();
+}
+
+void StatTable::releaseRows()
+{
+    LogRows empty;
+    empty.insertEmptyRows(0, 1);
+    tableModel->setRows(std::move(empty));
+    loadedRows = LogRows();
 }
 
 void StatTable::setFileName(const QString& name)

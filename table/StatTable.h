@@ -88,11 +88,12 @@ private:
     void reportWriteFailure(const QString& target);
     void reportRefusedFile();
     void rememberRemoved(const LogRows& before, const QString& target);
+    void releaseRows();
 
     QString fileName;
     QString separator;
     QString sumOfOverTime;
-    LogTableModel* tableModel;
+    LogTableModel* tableModel = nullptr;
     SplitDayOffer* splitDays = nullptr;
     LogFile logFile;
     // The records as loaded or last saved, to tell the user's removals from records that came since.
