@@ -20,7 +20,8 @@
 #include <cstring>
 
 namespace {
-const char* const pageOptions[] = {"--monat", "--jahr", "--pdf"};
+// A month's records alone (--monat with --csv) are text: that needs no fonts.
+const char* const pageOptions[] = {"--jahr", "--pdf"};
 // Qt's own options, which its application object takes out of the arguments, with one or two
 // dashes; those of the first list take the next argument as their value.
 const char* const qtValueOptions[] = {"platform",
