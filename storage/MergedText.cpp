@@ -94,8 +94,8 @@ bool allAfter(const LogRows& rows, const DayRule& rule, int latest)
 QByteArray firstLineEnd(const QByteArray& text)
 {
     const qsizetype at = text.indexOf('\n');
-    const qsizetype cr = text.indexOf('\r');
-    if (cr >= 0 && (at < 0 || cr < at))
+    const qsizetype cr = QByteArrayView(text).first(at < 0 ? text.size() : at).indexOf('\r');
+    if (cr >= 0)
         return cr + 1 == at ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\r");
     return QByteArrayLiteral("\n");
 }
