@@ -315,35 +315,43 @@ void TestConflictMerge::merge()
 void TestConflictMerge::sharedBeginningIsLeftOut_data()
 {
     QTest::addColumn<QStringList>("copyEnd");
+    QTest::addColumn<QByteArray>("lineEnd");
     QTest::addColumn<bool>("leftOut");
 
-    QTest::newRow("new days on both") << QStringList{a, b} << true;
-    QTest::newRow("the log's new day on the other side too") << QStringList{b, c} << true;
+    QTest::newRow("new days on both") << QStringList{a, b} << QByteArray("\n") << true;
+    // The copy's records are written with the log's line end, which only its beginning shows here.
+    QTest::newRow("the log's lines ended by CR LF, all of them shared")
+        << QStringList{a, b} << QByteArray("\r\n") << true;
+    QTest::newRow("the log's new day on the other side too") << QStringList{b, c} << QByteArray("\n") << true;
     // Such records belong among the shared ones, or are among them: the merge takes both whole.
     QTest::newRow("a day of the beginning again")
-        << QStringList{"10.01.2004 (Sa);08:00:00;12:00:00;-3:30;spät"} << false;
+        << QStringList{"10.01.2004 (Sa);08:00:00;12:00:00;-3:30;spät"} << QByteArray("\n") << false;
     QTest::newRow("a record of the beginning again")
-        << QStringList{"05.01.2004 (Mo);08:00:00;16:00:00;+0:30;"} << false;
-    QTest::newRow("a copy's line that only the beginning holds") << QStringList{"# Notiz", a} << false;
+        << QStringList{"05.01.2004 (Mo);08:00:00;16:00:00;+0:30;"} << QByteArray("\n") << false;
+    QTest::newRow("a copy's line that only the beginning holds")
+        << QStringList{"# Notiz", a} << QByteArray("\n") << false;
 }
 
 void TestConflictMerge::sharedBeginningIsLeftOut()
 {
     QFETCH(QStringList, copyEnd);
+    QFETCH(QByteArray, lineEnd);
     QFETCH(bool, leftOut);
 
     // A year of days that both computers had, then each its own: the log a comment and c.
     QStringList shared;
     for (QDate day(2004, 1, 5); day < QDate(2004, 10, 1); day = day.addDays(1))
         shared << day.toString("dd.MM.yyyy (ddd);08:00:00;16:00:00;+0:30;");
-    const QByteArray log = "# Notiz\n" + textOf(shared) + textOf({c});
-    const QByteArray copy = "# Notiz\n" + textOf(shared) + textOf(copyEnd);
+    const QByteArray beginning = QByteArray("# Notiz\n" + textOf(shared)).replace("\n", lineEnd);
+    // The log's own day after it, or, with another line end, nothing of its own.
+    const QByteArray log = lineEnd == "\n" ? beginning + textOf({c}) : beginning;
+    const QByteArray copy = beginning + textOf(copyEnd);
     MergeMemory memory(path("memory"));
     QVERIFY(memory.load());
 
     MergedText whole(log, copy, separator, DayRule(), MergedText::Way::Whole);
     MergedText skipping(log, copy, separator, DayRule());
-    QCOMPARE(skipping.commonLength(), leftOut ? qsizetype(log.size() - textOf({c}).size()) : 0);
+    QCOMPARE(skipping.commonLength(), leftOut ? beginning.size() : 0);
     QCOMPARE(skipping.isVersion(), whole.isVersion());
     QVERIFY(whole.isVersion());
     QCOMPARE(skipping.merge(memory).added, whole.merge(memory).added);
@@ -352,6 +360,7 @@ void TestConflictMerge::sharedBeginningIsLeftOut()
     QByteArray skippingBytes = log;
     skipping.replaceRest(skippingBytes);
     QCOMPARE(skippingBytes, wholeBytes);
+    QVERIFY(skippingBytes.contains(copyEnd.last().toLatin1() + lineEnd));
 }
 
 void TestConflictMerge::shareDays_data()
