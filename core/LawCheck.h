@@ -1,0 +1,61 @@
+#pragma once
+
+#include "DayRule.h"
+#include "LawFinding.h"
+#include "ProtectionProfiles.h"
+#include "PublicHolidays.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QTimeZone>
+
+#include <vector>
+
+class LogRows;
+
+// The log checked against the protective laws of the table in LawRules: which day broke which rule,
+// as the record shows it. Work is the day's counted work as the account counts it (WorkDay), each
+// record on its day by the day rule; rest and runs are time that passed, across summer time. The
+// rows are filed once; each period asked for is checked with the days around it that its rules need.
+class LawCheck {
+    Q_DECLARE_TR_FUNCTIONS(LawCheck)
+
+public:
+    struct Settings {
+        ProtectionProfiles profiles;
+        // The deduction of the account: what it takes off counts as a break taken.
+        bool legalBreaks = false;
+        QString land;
+        PublicHolidays::Options holidayOptions;
+    };
+
+    LawCheck(const LogRows& rows, const DayRule& rule, const QTimeZone& zone, const Settings& settings);
+
+    // The findings dated from `from` to `to`, in date order. Days after today are not known yet: a
+    // rule that waits for them (a replacement day off, a week's sum) says nothing until they passed.
+    QList<LawFinding> findings(const QDate& from, const QDate& to, const QDate& today) const;
+
+    // The note that the first finding about breaks carries where the deduction is on.
+    static QString deductionNote();
+
+private:
+    struct Item {
+        qint64 day;
+        // Milliseconds since the epoch; a stint only.
+        qint64 come = 0;
+        qint64 go = 0;
+        // Wall-clock seconds from the start of the come's date, for the night windows.
+        int wallCome = 0;
+        int wallGo = 0;
+        // Share of the day off for leave or sickness; -1 for a stint, 0 for another record.
+        double offShare = -1;
+    };
+    struct Facts;
+    class Period;
+
+    std::vector<Item> items;
+    QTimeZone zone;
+    Settings settings;
+};
