@@ -107,15 +107,18 @@ private slots:
     void rest_data();
     void rest();
     void average_data();
-    void average() { compareFindings({Kind::Average}, Check{Profile::Adults, false, QTime(0, 0), QStringLiteral("BY")}); }
+    void average()
+    {
+        compareFindings({Kind::Average}, Check{Profile::Adults, false, QTime(0, 0), QStringLiteral("BY")});
+    }
     void nightWorker_data();
     void nightWorker() { compareFindings({Kind::NightWorker}); }
     void sundaysAndHolidays_data();
     void sundaysAndHolidays()
     {
-        compareFindings({Kind::SundayWork, Kind::HolidayWork, Kind::FreeSundays, Kind::SundayReplacement,
-                         Kind::HolidayReplacement},
-                        Check{Profile::Adults, false, QTime(0, 0), QStringLiteral("BY")});
+        compareFindings(
+            {Kind::SundayWork, Kind::HolidayWork, Kind::FreeSundays, Kind::SundayReplacement, Kind::HolidayReplacement},
+            Check{Profile::Adults, false, QTime(0, 0), QStringLiteral("BY")});
     }
     void profiles_data();
     void profiles();
@@ -131,8 +134,8 @@ void TestLawCheck::dailyMaximum_data()
     QTest::newRow("the stints add up, the break does not")
         << QStringList{"15.04.2026 07:00-12:00", "15.04.2026 12:30-17:31"} << "04.2026" << false
         << QStringList{"15.04.2026 (Mi) § 3 ArbZG: 10:01 Arbeit statt höchstens 10:00"};
-    QTest::newRow("the deduction is no work") << QStringList{"15.04.2026 07:00-17:45"} << "04.2026" << true
-                                              << QStringList{};
+    QTest::newRow("the deduction is no work")
+        << QStringList{"15.04.2026 07:00-17:45"} << "04.2026" << true << QStringList{};
     QTest::newRow("leave is no work") << QStringList{"15.04.2026 Urlaub"} << "04.2026" << false << QStringList{};
 }
 
@@ -140,8 +143,9 @@ void TestLawCheck::breaks_data()
 {
     addColumns();
     QTest::newRow("6:00 needs none") << QStringList{"15.04.2026 08:00-14:00"} << "04.2026" << false << QStringList{};
-    QTest::newRow("6:01 needs 30 minutes") << QStringList{"15.04.2026 08:00-14:01"} << "04.2026" << false
-                                           << QStringList{"15.04.2026 (Mi) § 4 ArbZG: Pausen 0:00 statt 0:30 bei 6:01 Arbeit"};
+    QTest::newRow("6:01 needs 30 minutes")
+        << QStringList{"15.04.2026 08:00-14:01"} << "04.2026" << false
+        << QStringList{"15.04.2026 (Mi) § 4 ArbZG: Pausen 0:00 statt 0:30 bei 6:01 Arbeit"};
     QTest::newRow("two quarters of an hour are enough")
         << QStringList{"15.04.2026 08:00-10:00", "15.04.2026 10:15-12:00", "15.04.2026 12:15-15:00"} << "04.2026"
         << false << QStringList{};
@@ -151,10 +155,9 @@ void TestLawCheck::breaks_data()
     QTest::newRow("9:01 needs 45 minutes")
         << QStringList{"15.04.2026 07:00-12:00", "15.04.2026 12:30-16:31"} << "04.2026" << false
         << QStringList{"15.04.2026 (Mi) § 4 ArbZG: Pausen 0:30 statt 0:45 bei 9:01 Arbeit"};
-    QTest::newRow("the deduction counts as taken") << QStringList{"15.04.2026 08:00-17:45"} << "04.2026" << true
-                                                   << QStringList{};
-    QTest::newRow("a day of only an absence") << QStringList{"15.04.2026 Krank"} << "04.2026" << false
-                                              << QStringList{};
+    QTest::newRow("the deduction counts as taken")
+        << QStringList{"15.04.2026 08:00-17:45"} << "04.2026" << true << QStringList{};
+    QTest::newRow("a day of only an absence") << QStringList{"15.04.2026 Krank"} << "04.2026" << false << QStringList{};
 }
 
 void TestLawCheck::inARow_data()
@@ -175,8 +178,8 @@ void TestLawCheck::inARow_data()
     QTest::newRow("a night into the next month is the first one's")
         << QStringList{"01.04.2026 22:00-06:00"} << "03.2026" << false
         << QStringList{"31.03.2026 (Di) § 4 ArbZG: 8:00 ohne Pause"};
-    QTest::newRow("and not the next one's") << QStringList{"01.04.2026 22:00-06:00"} << "04.2026" << false
-                                            << QStringList{};
+    QTest::newRow("and not the next one's")
+        << QStringList{"01.04.2026 22:00-06:00"} << "04.2026" << false << QStringList{};
 }
 
 void TestLawCheck::rest_data()
@@ -226,8 +229,8 @@ void TestLawCheck::average_data()
                                     << QStringList{"21.06.2026 (So) § 3 ArbZG: Durchschnitt 8:05 statt höchstens "
                                                    "8:00 in den 24 Wochen 05.01.2026–21.06.2026"};
     QTest::newRow("Monday to Friday 9:36: Saturday counts")
-        << everyWeekday(first, last, {"07:00-11:00", "11:30-17:06"}, "BY", Qt::Friday)
-        << "06.2026" << false << QStringList{};
+        << everyWeekday(first, last, {"07:00-11:00", "11:30-17:06"}, "BY", Qt::Friday) << "06.2026" << false
+        << QStringList{};
     // Two weeks of leave: off the divisor, or the 8:10 days would look like 7:27.
     QStringList withLeave;
     for (const QString& record : everyWeekday(first, last, {"07:00-11:00", "11:30-15:40"}, "BY")) {
@@ -275,9 +278,9 @@ void TestLawCheck::sundaysAndHolidays_data()
         << QStringList{"04.01.2026 10:00-14:00", "06.01.2026 10:00-14:00"} << "01.2026" << false
         << QStringList{"04.01.2026 (So) § 9 ArbZG: Arbeit am Sonntag",
                        "06.01.2026 (Di) § 9 ArbZG: Arbeit am Feiertag (Heilige Drei Könige)"};
-    QTest::newRow("15 free Sundays are enough") << sundays << "2026" << false
-                                                << findings(sundays, "2026", {Profile::Adults, false, QTime(0, 0), "BY"},
-                                                            {Kind::SundayWork});
+    QTest::newRow("15 free Sundays are enough")
+        << sundays << "2026" << false
+        << findings(sundays, "2026", {Profile::Adults, false, QTime(0, 0), "BY"}, {Kind::SundayWork});
     QStringList oneMore = sundays;
     oneMore << "20.09.2026 10:00-14:00";
     QStringList expected = findings(sundays, "2026", {Profile::Adults, false, QTime(0, 0), "BY"}, {Kind::SundayWork});
@@ -329,8 +332,8 @@ void TestLawCheck::profiles_data()
     QTest::newRow("young: 8:01 a day") << young << QStringList{"15.04.2026 08:00-12:00", "15.04.2026 13:00-17:01"}
                                        << "04.2026"
                                        << QStringList{"15.04.2026 (Mi) § 8 JArbSchG: 8:01 Arbeit statt höchstens 8:00"};
-    QTest::newRow("young: 4:30 without a break") << young << QStringList{"15.04.2026 08:00-12:30"} << "04.2026"
-                                                 << QStringList{};
+    QTest::newRow("young: 4:30 without a break")
+        << young << QStringList{"15.04.2026 08:00-12:30"} << "04.2026" << QStringList{};
     QTest::newRow("young: 4:31 without a break")
         << young << QStringList{"15.04.2026 08:00-12:31"} << "04.2026"
         << QStringList{"15.04.2026 (Mi) § 11 JArbSchG: Pausen 0:00 statt 0:30 bei 4:31 Arbeit",
@@ -339,11 +342,11 @@ void TestLawCheck::profiles_data()
         << young << QStringList{"15.04.2026 08:00-11:00", "15.04.2026 11:15-13:00", "15.04.2026 13:15-14:31"}
         << "04.2026" << QStringList{"15.04.2026 (Mi) § 11 JArbSchG: Pausen 0:30 statt 1:00 bei 6:01 Arbeit"};
     QTest::newRow("young: rest 11:59")
-        << young << QStringList{"14.04.2026 08:00-12:00", "14.04.2026 13:00-16:00", "15.04.2026 03:59-04:00"} << "04.2026"
+        << young << QStringList{"14.04.2026 08:00-12:00", "14.04.2026 13:00-16:00", "15.04.2026 03:59-04:00"}
+        << "04.2026"
         << QStringList{"15.04.2026 (Mi) § 13 JArbSchG: Ruhezeit 11:59 statt 12:00",
                        "15.04.2026 (Mi) § 14 JArbSchG: 0:01 Arbeit zwischen 20:00 und 06:00"};
-    QTest::newRow("young: until 20:00") << young << QStringList{"15.04.2026 16:00-20:00"} << "04.2026"
-                                        << QStringList{};
+    QTest::newRow("young: until 20:00") << young << QStringList{"15.04.2026 16:00-20:00"} << "04.2026" << QStringList{};
     QTest::newRow("young: a Saturday, a Sunday, a holiday")
         << young << QStringList{"04.04.2026 10:00-12:00", "05.04.2026 10:00-12:00", "06.04.2026 10:00-12:00"}
         << "04.2026"
@@ -351,11 +354,10 @@ void TestLawCheck::profiles_data()
                        "05.04.2026 (So) § 17 JArbSchG: Arbeit am Sonntag",
                        "06.04.2026 (Mo) § 18 JArbSchG: Arbeit am Feiertag (Ostermontag)"};
     QTest::newRow("young: 40:01 in five days")
-        << young
-        << QStringList{"13.04.2026 08:00-12:00", "13.04.2026 13:00-17:00", "14.04.2026 08:00-12:00",
-                       "14.04.2026 13:00-17:00", "15.04.2026 08:00-12:00", "15.04.2026 13:00-17:00",
-                       "16.04.2026 08:00-12:00", "16.04.2026 13:00-17:00", "17.04.2026 08:00-12:00",
-                       "17.04.2026 13:00-17:00", "17.04.2026 17:15-17:16"}
+        << young << QStringList{"13.04.2026 08:00-12:00", "13.04.2026 13:00-17:00", "14.04.2026 08:00-12:00",
+                                "14.04.2026 13:00-17:00", "15.04.2026 08:00-12:00", "15.04.2026 13:00-17:00",
+                                "16.04.2026 08:00-12:00", "16.04.2026 13:00-17:00", "17.04.2026 08:00-12:00",
+                                "17.04.2026 13:00-17:00", "17.04.2026 17:15-17:16"}
         << "04.2026"
         << QStringList{"17.04.2026 (Fr) § 8 JArbSchG: 8:01 Arbeit statt höchstens 8:00",
                        "19.04.2026 (So) § 8 JArbSchG: 40:01 Arbeit in der Woche 13.04.2026–19.04.2026 statt "
@@ -378,7 +380,8 @@ void TestLawCheck::profiles_data()
         << QStringList{"26.04.2026 (So) § 4 MuSchG: 90:01 Arbeit in der Doppelwoche 13.04.2026–26.04.2026 statt "
                        "höchstens 90:00"};
     QTest::newRow("mother: rest, night, Sunday")
-        << mother << QStringList{"04.04.2026 11:00-15:00", "04.04.2026 15:30-19:00", "05.04.2026 05:59-08:00"} << "04.2026"
+        << mother << QStringList{"04.04.2026 11:00-15:00", "04.04.2026 15:30-19:00", "05.04.2026 05:59-08:00"}
+        << "04.2026"
         << QStringList{"05.04.2026 (So) § 4 MuSchG: Ruhezeit 10:59 statt 11:00",
                        "05.04.2026 (So) § 5 MuSchG: 0:01 Arbeit zwischen 20:00 und 06:00",
                        "05.04.2026 (So) § 6 MuSchG: Arbeit am Sonntag"};
