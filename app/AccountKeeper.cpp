@@ -10,11 +10,12 @@
 #include "DayRecord.h"
 #include "DesktopOptions.h"
 #include "FlexAccount.h"
-#include "LeavePage.h"
 #include "FlexStatus.h"
+#include "LeavePage.h"
 #include "LeaveSettings.h"
 #include "LeaveStatus.h"
 #include "MessageBox.h"
+#include "ProtectionSettings.h"
 #include "PublicHolidays.h"
 #include "Settings.h"
 #include "SettingsCheck.h"
@@ -52,6 +53,7 @@ void AccountKeeper::tellSettingsProblems(bool unreadable)
     reader.checkConfiguration(config, ConfigFile::defaultPath());
     FlexSettings::read(reader);
     LeaveSettings::read(reader);
+    ProtectionSettings::read(reader);
     DesktopOptions::read(reader);
     reader.checkWindowRects();
     QStringList said;
