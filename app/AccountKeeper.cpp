@@ -15,7 +15,6 @@
 #include "LeaveSettings.h"
 #include "LeaveStatus.h"
 #include "MessageBox.h"
-#include "ProtectionSettings.h"
 #include "PublicHolidays.h"
 #include "Settings.h"
 #include "SettingsCheck.h"
@@ -53,7 +52,6 @@ void AccountKeeper::tellSettingsProblems(bool unreadable)
     reader.checkConfiguration(config, ConfigFile::defaultPath());
     FlexSettings::read(reader);
     LeaveSettings::read(reader);
-    ProtectionSettings::read(reader);
     DesktopOptions::read(reader);
     reader.checkWindowRects();
     QStringList said;

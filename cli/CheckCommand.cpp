@@ -8,7 +8,6 @@
 #include "LawCheck.h"
 #include "LogRows.h"
 #include "MonthCommand.h"
-#include "ProtectionSettings.h"
 #include "SettingsStore.h"
 
 #include <QTextStream>
@@ -42,8 +41,7 @@ int CheckCommand::run(const QString& period, const Clock& clock, QTextStream& ou
     ConflictMerge::read(config.logFileName, config.separator, settings, rows, &status);
     if (!CommandLine::logUsable(status, config.logFileName, err))
         return 1;
-    const LawCheck check(rows, settings.dayRule(), clock.currentDateTime().timeZone(),
-                         ProtectionSettings::checkSettings(store, settings));
+    const LawCheck check(rows, settings.dayRule(), clock.currentDateTime().timeZone(), settings.lawSettings());
     for (const LawFinding& finding : check.findings(from, to, clock.currentDate()))
         out << finding.line() << Qt::endl;
     return 0;

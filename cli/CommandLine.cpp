@@ -9,7 +9,6 @@
 #include "LeaveCommand.h"
 #include "LeaveSettings.h"
 #include "MonthCommand.h"
-#include "ProtectionSettings.h"
 #include "PublicHolidays.h"
 #include "SaldoCommand.h"
 #include "SettingsReader.h"
@@ -334,7 +333,6 @@ void CommandLine::tellWrongSettings(const Configuration& config, const QString& 
     reader.checkConfiguration(config, configPath);
     FlexSettings::read(reader);
     LeaveSettings::read(reader);
-    ProtectionSettings::read(reader);
     for (const QString& line : reader.wrongValues())
         err << QStringLiteral("stempuhr: ") << line << Qt::endl;
 }

@@ -1,6 +1,5 @@
 #include "ProtectionSettings.h"
 
-#include "FlexSettings.h"
 #include "SettingsReader.h"
 #include "SettingsStore.h"
 
@@ -39,17 +38,17 @@ ProtectionProfiles ProtectionSettings::read(SettingsReader& reader)
 
 void ProtectionSettings::toStore(const ProtectionProfiles& profiles, SettingsStore& store)
 {
-    store.setValue(profileKey, ProtectionProfiles::key(profiles.periods().constFirst().profile));
+    // The adults' profile alone is the default: a settings file that never chose one stays as it was.
+    const ProtectionProfiles::Profile first = profiles.periods().constFirst().profile;
+    if (first == ProtectionProfiles::Profile::Adults)
+        store.remove(profileKey);
+    else
+        store.setValue(profileKey, ProtectionProfiles::key(first));
     const QString periods = periodsText(profiles);
     if (periods.isEmpty())
         store.remove(periodsKey);
     else
         store.setValue(periodsKey, periods);
-}
-
-LawCheck::Settings ProtectionSettings::checkSettings(const SettingsStore& store, const FlexSettings& flex)
-{
-    return {fromStore(store), flex.legalBreaks, flex.land, flex.holidayOptions};
 }
 
 QString ProtectionSettings::periodsText(const ProtectionProfiles& profiles)

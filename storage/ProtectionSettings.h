@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LawCheck.h"
 #include "ProtectionProfiles.h"
 
 #include <QCoreApplication>
@@ -8,7 +7,6 @@
 
 class SettingsReader;
 class SettingsStore;
-struct FlexSettings;
 
 // The protective profile, kept in the settings store under "protection/": the first period's
 // profile as "adults", "young" or "maternity", and the later ones as "2026-04-01:young
@@ -22,9 +20,6 @@ public:
     // The same, noting the wrong values in the reader.
     static ProtectionProfiles read(SettingsReader& reader);
     static void toStore(const ProtectionProfiles& profiles, SettingsStore& store);
-
-    // What the law check needs of the settings: the profiles, and the day's rules of the account.
-    static LawCheck::Settings checkSettings(const SettingsStore& store, const FlexSettings& flex);
 
     static QString periodsText(const ProtectionProfiles& profiles);
     // The periods of the text added to profiles; false when any part cannot be read.
