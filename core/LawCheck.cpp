@@ -141,6 +141,16 @@ QString LawCheck::deductionNote()
     return tr("der Pausenabzug zählt als genommene Pause");
 }
 
+QString LawCheck::noneText()
+{
+    return tr("Keine Verstöße gegen das Arbeitszeitgesetz gefunden");
+}
+
+QString LawCheck::title()
+{
+    return tr("Prüfung");
+}
+
 QList<LawFinding> LawCheck::findings(const QDate& from, const QDate& to, const QDate& today) const
 {
     QList<LawFinding> out;

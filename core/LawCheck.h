@@ -39,6 +39,10 @@ public:
 
     // The note that the first finding about breaks carries where the deduction is on.
     static QString deductionNote();
+    // What a view or a page says for a period without findings.
+    static QString noneText();
+    // The title of the part that lists them.
+    static QString title();
 
 private:
     struct Item {

@@ -16,3 +16,13 @@ QString LawFinding::shown(const QString& text)
     QString result = text;
     return result.replace(QStringLiteral("§ "), QStringLiteral("§\u00A0"));
 }
+
+QString LawFinding::shownLinesOn(const QList<LawFinding>& findings, const QDate& date)
+{
+    QStringList lines;
+    for (const LawFinding& finding : findings) {
+        if (finding.date == date)
+            lines << finding.shownLine();
+    }
+    return lines.join(QLatin1Char('\n'));
+}

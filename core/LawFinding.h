@@ -3,6 +3,7 @@
 #include "LawRules.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 // What the check found on one day: the rule's paragraph and what the record shows.
@@ -18,4 +19,6 @@ struct LawFinding {
     // The same for a widget or a balloon: a non-breaking space after "§" keeps the sign with its number.
     QString shownLine() const { return shown(line()); }
     static QString shown(const QString& text);
+    // The shown lines of the findings on one date, joined by line breaks; empty for none.
+    static QString shownLinesOn(const QList<LawFinding>& findings, const QDate& date);
 };

@@ -1,8 +1,9 @@
 #include "MonthWindow.h"
 
-#include "ExportFile.h"
 #include "BalanceChart.h"
+#include "CheckPanel.h"
 #include "Clock.h"
+#include "ExportFile.h"
 #include "FileDialog.h"
 #include "FlexSettings.h"
 #include "MonthCsv.h"
@@ -23,6 +24,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,9 +51,8 @@ bool MonthWindow::open(const QString& logFileName, const QString& separator, con
 {
     SettingsStore store;
     store.load();
-    std::unique_ptr<MonthLog> read =
-        MonthLog::read(logFileName, separator, hoursPerDay, FlexSettings::fromStore(store),
-                       clock.currentDateTime().timeZone());
+    std::unique_ptr<MonthLog> read = MonthLog::read(logFileName, separator, hoursPerDay, FlexSettings::fromStore(store),
+                                                    clock.currentDateTime().timeZone());
     if (!read)
         return false;
     log = std::move(read);
@@ -76,6 +77,7 @@ void MonthWindow::showMonth(const QDate& month)
     }
     fillTable();
     fillTotals();
+    check->setFindings(shownSheet->findings());
     calendarNote->setText(shownSheet->calendarNote());
     calendarNote->setVisible(!calendarNote->text().isEmpty());
     const BalanceSeries series(log->book(), shownMonth, clock.currentDate());
@@ -147,6 +149,12 @@ void MonthWindow::build()
     layout->addWidget(calendarNote);
     layout->addWidget(splitter, 1);
     layout->addWidget(totals);
+    check = new CheckPanel(this);
+    connect(check, &CheckPanel::dayChosen, this, [this](const QDate& date) {
+        table->setCurrentCell(date.day() - 1, 0);
+        table->setFocus();
+    });
+    layout->addWidget(check);
     layout->addWidget(buildButtons());
 }
 
@@ -243,11 +251,22 @@ void MonthWindow::fillTable()
             // On a small screen the last column is narrow; its whole text is a pointer away.
             if (column == texts.size() - 1)
                 item->setToolTip(texts.at(column));
+            if (column == 0)
+                markFindings(item, shownSheet->findingsOf(row.date));
             table->setItem(r, column, item);
         }
     }
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+}
+
+void MonthWindow::markFindings(QTableWidgetItem* dateItem, const QString& findings)
+{
+    if (findings.isEmpty())
+        return;
+    dateItem->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    dateItem->setToolTip(findings);
+    dateItem->setData(Qt::AccessibleDescriptionRole, findings);
 }
 
 void MonthWindow::fillTotals()

@@ -1,5 +1,6 @@
 #include "YearWindow.h"
 
+#include "CheckPanel.h"
 #include "Clock.h"
 #include "ExportFile.h"
 #include "FileDialog.h"
@@ -69,6 +70,7 @@ void YearWindow::showYear(int year)
     }
     fillTable();
     counts->setText(shownSheet->countLines().join(QLatin1Char('\n')));
+    check->setFindings(shownSheet->findings());
 }
 
 void YearWindow::previousYear()
@@ -129,6 +131,9 @@ void YearWindow::build()
     layout->addWidget(table);
     layout->addWidget(buildLegend());
     layout->addWidget(counts);
+    check = new CheckPanel(this);
+    connect(check, &CheckPanel::dayChosen, this, &YearWindow::monthChosen);
+    layout->addWidget(check);
     layout->addStretch();
     layout->addWidget(buildButtons());
 }
@@ -242,24 +247,25 @@ void YearWindow::fillTable()
         for (const YearSheet::Day& day : month.days) {
             auto* item = new QTableWidgetItem(YearSheet::cellText(day));
             item->setTextAlignment(Qt::AlignCenter);
-            item->setBackground(YearColours::of(day.kind, day.planned));
-            item->setForeground(QColor(Qt::black));
+            const QString findings = shownSheet->findingsOf(day.date);
+            item->setBackground(findings.isEmpty() ? YearColours::of(day.kind, day.planned) : YearColours::finding());
+            item->setForeground(findings.isEmpty() ? QColor(Qt::black) : QColor(Qt::white));
             // Booked days in italics; today stands out in bold.
             QFont font = item->font();
             font.setItalic(day.planned);
             font.setBold(day.date == today);
             item->setFont(font);
-            const QString description = YearSheet::description(day);
+            const QString description =
+                YearSheet::description(day) + (findings.isEmpty() ? QString() : QLatin1Char('\n') + findings);
             item->setToolTip(description);
             item->setData(Qt::AccessibleTextRole, description);
             table->setItem(row, day.date.day() - 1, item);
         }
         auto* sum = new QTableWidgetItem(MonthSheet::signedText(month.overtimeMinutes));
         sum->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        sum->setData(Qt::AccessibleTextRole,
-                     tr("Überstunden im %1: %2")
-                         .arg(QLocale(QLocale::German).standaloneMonthName(row + 1),
-                              MonthSheet::signedText(month.overtimeMinutes)));
+        sum->setData(Qt::AccessibleTextRole, tr("Überstunden im %1: %2")
+                                                 .arg(QLocale(QLocale::German).standaloneMonthName(row + 1),
+                                                      MonthSheet::signedText(month.overtimeMinutes)));
         table->setItem(row, sumColumn, sum);
     }
 }
@@ -293,8 +299,9 @@ void YearWindow::savePdf()
     if (!shownSheet)
         return;
     const QString fileName =
-        FileDialog::getSaveFileName(this, tr("Als PDF speichern"), tr("Jahresuebersicht-%1.pdf").arg(shownSheet->year()),
-                                    tr("PDF-Dateien (*.pdf)"));
+        FileDialog::getSaveFileName(this, tr("Als PDF speichern"),
+                                    tr("Jahresuebersicht-%1.pdf").arg(shownSheet->year()), tr("PDF-Dateien (*.pdf)"));
     if (!fileName.isEmpty())
-        ExportFile::write(this, log->monthLog().path(), fileName, YearDocument::pdf(*shownSheet, TimesheetName::load()));
+        ExportFile::write(this, log->monthLog().path(), fileName,
+                          YearDocument::pdf(*shownSheet, TimesheetName::load()));
 }
