@@ -14,6 +14,7 @@ using Kind = LawRules::Kind;
 using Profile = ProtectionProfiles::Profile;
 
 constexpr int jobColumn = 4;
+constexpr qint64 unixEpochDay = 2440588;
 constexpr int secondsPerDay = 24 * 3600;
 // The days before a period that its rules look back on: the longest window, the 24 weeks.
 constexpr int lookBack = 24 * 7;
@@ -33,6 +34,27 @@ QString dateText(const QDate& date)
 QString clockText(int minuteOfDay)
 {
     return QTime(0, 0).addSecs(minuteOfDay * 60).toString(QStringLiteral("HH:mm"));
+}
+
+// The Julian day of a record's "dd.MM.yyyy" read from its bytes, to pass over the records far from
+// the period without reading them; 0 for a field of another form, which is read in full.
+qint64 quickDay(QByteArrayView field)
+{
+    field = field.trimmed();
+    if (field.size() < 10 || field[2] != '.' || field[5] != '.')
+        return 0;
+    int value[3] = {0, 0, 0};
+    const int starts[3] = {0, 3, 6};
+    const int lengths[3] = {2, 2, 4};
+    for (int part = 0; part < 3; ++part) {
+        for (int i = starts[part]; i < starts[part] + lengths[part]; ++i) {
+            if (field[i] < '0' || field[i] > '9')
+                return 0;
+            value[part] = value[part] * 10 + (field[i] - '0');
+        }
+    }
+    const QDate date(value[2], value[1], value[0]);
+    return date.isValid() ? date.toJulianDay() : 0;
 }
 
 bool isWeekday(const QDate& date)
@@ -75,6 +97,18 @@ struct LawCheck::Facts {
 // The facts of the days from first to last, and the findings of the days asked for.
 class LawCheck::Period {
 public:
+    struct Item {
+        qint64 day;
+        // Milliseconds since the epoch; a stint only.
+        qint64 come = 0;
+        qint64 go = 0;
+        // Wall-clock seconds from the start of the come's date, for the night windows.
+        int wallCome = 0;
+        int wallGo = 0;
+        // Share of the day off for leave or sickness; -1 for a stint.
+        double offShare = -1;
+    };
+
     Period(const LawCheck& check, const QDate& first, const QDate& last);
 
     const Facts* at(const QDate& date) const
@@ -93,47 +127,23 @@ private:
         out.append({date, rule.kind, rule.paragraph.toString(), text});
     }
     qint64 workBetween(const QDate& first, const QDate& last, bool weekdaysOnly) const;
+    std::vector<Item> itemsOf(const QDate& first, const QDate& last);
+    qint64 moment(const QDate& date, int seconds);
 
     const LawCheck& check;
+    // Each date's offset from UTC at its start and at its end, filled as the rows ask for them.
+    std::vector<std::pair<int, int>> offsets;
+    qint64 firstOffsetDay = 0;
     qint64 firstDay;
     std::vector<Facts> days;
 };
 
 LawCheck::LawCheck(const LogRows& rows, const DayRule& rule, const QTimeZone& zone, const Settings& settings)
-    : zone(zone)
+    : rows(rows)
+    , rule(rule)
+    , zone(zone)
     , settings(settings)
 {
-    items.reserve(size_t(rows.rowCount()));
-    LogRows::FieldBuffer buffer;
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        const DayRule::Entry entry = rule.entry(rows, row);
-        if (!entry.day.isValid())
-            continue;
-        Item item{entry.day.toJulianDay()};
-        if (entry.isStint()) {
-            item.come = entry.come(zone).toMSecsSinceEpoch();
-            item.go = item.come + entry.presentSeconds(zone) * 1000;
-            item.wallCome = entry.comeSeconds;
-            item.wallGo = entry.goSeconds + (entry.night ? secondsPerDay : 0);
-        } else if (entry.comeSeconds < 0 && entry.goSeconds < 0) {
-            // Leave and sickness are days off the average's divisor; other absences are days like any.
-            switch (AbsenceKind::of(rows.fieldView(row, jobColumn, buffer))) {
-            case AbsenceKind::Kind::Leave:
-            case AbsenceKind::Kind::Sick:
-                item.offShare = 1;
-                break;
-            case AbsenceKind::Kind::HalfLeave:
-                item.offShare = 0.5;
-                break;
-            default:
-                continue;
-            }
-        } else {
-            continue;
-        }
-        items.push_back(item);
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.day < b.day; });
 }
 
 QString LawCheck::deductionNote()
@@ -189,8 +199,8 @@ LawCheck::Period::Period(const LawCheck& check, const QDate& first, const QDate&
              PublicHolidays::ofYear(year, check.settings.land, check.settings.holidayOptions))
             holidays[year].insert(holiday.date, holiday.name);
     }
-    auto item = std::lower_bound(check.items.begin(), check.items.end(), firstDay,
-                                 [](const Item& i, qint64 day) { return i.day < day; });
+    const std::vector<Item> items = itemsOf(first, last);
+    auto item = items.begin();
     for (size_t index = 0; index < days.size(); ++index) {
         Facts& day = days[index];
         day.date = QDate::fromJulianDay(firstDay + qint64(index));
@@ -205,7 +215,7 @@ LawCheck::Period::Period(const LawCheck& check, const QDate& first, const QDate&
 
         WorkDay work(check.settings.legalBreaks);
         std::vector<const Item*> stints;
-        for (; item != check.items.end() && item->day == firstDay + qint64(index); ++item) {
+        for (; item != items.end() && item->day == firstDay + qint64(index); ++item) {
             if (item->offShare >= 0) {
                 day.off = std::min(1.0, day.off + item->offShare);
                 continue;
@@ -233,6 +243,69 @@ LawCheck::Period::Period(const LawCheck& check, const QDate& first, const QDate&
             day.lastGo = std::max(day.lastGo, stints[i]->go);
         }
     }
+}
+
+std::vector<LawCheck::Period::Item> LawCheck::Period::itemsOf(const QDate& first, const QDate& last)
+{
+    // A record's day is its date, or up to two days before (a night, and the day change on top).
+    const qint64 earliest = first.toJulianDay();
+    const qint64 latest = last.toJulianDay() + 2;
+    firstOffsetDay = earliest - 1;
+    offsets.assign(size_t(latest - firstOffsetDay + 1), {1, 1});
+    std::vector<Item> items;
+    LogRows::FieldBuffer buffer;
+    for (int row = 0; row < check.rows.rowCount(); ++row) {
+        const qint64 quick = quickDay(check.rows.latin1Field(row, 0));
+        if (quick > 0 && (quick < earliest || quick > latest))
+            continue;
+        const DayRule::Entry entry = check.rule.entry(check.rows, row);
+        const qint64 day = entry.day.isValid() ? entry.day.toJulianDay() : 0;
+        if (day < earliest || day > last.toJulianDay())
+            continue;
+        Item item{day};
+        if (entry.isStint()) {
+            const QDate comeDate = entry.night ? entry.date.addDays(-1) : entry.date;
+            item.come = moment(comeDate, entry.comeSeconds);
+            item.go = std::max(item.come, moment(entry.date, entry.goSeconds));
+            item.wallCome = entry.comeSeconds;
+            item.wallGo = entry.goSeconds + (entry.night ? secondsPerDay : 0);
+        } else if (entry.comeSeconds < 0 && entry.goSeconds < 0) {
+            // Leave and sickness are days off the average's divisor; other absences are days like any.
+            switch (AbsenceKind::of(check.rows.fieldView(row, jobColumn, buffer))) {
+            case AbsenceKind::Kind::Leave:
+            case AbsenceKind::Kind::Sick:
+                item.offShare = 1;
+                break;
+            case AbsenceKind::Kind::HalfLeave:
+                item.offShare = 0.5;
+                break;
+            default:
+                continue;
+            }
+        } else {
+            continue;
+        }
+        items.push_back(item);
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.day < b.day; });
+    return items;
+}
+
+qint64 LawCheck::Period::moment(const QDate& date, int seconds)
+{
+    // Most dates have one offset all day: the moment is arithmetic. The few with a change of
+    // summer time ask the zone.
+    const qint64 index = date.toJulianDay() - firstOffsetDay;
+    if (index < 0 || index >= qint64(offsets.size()))
+        return QDateTime(date, QTime(0, 0).addSecs(seconds), check.zone).toMSecsSinceEpoch();
+    auto& [atStart, atEnd] = offsets[size_t(index)];
+    if (atStart == 1 && atEnd == 1) {
+        atStart = check.zone.offsetFromUtc(QDateTime(date, QTime(0, 0), check.zone));
+        atEnd = check.zone.offsetFromUtc(QDateTime(date, QTime(23, 59, 59), check.zone));
+    }
+    if (atStart != atEnd)
+        return QDateTime(date, QTime(0, 0).addSecs(seconds), check.zone).toMSecsSinceEpoch();
+    return ((date.toJulianDay() - unixEpochDay) * secondsPerDay + seconds - atStart) * 1000;
 }
 
 void LawCheck::Period::checkDay(const Facts& day, QList<LawFinding>& out) const

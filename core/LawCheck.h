@@ -18,7 +18,8 @@ class LogRows;
 // The log checked against the protective laws of the table in LawRules: which day broke which rule,
 // as the record shows it. Work is the day's counted work as the account counts it (WorkDay), each
 // record on its day by the day rule; rest and runs are time that passed, across summer time. The
-// rows are filed once; each period asked for is checked with the days around it that its rules need.
+// rows are read for each period asked for, only those of the days around it that its rules need: a
+// month of a long log costs a small part of reading all of it.
 class LawCheck {
     Q_DECLARE_TR_FUNCTIONS(LawCheck)
 
@@ -31,6 +32,7 @@ public:
         PublicHolidays::Options holidayOptions;
     };
 
+    // The rows must outlive the check.
     LawCheck(const LogRows& rows, const DayRule& rule, const QTimeZone& zone, const Settings& settings);
 
     // The findings dated from `from` to `to`, in date order. Days after today are not known yet: a
@@ -45,21 +47,11 @@ public:
     static QString title();
 
 private:
-    struct Item {
-        qint64 day;
-        // Milliseconds since the epoch; a stint only.
-        qint64 come = 0;
-        qint64 go = 0;
-        // Wall-clock seconds from the start of the come's date, for the night windows.
-        int wallCome = 0;
-        int wallGo = 0;
-        // Share of the day off for leave or sickness; -1 for a stint, 0 for another record.
-        double offShare = -1;
-    };
     struct Facts;
     class Period;
 
-    std::vector<Item> items;
+    const LogRows& rows;
+    DayRule rule;
     QTimeZone zone;
     Settings settings;
 };
