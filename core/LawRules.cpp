@@ -1,5 +1,7 @@
 #include "LawRules.h"
 
+#include <algorithm>
+
 namespace {
 using Profile = ProtectionProfiles::Profile;
 using Kind = LawRules::Kind;
@@ -60,6 +62,17 @@ const LawRules::Rule* LawRules::find(Profile profile, Kind kind)
             return &rule;
     }
     return nullptr;
+}
+
+std::vector<const LawRules::Rule*> LawRules::breakSteps(Profile profile)
+{
+    std::vector<const Rule*> steps;
+    for (const Rule& rule : table()) {
+        if (rule.profile == profile && rule.kind == Kind::Breaks)
+            steps.push_back(&rule);
+    }
+    std::sort(steps.begin(), steps.end(), [](const Rule* a, const Rule* b) { return a->threshold < b->threshold; });
+    return steps;
 }
 
 const LawRules::Rule* LawRules::breaksFor(Profile profile, qint64 workMinutes)

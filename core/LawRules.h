@@ -58,4 +58,6 @@ public:
     static const Rule* find(ProtectionProfiles::Profile profile, Kind kind);
     // The step of the breaks rule for this much work (the highest one it exceeds), or nullptr.
     static const Rule* breaksFor(ProtectionProfiles::Profile profile, qint64 workMinutes);
+    // The steps of the breaks rule, the smallest amount of work first.
+    static std::vector<const Rule*> breakSteps(ProtectionProfiles::Profile profile);
 };

@@ -59,8 +59,9 @@ std::vector<WorkdayNotices::Notice> WorkdayNotices::begin(const std::vector<Stin
     breakMinutes = double(work.breakSeconds()) / 60.0;
 
     std::vector<Notice> out;
-    if (today.empty() && lawHints && lastGo.isValid())
-        once(Notice::RestPeriod, minutesBetween(lastGo, come) < restPeriodMinutes, out);
+    const LawRules::Rule* rest = ruleOf(Notice::RestPeriod);
+    if (today.empty() && lawHints && lastGo.isValid() && rest)
+        once(Notice::RestPeriod, minutesBetween(lastGo, come) < rest->limit, out);
     return out;
 }
 
@@ -93,10 +94,39 @@ std::vector<WorkdayNotices::Rule> WorkdayNotices::rules(double autoStopMinutes) 
                               autoStopMinutes > autoStopWarningMinutes}};
     if (!lawHints || !started)
         return result;
-    result.push_back({Notice::DailyMaximum, 10 * 60, std::numeric_limits<double>::infinity(), true});
-    result.push_back({Notice::BreakAfterNine, 9 * 60, 10 * 60, breakMinutes < 45});
-    result.push_back({Notice::BreakAfterSix, 6 * 60, 9 * 60, breakMinutes < 30});
+    const LawRules::Rule* maximum = ruleOf(Notice::DailyMaximum);
+    const LawRules::Rule* second = ruleOf(Notice::BreakAfterNine);
+    const LawRules::Rule* first = ruleOf(Notice::BreakAfterSix);
+    const double never = std::numeric_limits<double>::infinity();
+    if (maximum)
+        result.push_back({Notice::DailyMaximum, double(maximum->limit), never, true});
+    if (second)
+        result.push_back({Notice::BreakAfterNine, double(second->threshold), maximum ? maximum->limit : never,
+                          breakMinutes < second->limit});
+    if (first)
+        result.push_back({Notice::BreakAfterSix, double(first->threshold), second ? second->threshold : never,
+                          breakMinutes < first->limit});
     return result;
+}
+
+const LawRules::Rule* WorkdayNotices::ruleOf(Notice notice) const
+{
+    const ProtectionProfiles::Profile profile = profiles.at(day);
+    const std::vector<const LawRules::Rule*> steps = LawRules::breakSteps(profile);
+    switch (notice) {
+    case Notice::RestPeriod:
+        return LawRules::find(profile, LawRules::Kind::Rest);
+    case Notice::DailyMaximum:
+        return LawRules::find(profile, LawRules::Kind::DailyMaximum);
+    case Notice::BreakAfterSix:
+        return steps.empty() ? nullptr : steps.front();
+    case Notice::BreakAfterNine:
+        return steps.size() < 2 ? nullptr : steps.back();
+    case Notice::TargetReached:
+    case Notice::AutoStopSoon:
+        break;
+    }
+    return nullptr;
 }
 
 void WorkdayNotices::once(Notice notice, bool due, std::vector<Notice>& out)

@@ -148,9 +148,9 @@ void TestDesktopIntegration::noticesComeOnceAndNeverAsBoxes()
             said << QString::number(minute) + QLatin1Char(' ') + notice.at(0).toString();
         notices.clear();
     }
-    QCOMPARE(said, QStringList({"360 6 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).",
+    QCOMPARE(said, QStringList({"360 6 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§\u00A04 ArbZG).",
                                 "450 Ziel erreicht - GEH' HEIM!",
-                                "540 9 Stunden ohne 45 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).",
+                                "540 9 Stunden ohne 45 Minuten Pause: Zeit für eine Pause (§\u00A04 ArbZG).",
                                 "585 In 15 Minuten wird der Tag automatisch ausgewertet (Auto-Stop)."}));
     QVERIFY(f.boxes->requests.isEmpty());
 }
@@ -273,8 +273,8 @@ void TestDesktopIntegration::settingsThatCannotBeStoredAreReported()
     settingsBox()->autostartBox->setChecked(true);
     f.window->findChild<Settings*>()->PushButton1->click();
     // The account's start-up notice and page come first; then this box's settings and the autostart entry.
-    QCOMPARE(f.boxes->captions(), QStringList({"Einstellungen nicht lesbar", "Einstellungen", "Einstellungen",
-                                               "Beim Anmelden starten"}));
+    QCOMPARE(f.boxes->captions(),
+             QStringList({"Einstellungen nicht lesbar", "Einstellungen", "Einstellungen", "Beim Anmelden starten"}));
     QVERIFY(f.boxes->requests.at(2).text.contains(SettingsStore::defaultPath()));
     QVERIFY(QFileInfo(SettingsStore::defaultPath()).isDir());
 }
