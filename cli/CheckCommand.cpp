@@ -10,6 +10,7 @@
 #include "MonthCommand.h"
 #include "SettingsStore.h"
 
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QTimeZone>
 
@@ -17,14 +18,15 @@ int CheckCommand::run(const QString& period, const Clock& clock, QTextStream& ou
 {
     QDate from = MonthCommand::parseMonth(period);
     QDate to = from.isValid() ? from.addMonths(1).addDays(-1) : QDate();
-    if (!from.isValid() && !period.contains(QLatin1Char('.'))) {
+    static const QRegularExpression yearPattern(QStringLiteral("^\\d{4}$"));
+    if (yearPattern.match(period).hasMatch()) {
+        // A year the holiday calendar does not know is said as the other queries say it.
         const int year = CommandLine::year(period, err);
         if (year == 0)
             return CommandLine::usageError;
         from = QDate(year, 1, 1);
         to = QDate(year, 12, 31);
-    }
-    if (!from.isValid() || !PublicHolidays::knowsYear(from.year())) {
+    } else if (!from.isValid() || !PublicHolidays::knowsYear(from.year())) {
         err << tr("stempuhr: Ungültiger Zeitraum: %1 (erwartet MM.JJJJ oder JJJJ, zum Beispiel 03.2025 oder 2025)")
                    .arg(period)
             << Qt::endl;

@@ -208,6 +208,13 @@ void TestCommandLine::queries_data()
                                     << QByteArray() << 2 << ""
                                     << "stempuhr: Ungültiger Zeitraum: 13.2025 (erwartet MM.JJJJ oder JJJJ, zum "
                                        "Beispiel 03.2025 oder 2025)\n";
+    QTest::newRow("check a year the calendar does not know")
+        << QStringList{"--pruefen", "3000"} << QByteArray("closed") << log << QByteArray() << 2 << ""
+        << "stempuhr: Für 3000 kennt Stempuhr keine Feiertage (nur für 1990 bis 2999).\n";
+    QTest::newRow("check no period") << QStringList{"--pruefen", "2025x"} << QByteArray("closed") << log << QByteArray()
+                                     << 2 << ""
+                                     << "stempuhr: Ungültiger Zeitraum: 2025x (erwartet MM.JJJJ oder JJJJ, zum "
+                                        "Beispiel 03.2025 oder 2025)\n";
     QTest::newRow("check nothing") << QStringList{"--pruefen"} << QByteArray("closed") << log << QByteArray() << 2 << ""
                                    << "stempuhr: --pruefen braucht einen Monat oder ein Jahr, zum Beispiel --pruefen "
                                       "03.2025.\n";

@@ -231,6 +231,10 @@ void TestLawCheck::average_data()
     QTest::newRow("Monday to Friday 9:36: Saturday counts")
         << everyWeekday(first, last, {"07:00-11:00", "11:30-17:06"}, "BY", Qt::Friday) << "06.2026" << false
         << QStringList{};
+    // A plan of four long days a week: the law divides by the weekdays, not by the plan's days.
+    QTest::newRow("four days of 10:00 under a four-day plan")
+        << everyWeekday(first, last, {"07:00-12:00", "12:45-17:45"}, "BY", Qt::Thursday) << "06.2026" << false
+        << QStringList{};
     // Two weeks of leave: off the divisor, or the 8:10 days would look like 7:27.
     QStringList withLeave;
     for (const QString& record : everyWeekday(first, last, {"07:00-11:00", "11:30-15:40"}, "BY")) {
