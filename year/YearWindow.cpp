@@ -187,21 +187,27 @@ QWidget* YearWindow::buildLegend()
     booked.kind = YearSheet::Kind::Leave;
     booked.planned = true;
     samples << booked;
-    const int perRow = (int(samples.size()) + 1) / 2;
-    for (int i = 0; i < samples.size(); ++i) {
-        const YearSheet::Day& day = samples.at(i);
-        auto* swatch = new QLabel(YearSheet::cellText(day), legend);
+    // The kinds, then a day with a finding of the law check.
+    const int perRow = (int(samples.size()) + 2) / 2;
+    const auto addSwatch = [&](int i, const QString& text, const QColor& back, const QColor& front,
+                               const QString& name) {
+        auto* swatch = new QLabel(text, legend);
         swatch->setAlignment(Qt::AlignCenter);
         swatch->setFixedSize(cellWidth, cellHeight - 4);
         swatch->setAutoFillBackground(true);
         QPalette palette = swatch->palette();
-        palette.setColor(QPalette::Window, YearColours::of(day.kind, day.planned));
-        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::WindowText, front);
         swatch->setPalette(palette);
-        const QString name = day.planned ? tr("geplant") : YearSheet::kindName(day.kind);
         layout->addWidget(swatch, i / perRow, (i % perRow) * 2);
         layout->addWidget(new QLabel(name, legend), i / perRow, (i % perRow) * 2 + 1);
+    };
+    for (int i = 0; i < samples.size(); ++i) {
+        const YearSheet::Day& day = samples.at(i);
+        addSwatch(i, YearSheet::cellText(day), YearColours::of(day.kind, day.planned), Qt::black,
+                  day.planned ? tr("geplant") : YearSheet::kindName(day.kind));
     }
+    addSwatch(int(samples.size()), QStringLiteral("+"), YearColours::finding(), Qt::white, tr("Fund der Prüfung"));
     layout->setColumnStretch(perRow * 2, 1);
     return legend;
 }
