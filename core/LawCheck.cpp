@@ -7,7 +7,6 @@
 #include "WorkDay.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 using Kind = LawRules::Kind;
@@ -128,6 +127,8 @@ private:
     }
     qint64 workBetween(const QDate& first, const QDate& last, bool weekdaysOnly) const;
     std::vector<Item> itemsOf(const QDate& first, const QDate& last);
+    // The day's work, breaks, longest run and first and last moment, from its stints.
+    static void measure(Facts& day, const WorkDay& work, std::vector<const Item*>& stints);
     qint64 moment(const QDate& date, int seconds);
 
     const LawCheck& check;
@@ -193,11 +194,11 @@ LawCheck::Period::Period(const LawCheck& check, const QDate& first, const QDate&
     , firstDay(first.toJulianDay())
     , days(size_t(last.toJulianDay() - firstDay + 1))
 {
-    std::map<int, QHash<QDate, QString>> holidays;
+    QHash<QDate, QString> holidays;
     for (int year = first.year(); year <= last.year(); ++year) {
         for (const PublicHolidays::Holiday& holiday :
              PublicHolidays::ofYear(year, check.settings.land, check.settings.holidayOptions))
-            holidays[year].insert(holiday.date, holiday.name);
+            holidays.insert(holiday.date, holiday.name);
     }
     const std::vector<Item> items = itemsOf(first, last);
     auto item = items.begin();
@@ -205,10 +206,8 @@ LawCheck::Period::Period(const LawCheck& check, const QDate& first, const QDate&
         Facts& day = days[index];
         day.date = QDate::fromJulianDay(firstDay + qint64(index));
         day.profile = check.settings.profiles.at(day.date);
-        const auto holiday = holidays[day.date.year()].constFind(day.date);
-        day.holiday = holiday != holidays[day.date.year()].constEnd();
-        if (day.holiday)
-            day.holidayName = holiday.value();
+        day.holiday = holidays.contains(day.date);
+        day.holidayName = holidays.value(day.date);
         const LawRules::Rule* night = LawRules::find(day.profile, Kind::NightWorker);
         if (!night)
             night = LawRules::find(day.profile, Kind::NightWork);
@@ -225,23 +224,27 @@ LawCheck::Period::Period(const LawCheck& check, const QDate& first, const QDate&
             if (night)
                 day.nightSeconds += wallOverlap(item->wallCome, item->wallGo, night->from, night->until);
         }
-        if (stints.empty())
-            continue;
-        std::sort(stints.begin(), stints.end(), [](const Item* a, const Item* b) { return a->come < b->come; });
-        day.worked = work.workedSeconds() > 0;
-        day.countedSeconds = work.countedSeconds();
-        day.takenSeconds = work.breakSeconds() + (work.legalBreaks() ? work.deductedSeconds() : 0);
-        day.firstCome = stints.front()->come;
-        day.lastGo = stints.front()->go;
-        // A gap shorter than the shortest break does not end a run of work.
-        qint64 run = 0;
-        for (size_t i = 0; i < stints.size(); ++i) {
-            if (i > 0 && (stints[i]->come - day.lastGo) / 1000 >= LegalBreaks::shortestBreak)
-                run = 0;
-            run += (stints[i]->go - stints[i]->come) / 1000;
-            day.longestRunSeconds = std::max(day.longestRunSeconds, run);
-            day.lastGo = std::max(day.lastGo, stints[i]->go);
-        }
+        if (!stints.empty())
+            measure(day, work, stints);
+    }
+}
+
+void LawCheck::Period::measure(Facts& day, const WorkDay& work, std::vector<const Item*>& stints)
+{
+    std::sort(stints.begin(), stints.end(), [](const Item* a, const Item* b) { return a->come < b->come; });
+    day.worked = work.workedSeconds() > 0;
+    day.countedSeconds = work.countedSeconds();
+    day.takenSeconds = work.breakSeconds() + (work.legalBreaks() ? work.deductedSeconds() : 0);
+    day.firstCome = stints.front()->come;
+    day.lastGo = stints.front()->go;
+    // A gap shorter than the shortest break does not end a run of work.
+    qint64 run = 0;
+    for (size_t i = 0; i < stints.size(); ++i) {
+        if (i > 0 && (stints[i]->come - day.lastGo) / 1000 >= LegalBreaks::shortestBreak)
+            run = 0;
+        run += (stints[i]->go - stints[i]->come) / 1000;
+        day.longestRunSeconds = std::max(day.longestRunSeconds, run);
+        day.lastGo = std::max(day.lastGo, stints[i]->go);
     }
 }
 
