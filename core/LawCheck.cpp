@@ -35,9 +35,9 @@ QString clockText(int minuteOfDay)
     return QTime(0, 0).addSecs(minuteOfDay * 60).toString(QStringLiteral("HH:mm"));
 }
 
-// The Julian day of a record's "dd.MM.yyyy" read from its bytes, to pass over the records far from
-// the period without reading them; 0 for a field of another form, which is read in full.
-qint64 quickDay(QByteArrayView field)
+// A record's "dd.MM.yyyy" as the number yyyyMMdd, read from its bytes, to pass over the records far
+// from the period without reading them; 0 for a field of another form, which is read in full.
+int quickDate(QByteArrayView field)
 {
     field = field.trimmed();
     if (field.size() < 10 || field[2] != '.' || field[5] != '.')
@@ -52,8 +52,12 @@ qint64 quickDay(QByteArrayView field)
             value[part] = value[part] * 10 + (field[i] - '0');
         }
     }
-    const QDate date(value[2], value[1], value[0]);
-    return date.isValid() ? date.toJulianDay() : 0;
+    return value[2] * 10000 + value[1] * 100 + value[0];
+}
+
+int dateNumber(const QDate& date)
+{
+    return date.year() * 10000 + date.month() * 100 + date.day();
 }
 
 bool isWeekday(const QDate& date)
@@ -255,11 +259,13 @@ std::vector<LawCheck::Period::Item> LawCheck::Period::itemsOf(const QDate& first
     const qint64 latest = last.toJulianDay() + 2;
     firstOffsetDay = earliest - 1;
     offsets.assign(size_t(latest - firstOffsetDay + 1), {1, 1});
+    const int earliestNumber = dateNumber(first);
+    const int latestNumber = dateNumber(last.addDays(2));
     std::vector<Item> items;
     LogRows::FieldBuffer buffer;
     for (int row = 0; row < check.rows.rowCount(); ++row) {
-        const qint64 quick = quickDay(check.rows.latin1Field(row, 0));
-        if (quick > 0 && (quick < earliest || quick > latest))
+        const int quick = quickDate(check.rows.latin1Field(row, 0));
+        if (quick > 0 && (quick < earliestNumber || quick > latestNumber))
             continue;
         const DayRule::Entry entry = check.rule.entry(check.rows, row);
         const qint64 day = entry.day.isValid() ? entry.day.toJulianDay() : 0;

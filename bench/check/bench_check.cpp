@@ -1,7 +1,7 @@
 // The law check over ten years of a log of about 25,000 records: "stempuhr --pruefen" for a month
 // and for a year as the command line runs it (configuration, settings, log read, check), within
 // 200 ms; and the month view opened with its check, against the same view without the check's
-// share of the work (the check alone timed on the same log), within 1.2 times.
+// share of the work (the check alone timed on the same log), within 1.2 times; and the year's share.
 
 #include "Bench.h"
 #include "BenchHome.h"
@@ -146,6 +146,10 @@ int main(int argc, char* argv[])
         const LawCheck check(rows, settings.dayRule(), zone, settings.lawSettings());
         check.findings(QDate(today.year(), today.month(), 1), today, today);
     });
+    const double yearCheck = median([&] {
+        const LawCheck check(rows, settings.dayRule(), zone, settings.lawSettings());
+        check.findings(QDate(today.year(), 1, 1), QDate(today.year(), 12, 31), today);
+    });
     const double view = median([&] {
         MonthWindow window(clock);
         window.open(log, QStringLiteral(";"), QStringLiteral("7.5"));
@@ -160,5 +164,6 @@ int main(int argc, char* argv[])
     std::printf("month view with its check (open + show):  %8.1f ms\n", view);
     std::printf("the check's share (filing + the month):   %8.1f ms\n", monthCheck);
     std::printf("ratio with / without the check:           %8.2f\n", view / (view - monthCheck));
+    std::printf("the year view's share (filing + the year): %8.1f ms\n", yearCheck);
     return 0;
 }
