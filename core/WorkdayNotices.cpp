@@ -35,6 +35,7 @@ std::vector<WorkdayNotices::Notice> WorkdayNotices::begin(const std::vector<Stin
         day = thisDay;
         said.clear();
     }
+    limits = limitsOn(day);
     said.erase(Notice::TargetReached);
     said.erase(Notice::AutoStopSoon);
     started = true;
@@ -111,22 +112,29 @@ std::vector<WorkdayNotices::Rule> WorkdayNotices::rules(double autoStopMinutes) 
 
 const LawRules::Rule* WorkdayNotices::ruleOf(Notice notice) const
 {
-    const ProtectionProfiles::Profile profile = profiles.at(day);
-    const std::vector<const LawRules::Rule*> steps = LawRules::breakSteps(profile);
     switch (notice) {
     case Notice::RestPeriod:
-        return LawRules::find(profile, LawRules::Kind::Rest);
+        return limits.rest;
     case Notice::DailyMaximum:
-        return LawRules::find(profile, LawRules::Kind::DailyMaximum);
+        return limits.maximum;
     case Notice::BreakAfterSix:
-        return steps.empty() ? nullptr : steps.front();
+        return limits.firstBreak;
     case Notice::BreakAfterNine:
-        return steps.size() < 2 ? nullptr : steps.back();
+        return limits.secondBreak;
     case Notice::TargetReached:
     case Notice::AutoStopSoon:
         break;
     }
     return nullptr;
+}
+
+// Looked up once a stint, not at every tick.
+WorkdayNotices::Limits WorkdayNotices::limitsOn(const QDate& date) const
+{
+    const ProtectionProfiles::Profile profile = profiles.at(date);
+    const std::vector<const LawRules::Rule*> steps = LawRules::breakSteps(profile);
+    return {LawRules::find(profile, LawRules::Kind::Rest), LawRules::find(profile, LawRules::Kind::DailyMaximum),
+            steps.empty() ? nullptr : steps.front(), steps.size() < 2 ? nullptr : steps.back()};
 }
 
 void WorkdayNotices::once(Notice notice, bool due, std::vector<Notice>& out)

@@ -62,11 +62,20 @@ private:
         bool applies;
     };
     std::vector<Rule> rules(double autoStopMinutes) const;
+    // The table's rows for the hints on one date, by its profile.
+    struct Limits {
+        const LawRules::Rule* rest = nullptr;
+        const LawRules::Rule* maximum = nullptr;
+        const LawRules::Rule* firstBreak = nullptr;
+        const LawRules::Rule* secondBreak = nullptr;
+    };
+    Limits limitsOn(const QDate& date) const;
     void once(Notice notice, bool due, std::vector<Notice>& out);
     bool pending(Notice notice) const { return said.count(notice) == 0; }
 
     bool lawHints = true;
     ProtectionProfiles profiles;
+    Limits limits;
     QDate day;
     double earlierWorkMinutes = 0;
     double breakMinutes = 0;
