@@ -111,3 +111,9 @@ void FlexSettings::toStore(SettingsStore& store) const
     store.setValue(key("holidays/friedensfest"), holidayOptions.augsburgPeaceFestival);
     ProtectionSettings::toStore(protection, store);
 }
+
+QString FlexSettings::hoursAt(const QDateTime& arrival, const QString& dayHours) const
+{
+    const QDate day = dayRule().dayOfArrival(arrival.date(), arrival.time());
+    return targets().chargedHours(day, dayHours);
+}

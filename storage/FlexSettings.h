@@ -8,6 +8,7 @@
 #include "PublicHolidays.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 
@@ -37,6 +38,10 @@ struct FlexSettings {
 
     DayRule dayRule() const { return DayRule(dayChange); }
     LawCheck::Settings lawSettings() const { return {protection, legalBreaks, land, holidayOptions}; }
+    // The target of the working day that a stint arriving then belongs to: with the plan on, that
+    // day's, so a Kommt after midnight that continues the evening keeps the evening's target;
+    // without it, the hours field as it stands.
+    QString hoursAt(const QDateTime& arrival, const QString& dayHours) const;
 
     static FlexSettings fromStore(const SettingsStore& store);
     // The same, noting the wrong values in the reader.

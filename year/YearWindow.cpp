@@ -5,6 +5,7 @@
 #include "ExportFile.h"
 #include "FileDialog.h"
 #include "MonthSheet.h"
+#include "PdfPages.h"
 #include "PublicHolidays.h"
 #include "SettingsStore.h"
 #include "TimesheetName.h"
@@ -293,11 +294,20 @@ void YearWindow::printYear()
     printer.setPageLayout(YearDocument::pageLayout());
     printer.setDocName(shownSheet->title());
     QPrintDialog dialog(&printer, this);
-    // "Print to file" names a file like an export does.
-    if (dialog.exec() == QDialog::Accepted &&
-        !(printer.outputFormat() == QPrinter::PdfFormat &&
-          ExportFile::refused(this, log->monthLog().path(), printer.outputFileName())))
-        YearDocument::print(*shownSheet, TimesheetName::load(), printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // "Print to file" writes a file like an export does: rendered first, then put in its place.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        if (ExportFile::refused(this, log->monthLog().path(), printer.outputFileName()))
+            return;
+        const QString name = TimesheetName::load();
+        const QByteArray pdf = PdfPages::of(printer.pageLayout(), printer.docName(), [&](QPagedPaintDevice& device) {
+            YearDocument::print(*shownSheet, name, device);
+        });
+        ExportFile::write(this, log->monthLog().path(), printer.outputFileName(), pdf);
+        return;
+    }
+    YearDocument::print(*shownSheet, TimesheetName::load(), printer);
 }
 
 void YearWindow::savePdf()
