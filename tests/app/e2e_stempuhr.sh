@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb with an empty home directory, checks that a second start is
-# refused, presses "Kommt", quits with Ctrl+Q and checks that the configuration file says the day
-# is running since the press. Then an empty lock, as a kill between creating and writing it leaves,
+# Starts the real program under Xvfb with an empty home directory, checks that the account stands
+# at the end of the menu bar and that a second start is refused, presses "Kommt", quits with Ctrl+Q
+# and checks that the configuration file says the day is running since the press. Then an empty
+# lock, as a kill between creating and writing it leaves,
 # must not keep the next start from resuming the day. Last, under libfaketime in Berlin, a day left
 # running on Wednesday is recorded on its own date when the program starts again on Thursday, and
 # the month view opens.
@@ -34,6 +35,21 @@ xdotool windowfocus --sync "$notice" key Return
 
 window=$(find_window "^Stempuhr 0.7$")
 expectIcon "the main window" "$window"
+
+# The account at the free end of the menu bar, in sight: its tooltip answers where the bar has none.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool windowfocus --sync "$window" mousemove --window "$window" $((WIDTH - 8)) 10
+tip=""
+for _ in $(seq 30); do
+    if [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -gt 1 ]; then tip=shown; break; fi
+    sleep 0.1
+done
+[ -n "$tip" ] || { echo "FAIL: no account at the end of the menu bar"; exit 1; }
+xdotool mousemove 1000 740
+for _ in $(seq 30); do
+    [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq 1 ] && break
+    sleep 0.1
+done
 configBefore=$(cat "$HOME/.stempuhr.conf")
 
 # A second start only says that Stempuhr is already running, and ends.

@@ -15,15 +15,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLabel>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 
 // The flexitime account in the main window: shown, kept up to date, the weekly plan on "Kommt",
@@ -37,6 +37,8 @@ private slots:
     void balanceShownAtStartAndAfterGeht();
     void dayRecordedWhileTheLogIsReadCounts();
     void balanceFitsBesideTheMenus();
+    void balanceInSightOfTheUser_data();
+    void balanceInSightOfTheUser();
     void runningDayInTheToolTips();
     void yearOutsideTheHolidayCalendarIsSaid();
     void brokenSettingsFileMeansDefaults();
@@ -136,6 +138,43 @@ void TestFlexWindow::balanceFitsBesideTheMenus()
     auto* extension = f.child<QMenuBar>("My menu bar")->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(extension);
     QVERIFY(!extension->isVisible());
+}
+
+void TestFlexWindow::balanceInSightOfTheUser_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrowest") << 310;
+    QTest::newRow("wide") << 600;
+}
+
+void TestFlexWindow::balanceInSightOfTheUser()
+{
+    QFETCH(int, width);
+    f.writeFile(QStringLiteral("times.csv"), "01.10.2004 (Fr);08:00:00;16:45:10;+1:15;Arbeit\n");
+    f.writeFile(QStringLiteral(".stempuhr.conf"), StempuhrFixture::defaultConfig);
+    // As the program starts: the window is up before the account exists.
+    f.window = std::make_unique<TestableStempuhr>(*f.clock);
+    f.window->resize(width, f.window->height());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.window->finishStartUp();
+    waitForBalance();
+    auto* label = f.child<QLabel>("BalanceLabel");
+    const auto inSight = [&] {
+        QVERIFY2(label->isVisible(), "the account is hidden");
+        const QRect inWindow(label->mapTo(f.window.get(), QPoint(0, 0)), label->size());
+        QVERIFY(!inWindow.isEmpty());
+        QVERIFY2(f.window->rect().contains(inWindow), "the account lies outside the window");
+        QCOMPARE(f.window->childAt(inWindow.center()), label);
+    };
+    QCOMPARE(label->text(), QStringLiteral("+1:15"));
+    inSight();
+    // A longer text is placed anew in the corner.
+    f.clickComeGo();
+    f.clock->setTime(QTime(8, 30));
+    f.clickComeGo();
+    QCOMPARE(label->text(), QStringLiteral("-5:45"));
+    inSight();
 }
 
 void TestFlexWindow::yearOutsideTheHolidayCalendarIsSaid()
