@@ -123,6 +123,23 @@ double WorkDay::chargedTarget(const Record& first, const QTimeZone& zone, bool l
     return overtime < 0 ? std::ceil(implied) : overtime > 0 ? std::floor(implied) : std::round(implied);
 }
 
+double WorkDay::recordedTarget(const QList<Record>& records, const QTimeZone& zone, bool legalBreaks)
+{
+    WorkDay day(legalBreaks);
+    qint64 recorded = 0;
+    for (const Record& record : records) {
+        day.addEntry(record.entry, record.job, zone);
+        recorded += record.entry.overtimeMinutes;
+    }
+    // The day's overtime falls by the part of the target that its absences do not credit; a day
+    // credited whole owes none, and any target gives its overtime.
+    const double perMinute = day.overtimeMinutes(0) - day.overtimeMinutes(1);
+    if (perMinute <= 0)
+        return 0;
+    const double implied = (day.overtimeMinutes(0) - double(recorded)) / perMinute;
+    return recorded < 0 ? std::ceil(implied) : recorded > 0 ? std::floor(implied) : std::round(implied);
+}
+
 QList<qint64> WorkDay::shares(const QList<Record>& records, const QTimeZone& zone, double targetMinutes,
                               bool legalBreaks)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LogFile.h"
+#include "TimeCorrection.h"
 
 #include <QDialog>
 #include <QString>
@@ -54,6 +55,8 @@ public:
     QLabel* TextLabel2;
     QLineEdit* LineEditOverTimes;
     QToolButton* ButtonRecalc;
+    // What a corrected time did to its day.
+    QLabel* correctionStatus;
 
 public slots:
     void insertEmptyRow();
@@ -80,6 +83,7 @@ private:
     // asks before replacing any other change.
     bool writeTable(const QString& target);
     bool confirmOverwrite(const QString& target);
+    void showCorrection(const QList<TimeCorrection::Day>& days);
     void reportKeptRecords(int count);
     void reportWriteFailure(const QString& target);
     void reportRefusedFile();
