@@ -2,6 +2,7 @@
 
 #include "LeaveSettings.h"
 #include "LeaveStatus.h"
+#include "SectionTyping.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -91,6 +92,7 @@ QWidget* LeavePage::buildEmployment()
     employedSince->setObjectName(QStringLiteral("employedSince"));
     employedSince->setAccessibleName(tr("Erster Arbeitstag"));
     employedSince->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    SectionTyping::install(employedSince);
     employedSince->setCalendarPopup(true);
     employedSince->setEnabled(false);
     employedSince->setToolTip(tr("Wer in der zweiten Jahreshälfte beginnt, erhält in diesem Jahr ein Zwölftel des "
@@ -111,6 +113,7 @@ QWidget* LeavePage::buildCarryOver()
     expiry->setObjectName(QStringLiteral("expiry"));
     expiry->setDisplayFormat(QStringLiteral("dd.MM."));
     expiry->setDateRange(QDate(anyLeapYear, 1, 1), QDate(anyLeapYear, 12, 31));
+    SectionTyping::install(expiry);
     label->setBuddy(expiry);
     carryKept = new QCheckBox(tr("verfällt &nicht"), box);
     carryKept->setObjectName(QStringLiteral("carryKept"));

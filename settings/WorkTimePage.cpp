@@ -2,6 +2,7 @@
 
 #include "PublicHolidays.h"
 #include "RangeValidator.h"
+#include "SectionTyping.h"
 #include "SettingsCheck.h"
 #include "TimeStrings.h"
 
@@ -14,9 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QToolButton>
 #include <QSignalBlocker>
 #include <QTimeEdit>
+#include <QToolButton>
 
 namespace {
 // Tighter than the other pages: this one holds three groups in the same room.
@@ -93,6 +94,7 @@ void WorkTimePage::buildPeriods(QWidget* box, QGridLayout* grid)
     periodStart->setObjectName(QStringLiteral("periodStart"));
     periodStart->setAccessibleName(tr("Beginn des neuen Zeitraums"));
     periodStart->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    SectionTyping::install(periodStart);
     periodStart->setCalendarPopup(true);
     periodStart->setDate(QDate::currentDate());
     row->addWidget(periodStart);
@@ -122,6 +124,7 @@ void WorkTimePage::buildDay(QWidget* box, QGridLayout* grid)
     dayChange = new QTimeEdit(box);
     dayChange->setObjectName(QStringLiteral("dayChange"));
     dayChange->setDisplayFormat(QStringLiteral("HH:mm"));
+    SectionTyping::install(dayChange);
     dayChange->setToolTip(tr("Wer nach Mitternacht noch arbeitet: Zeiten vor dieser Uhrzeit zählen zum Vortag"));
     changeLabel->setBuddy(dayChange);
     row->addWidget(dayChange);
@@ -213,6 +216,7 @@ void WorkTimePage::buildBalance()
     openingDate->setObjectName(QStringLiteral("openingDate"));
     openingDate->setAccessibleName(tr("Übertrag gilt ab"));
     openingDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    SectionTyping::install(openingDate);
     openingDate->setCalendarPopup(true);
     openingDate->setEnabled(false);
     openingDate->setMinimumWidth(110);

@@ -131,10 +131,10 @@ expect "configuration" "$(sed -n 2,3p "$HOME/.stempuhr.conf" | tr '\n' ' ')" "ru
 expect "state" "$(cat "$state")" "arrival=2004-10-13T08:00:00+02:00
 seen=2004-10-13T08:00:00+02:00"
 
-# Thursday 08:30: the question about Wednesday; the user types 16:45:10 (each section moves on when full).
+# Thursday 08:30: the question about Wednesday; the user types 16:45:10 as it is written.
 runAt "2004-10-14 08:30:00"
 question=$(find_window "^Vergessen zu gehen\?$")
-xdotool windowfocus --sync "$question" type "164510"
+xdotool windowfocus --sync "$question" type "16:45:10"
 xdotool windowfocus --sync "$question" key Return
 window=$(find_window "^Stempuhr 0.7$")
 expect "log" "$(cat "$work/times.csv")" "13.10.2004 (Mi);08:00:00;16:45:10;+1:15;Schwer gearbeitet..."
