@@ -53,6 +53,7 @@ private slots:
     void absenceOnARecordedDayAsksFirst();
     void halfDayBesideAStint();
     void leavePageRoundTrip();
+    void leavePageShowsAndSavesWhatIsInForce();
 
 private:
     StempuhrFixture f;
@@ -421,6 +422,40 @@ void TestFlexWindow::leavePageRoundTrip()
     QCOMPARE(page->periodList->count(), 2);
     QCOMPARE(page->employedSince->date(), QDate(2004, 8, 15));
     QVERIFY(page->carryKept->isChecked());
+}
+
+void TestFlexWindow::leavePageShowsAndSavesWhatIsInForce()
+{
+    startWith(StempuhrFixture::defaultConfig);
+    f.window->openSettings();
+    auto* dialog = f.window->findChild<Settings*>(QStringLiteral("mySettings"));
+    LeavePage* page = dialog->leavePage;
+    // Without an entry the law's 20 days of a five-day week are in force.
+    QCOMPARE(page->periodList->count(), 0);
+    QCOMPARE(page->periodDays->text(), QStringLiteral("20,0 Tage"));
+    // Another year alone is no change.
+    page->periodYear->setValue(2006);
+    QCOMPARE(page->periodDays->value(), 20.0);
+    dialog->PushButton1->click();
+    SettingsStore store(f.homePath(iniName()));
+    store.load();
+    QCOMPARE(store.value(QStringLiteral("leave/entitlement")).toString(), QString());
+
+    // Days changed and OK pressed without "Übernehmen" are saved as shown.
+    f.window->openSettings();
+    QCOMPARE(page->periodDays->value(), 20.0);
+    page->periodDays->setValue(25);
+    page->periodYear->setValue(2005);
+    QCOMPARE(page->periodDays->value(), 25.0);
+    dialog->PushButton1->click();
+    waitForBalance();
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nUrlaub übrig: 20 Tage"));
+    store.load();
+    QCOMPARE(store.value(QStringLiteral("leave/entitlement")).toString(), QStringLiteral("2005:25"));
+    f.window->openSettings();
+    QCOMPARE(page->periodList->item(0)->text(), QStringLiteral("ab 2005: 25 Tage"));
+    page->periodYear->setValue(2007);
+    QCOMPARE(page->periodDays->value(), 25.0);
 }
 
 void TestFlexWindow::halfDayBesideAStint()
