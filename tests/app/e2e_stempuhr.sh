@@ -28,9 +28,19 @@ expectIcon() {
     echo "FAIL: $1 has no icon"; exit 1
 }
 
+# A box before the window is shown stands in the middle of the screen of 1024 x 768, not at its corner.
+expectMiddle() {
+    eval "$(xdotool getwindowgeometry --shell "$2")"
+    local x=$((X + WIDTH / 2 - 512)) y=$((Y + HEIGHT / 2 - 384))
+    if [ ${x#-} -gt 16 ] || [ ${y#-} -gt 16 ]; then
+        echo "FAIL: $1 stands at $X,$Y (${WIDTH}x$HEIGHT), not in the middle of the screen"; exit 1
+    fi
+}
+
 # First start: the notice about the new configuration file comes before the window, with the icon.
 notice=$(find_window "stempuhr.conf - nicht gefunden")
 expectIcon "the notice before the window" "$notice"
+expectMiddle "the notice before the window" "$notice"
 xdotool windowfocus --sync "$notice" key Return
 
 window=$(find_window "^Stempuhr 0.7$")
@@ -91,6 +101,7 @@ pids+=($third)
 resumed=$(find_window "^Stempuhr wurde unterbrochen$") || {
     echo "FAIL: an empty lock kept the program from resuming"; cat "$work/third.log"; exit 1
 }
+expectMiddle "the notice of the resumed day" "$resumed"
 xdotool windowfocus --sync "$resumed" key Return
 window=$(find_window "^Stempuhr( 0\.7| -|$)")
 xdotool windowfocus --sync "$window" key ctrl+q
