@@ -89,8 +89,7 @@ QList<TimeCorrection::Day> TimeCorrection::apply(LogRows& rows, int row, int col
             targets.insert(date, WorkDay::recordedTarget(charged, zone, legalBreaks));
         if (setByHand.contains(date))
             day.outcome = Outcome::SetByHand;
-        else if (std::any_of(newRows.cbegin(), newRows.cend(), [&](int r) { return hasUnreadableTime(rows, r); }) ||
-                 hasUnreadableTime(rows, row))
+        else if (std::any_of(newRows.cbegin(), newRows.cend(), [&](int r) { return hasUnreadableTime(rows, r); }))
             day.outcome = Outcome::Unreadable;
         else if (targets.contains(date) && anyStint(records)) {
             const QList<qint64> shares = WorkDay::shares(records, zone, targets.value(date), legalBreaks);
