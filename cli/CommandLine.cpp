@@ -1,20 +1,26 @@
 #include "CommandLine.h"
 
 #include "AtomicFile.h"
+#include "Clock.h"
 #include "ConfigFile.h"
 #include "Configuration.h"
+#include "DayStateFile.h"
 #include "FlexSettings.h"
 #include "HolidaysCommand.h"
 #include "LeaveCommand.h"
 #include "LeaveSettings.h"
 #include "MonthCommand.h"
 #include "PublicHolidays.h"
+#include "RecordedDay.h"
 #include "SaldoCommand.h"
 #include "SettingsReader.h"
 #include "SettingsStore.h"
+#include "WeekCommand.h"
+#include "WorkClock.h"
 #include "YearCommand.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstring>
@@ -176,16 +182,17 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
                                          tr("MM.JJJJ"));
     const QCommandLineOption yearOption(QStringLiteral("jahr"),
                                         tr("Schreibt die Jahresübersicht auf eine Seite (mit --pdf)."), tr("JJJJ"));
-    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
-                                       tr("Zu --monat und --jahr: der Stundenzettel oder das Jahr als PDF."),
-                                       tr("DATEI"));
+    const QCommandLineOption pdfOption(
+        QStringLiteral("pdf"), tr("Zu --monat und --jahr: der Stundenzettel oder das Jahr als PDF."), tr("DATEI"));
     const QCommandLineOption csvOption(
         QStringLiteral("csv"), tr("Zu --monat: die Einträge des Monats im Format des Protokolls."), tr("DATEI"));
     const QCommandLineOption leaveOption(
         QStringLiteral("urlaub"), tr("Gibt das Urlaubskonto und die Krankheitstage des Jahres aus (JAHR nach der "
                                      "Option, ohne Jahr das laufende)."));
-    const QList<QCommandLineOption> options{helpOption,  versionOption, saldoOption, leaveOption, holidaysOption,
-                                            monthOption, yearOption,    pdfOption,   csvOption};
+    const QCommandLineOption weekOption(QStringLiteral("woche"),
+                                        tr("Gibt die Woche nach dem Plan und den heutigen Tag mit seinen Pausen aus."));
+    const QList<QCommandLineOption> options{helpOption,     versionOption, saldoOption, weekOption, leaveOption,
+                                            holidaysOption, monthOption,   yearOption,  pdfOption,  csvOption};
     parser.addOptions(options);
     const QString landHelp = tr("Bundesland zu --feiertage: BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH.");
 
@@ -211,12 +218,15 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         return 0;
     }
     const QStringList positional = parser.positionalArguments();
-    if (int(parser.isSet(saldoOption)) + int(parser.isSet(holidaysOption)) + int(parser.isSet(leaveOption)) > 1)
-        return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage."));
+    if (int(parser.isSet(saldoOption)) + int(parser.isSet(weekOption)) + int(parser.isSet(holidaysOption)) +
+            int(parser.isSet(leaveOption)) >
+        1)
+        return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo, --woche, --urlaub oder --feiertage."));
     if (parser.isSet(yearOption)) {
-        if (parser.isSet(monthOption) || parser.isSet(saldoOption) || parser.isSet(holidaysOption) ||
-            parser.isSet(leaveOption))
-            return usage(err, tr("--jahr lässt sich nicht mit --monat, --saldo, --urlaub oder --feiertage verbinden."));
+        if (parser.isSet(monthOption) || parser.isSet(saldoOption) || parser.isSet(weekOption) ||
+            parser.isSet(holidaysOption) || parser.isSet(leaveOption))
+            return usage(err, tr("--jahr lässt sich nicht mit --monat, --saldo, --woche, --urlaub oder --feiertage "
+                                 "verbinden."));
         if (!parser.isSet(pdfOption) || parser.isSet(csvOption))
             return usage(err, tr("--jahr braucht --pdf DATEI, zum Beispiel --jahr 2025 --pdf jahr.pdf."));
         if (!positional.isEmpty())
@@ -225,8 +235,10 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
     }
     const bool pageFile = parser.isSet(pdfOption) || parser.isSet(csvOption);
     if (parser.isSet(monthOption) || pageFile) {
-        if (parser.isSet(saldoOption) || parser.isSet(holidaysOption) || parser.isSet(leaveOption))
-            return usage(err, tr("--monat lässt sich nicht mit --saldo, --urlaub oder --feiertage verbinden."));
+        if (parser.isSet(saldoOption) || parser.isSet(weekOption) || parser.isSet(holidaysOption) ||
+            parser.isSet(leaveOption))
+            return usage(err,
+                         tr("--monat lässt sich nicht mit --saldo, --woche, --urlaub oder --feiertage verbinden."));
         if (!parser.isSet(monthOption) || !pageFile)
             return usage(err, tr("--monat braucht --pdf DATEI oder --csv DATEI, zum Beispiel --monat 03.2025 --pdf "
                                  "maerz.pdf."));
@@ -249,6 +261,8 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         return usage(err, tr("Unerwartetes Argument: %1").arg(positional.constFirst()));
     if (parser.isSet(saldoOption))
         return SaldoCommand::run(clock, out, err);
+    if (parser.isSet(weekOption))
+        return WeekCommand::run(clock, out, err);
     return startWindow;
 }
 
@@ -285,8 +299,8 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
                        {{tr("LAND"), landHelp}, {tr("JAHR"), tr("Jahr zu --urlaub, ohne Angabe das laufende.")}},
                        width) +
            QLatin1Char('\n') +
-           wrapped(tr("Ohne Abfrage öffnet sich das Fenster; dazu versteht das Programm die Optionen von Qt, "
-                      "etwa -style NAME oder -platform NAME."),
+           wrapped(tr("Ohne diese Optionen startet Stempuhr mit seinem Fenster. Dabei gelten auch die Optionen "
+                      "von Qt, etwa -style NAME oder -platform NAME."),
                    0);
 }
 
@@ -323,10 +337,30 @@ void CommandLine::tellWrongSettings(const Configuration& config, const QString& 
         err << QStringLiteral("stempuhr: ") << line << Qt::endl;
 }
 
+bool CommandLine::measureRunningDay(WorkClock& day, const Configuration& config, const FlexSettings& settings,
+                                    const Clock& clock)
+{
+    if (!config.isRunning())
+        return false;
+    const RunningDay state = DayStateFile().read();
+    if (state.isDayOf(config.comeTime))
+        day.resume(config.hoursPerDay, state.arrival());
+    else
+        day.restoreTimeOfDay(config.hoursPerDay, config.comeTime);
+    RecordedDay::continueOn(day, config.logFileName, config.separator, settings, clock.currentDateTime());
+    return true;
+}
+
 bool CommandLine::logUsable(RegularFile::Status status, const QString& fileName, QTextStream& err)
 {
-    if (status == RegularFile::Status::Read || status == RegularFile::Status::Missing)
+    if (status == RegularFile::Status::Read)
         return true;
+    // The answer stays that of an empty log; the line tells a query run from another folder where it looked.
+    if (status == RegularFile::Status::Missing) {
+        err << tr("stempuhr: Protokolldatei nicht gefunden: %1").arg(QFileInfo(fileName).absoluteFilePath())
+            << Qt::endl;
+        return true;
+    }
     err << tr("stempuhr: Protokolldatei nicht lesbar: %1").arg(fileName) << Qt::endl;
     return false;
 }

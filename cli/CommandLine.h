@@ -9,7 +9,9 @@
 
 class Clock;
 class QTextStream;
+class WorkClock;
 struct Configuration;
+struct FlexSettings;
 
 // The program's options. The queries read the files only and answer before any window exists, so
 // that scripts and status bars can run them beside the running program and without a display.
@@ -38,6 +40,10 @@ public:
     // Whether a query can answer from a log read with this status: read, or not written yet, which
     // holds no days. False, said on err, for a log that is there but cannot be read.
     static bool logUsable(RegularFile::Status status, const QString& fileName, QTextStream& err);
+    // The running day as the window measures it: from the stored arrival moment, with the day's
+    // earlier stints. False when no day runs.
+    static bool measureRunningDay(WorkClock& day, const Configuration& config, const FlexSettings& settings,
+                                  const Clock& clock);
     // Writes a page or an export whole; false, said on err, when it cannot.
     static bool writeFile(const QString& fileName, const QByteArray& content, QTextStream& err);
 

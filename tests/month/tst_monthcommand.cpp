@@ -87,7 +87,7 @@ void TestMonthCommand::writesTheMonth()
     QVERIFY(pdfText(readBytes(path("februar.pdf"))).contains(QStringLiteral("Mo 28.02.2005")));
     QVERIFY(QFile::remove(path("times.csv")));
     QCOMPARE(run({"--monat=10.2005", "--pdf", path("leer.pdf"), "--csv", path("leer.csv")}, &err), 0);
-    QCOMPARE(err, QString());
+    QCOMPARE(err, "stempuhr: Protokolldatei nicht gefunden: " + path("times.csv") + '\n');
     QVERIFY(pdfText(readBytes(path("leer.pdf"))).contains(QStringLiteral("Mo 31.10.2005")));
     QCOMPARE(readBytes(path("leer.csv")), QByteArray());
     QVERIFY(!QFile::exists(path("times.csv")));
@@ -116,8 +116,9 @@ void TestMonthCommand::refusals_data()
     QTest::newRow("no value") << QStringList{"--monat", "10.2005", "--pdf"} << false << 2
                               << "stempuhr: --monat braucht einen Monat, --pdf und --csv eine Datei, zum Beispiel "
                                  "--monat 03.2025 --pdf maerz.pdf.\n";
-    QTest::newRow("with saldo") << QStringList{"--monat", "10.2005", "--pdf", pdf, "--saldo"} << false << 2
-                                << "stempuhr: --monat lässt sich nicht mit --saldo, --urlaub oder --feiertage verbinden.\n";
+    QTest::newRow("with saldo")
+        << QStringList{"--monat", "10.2005", "--pdf", pdf, "--saldo"} << false << 2
+        << "stempuhr: --monat lässt sich nicht mit --saldo, --woche, --urlaub oder --feiertage verbinden.\n";
     QTest::newRow("csv onto the log") << QStringList{"--monat", "10.2005", "--csv", "LOG"} << false << 1
                                       << "stempuhr: HOME/times.csv ist die Protokolldatei und wird nicht "
                                          "überschrieben\n";

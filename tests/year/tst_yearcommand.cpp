@@ -85,7 +85,7 @@ void TestYearCommand::writesTheYear()
     QVERIFY(pdfText(readBytes(path("2030.pdf"))).contains(QStringLiteral("Jahresübersicht 2030")));
     QVERIFY(QFile::remove(path("times.csv")));
     QCOMPARE(run({"--jahr", "2026", "--pdf", path("leer.pdf")}, &err), 0);
-    QCOMPARE(err, QString());
+    QCOMPARE(err, "stempuhr: Protokolldatei nicht gefunden: " + path("times.csv") + '\n');
     QVERIFY(pdfText(readBytes(path("leer.pdf"))).contains(QStringLiteral("Urlaub 2026: Anspruch 30, genommen 0")));
 }
 
@@ -108,7 +108,7 @@ void TestYearCommand::refusals_data()
     QTest::newRow("csv") << QStringList{"--jahr", "2026", "--csv", pdf} << false << 2
                          << "stempuhr: --jahr braucht --pdf DATEI, zum Beispiel --jahr 2025 --pdf jahr.pdf.\n";
     QTest::newRow("with a month") << QStringList{"--jahr", "2026", "--monat", "04.2026", "--pdf", pdf} << false << 2
-                                  << "stempuhr: --jahr lässt sich nicht mit --monat, --saldo, --urlaub oder "
+                                  << "stempuhr: --jahr lässt sich nicht mit --monat, --saldo, --woche, --urlaub oder "
                                      "--feiertage verbinden.\n";
     QTest::newRow("extra argument") << QStringList{"--jahr", "2026", "--pdf", pdf, "BY"} << false << 2
                                     << "stempuhr: Unerwartetes Argument: BY\n";
@@ -145,8 +145,8 @@ void TestYearCommand::refusals()
 
 void TestYearCommand::programWritesWithoutDisplay()
 {
-    const HeadlessRun run = HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(),
-                                            {"--jahr", "2026", "--pdf", "jahr.pdf"});
+    const HeadlessRun run =
+        HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(), {"--jahr", "2026", "--pdf", "jahr.pdf"});
     QVERIFY(run.finished);
     QVERIFY(!run.crashed);
     QCOMPARE(run.status, 0);
