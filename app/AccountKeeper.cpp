@@ -10,12 +10,13 @@
 #include "DayRecord.h"
 #include "DesktopOptions.h"
 #include "FlexAccount.h"
-#include "LeavePage.h"
 #include "FlexStatus.h"
+#include "LeavePage.h"
 #include "LeaveSettings.h"
 #include "LeaveStatus.h"
 #include "MessageBox.h"
 #include "PublicHolidays.h"
+#include "RecordedDay.h"
 #include "Settings.h"
 #include "SettingsCheck.h"
 #include "SettingsReader.h"
@@ -33,7 +34,10 @@ AccountKeeper::AccountKeeper(const Clock& clock, const Configuration& config, QW
     , window(window)
     , account(new FlexAccount(SettingsStore::defaultPath(), this))
 {
-    connect(account, &FlexAccount::balanceChanged, this, [this] { leaveDay = QDate(); });
+    connect(account, &FlexAccount::balanceChanged, this, [this] {
+        leaveDay = QDate();
+        recordedWeek.reset();
+    });
     connect(account, &FlexAccount::balanceChanged, this, &AccountKeeper::balanceChanged);
 }
 
@@ -90,17 +94,33 @@ void AccountKeeper::show(const WorkClock* runningDay)
     // The free end of the menu bar shows the account without taking room from the day's widgets.
     if (!display)
         display = new BalanceDisplay(shownOn.menuBar, shownOn.tipped, shownOn.miniButton);
-    display->show(account->balance().total(), accountLines(), runningDay,
+    display->show(account->balance().total(), accountLines(runningDay), runningDay,
                   SettingsCheck::autoStopMinutes(config.autoStopHours));
 }
 
-QStringList AccountKeeper::accountLines()
+QStringList AccountKeeper::accountLines(const WorkClock* runningDay)
 {
-    QStringList lines{leaveLeft()};
+    QStringList lines = weekLines(runningDay);
+    lines << leaveLeft();
     const int undated = account->balance().undatedCount();
     if (undated > 0)
         lines << FlexStatus::undatedLine(undated);
     return lines;
+}
+
+QStringList AccountKeeper::weekLines(const WorkClock* runningDay)
+{
+    const QDateTime now = clock.currentDateTime();
+    // A running day counts where it began: a night shift stays the day before.
+    const QDateTime from = runningDay && runningDay->arrivalMoment().isValid() ? runningDay->arrivalMoment() : now;
+    const QDate today = settings().dayRule().dayOfArrival(from.date(), from.time());
+    if (!recordedWeek || recordedWeek->today() != today)
+        recordedWeek = RecordedDay::week(config.logFileName, config.separator, settings(), config.hoursPerDay, today,
+                                         now.timeZone());
+    WeekSummary week = *recordedWeek;
+    if (runningDay)
+        week.setRunningDay(today, runningDay->dayUntil(runningDay->stintMinutes()), runningDay->target());
+    return week.toolTipLines(now.timeZone());
 }
 
 QString AccountKeeper::leaveLeft()
@@ -119,6 +139,7 @@ QString AccountKeeper::leaveLeft()
 
 void AccountKeeper::recorded(const DayRecord& record)
 {
+    recordedWeek.reset();
     account->addRecord(record.dateText(), record.comeTime, record.goTime, record.overtime, record.job);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "WeekSummary.h"
+
 #include <QDate>
 #include <QList>
-#include <QStringList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class BalanceDisplay;
 class Clock;
@@ -57,7 +61,9 @@ protected:
 private:
     void tellSettingsProblems(bool unreadable);
     QString leaveLeft();
-    QStringList accountLines();
+    QStringList accountLines(const WorkClock* runningDay);
+    // "Heute: ..." and "Woche: ...": the recorded week is read once a day and after the log changed.
+    QStringList weekLines(const WorkClock* runningDay);
 
     const Clock& clock;
     const Configuration& config;
@@ -72,4 +78,5 @@ private:
     BalanceDisplay* display = nullptr;
     QDate leaveDay;
     QString leaveLine;
+    std::optional<WeekSummary> recordedWeek;
 };
