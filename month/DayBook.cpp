@@ -57,6 +57,14 @@ QList<DayBook::Entry> DayBook::entries(const Day& day) const
     return result;
 }
 
+WorkDay DayBook::work(const Day& day) const
+{
+    WorkDay work;
+    for (size_t i = day.firstEntry; i < day.firstEntry + day.entryCount; ++i)
+        work.addEntry(rule.entry(*rows, filed[i].row), rows->field(filed[i].row, 4), zone);
+    return work;
+}
+
 QDate DayBook::firstCountedDay() const
 {
     if (days.empty())

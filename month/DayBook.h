@@ -2,6 +2,7 @@
 
 #include "DayRule.h"
 #include "FlexBalance.h"
+#include "WorkDay.h"
 
 #include <QDate>
 #include <QStringList>
@@ -42,6 +43,9 @@ public:
     // The recorded day, or nullptr.
     const Day* day(const QDate& date) const;
     QList<Entry> entries(const Day& day) const;
+    // The day's records as one working day, in the book's zone; its breaks are the gaps between stints.
+    WorkDay work(const Day& day) const;
+    QTimeZone timeZone() const { return zone; }
     // The balance at the end of each of the days, given in ascending order.
     QList<qint64> balancesThrough(const QList<QDate>& days) const { return account.upTo(days); }
     // Records whose date field is no date: they belong to no day, but to the account.

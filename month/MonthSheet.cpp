@@ -5,6 +5,7 @@
 #include "MonthTargets.h"
 #include "PublicHolidays.h"
 #include "TimeStrings.h"
+#include "WeekSummary.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -48,6 +49,7 @@ MonthSheet::MonthSheet(const DayBook& book, const MonthTargets& targets, int yea
         row.targetMinutes = targets.targetMinutes(date);
         if (const DayBook::Day* day = book.day(date)) {
             row.entries = book.entries(*day);
+            row.breaks = WeekSummary::breaksText(book.work(*day), book.timeZone());
             for (const DayBook::Entry& entry : row.entries) {
                 row.overtimeMinutes = FlexBalance::saturatedSum(
                     row.overtimeMinutes, timeTextMinutes(entry.fields.at(LogRows::overtimeColumn)));

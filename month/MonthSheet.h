@@ -21,6 +21,8 @@ public:
         // The day's records in log order; several when the person left and came back.
         QList<DayBook::Entry> entries;
         qint64 presentMinutes = 0;
+        // "Pause 12:00-12:30", empty for a day without breaks.
+        QString breaks;
         int targetMinutes = 0;
         qint64 overtimeMinutes = 0;
         bool worked = false;

@@ -122,6 +122,9 @@ void TestMonthWindow::showsTheDaysOfTheCurrentMonth()
     QCOMPARE(table->item(3, 1)->text(), QStringLiteral("08:00:00\n13:00:00"));
     QCOMPARE(table->item(3, 3)->text(), QStringLiteral("8:00"));
     QCOMPARE(table->item(3, 5)->text(), QStringLiteral("+0:30"));
+    // The hour between the two records is the day's break; a night shift has none.
+    QCOMPARE(table->item(3, 6)->text(), QStringLiteral("Pause 12:00-13:00\nVormittag\nNachmittag"));
+    QCOMPARE(table->item(4, 6)->text(), QStringLiteral("Nachtschicht"));
     QCOMPARE(table->item(4, 3)->text(), QStringLiteral("8:30"));
     QCOMPARE(table->item(6, 6)->text(), QStringLiteral("Urlaub"));
     QCOMPARE(table->item(9, 6)->text(), QStringLiteral("fehlt"));
