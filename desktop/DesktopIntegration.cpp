@@ -1,6 +1,7 @@
 #include "DesktopIntegration.h"
 
 #include "Clock.h"
+#include "DesktopNotifier.h"
 #include "LogFile.h"
 #include "LogRows.h"
 #include "Settings.h"
@@ -21,6 +22,7 @@ DesktopIntegration::DesktopIntegration(Stempuhr& window, const Clock& clock, Sig
     , window(window)
     , clock(clock)
     , tray(new TrayIcon(window, window.desktopActions(), this))
+    , desktopNotifier(new DesktopNotifier(tray, QDBusConnection::sessionBus(), this))
 {
     connect(qApp, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
         // The autostart entry starts the program at the next login; a restored session would start a second one.
@@ -81,7 +83,7 @@ void DesktopIntegration::give(const std::vector<WorkdayNotices::Notice>& due)
 {
     for (WorkdayNotices::Notice notice : due) {
         const QString text = textOf(notice);
-        tray->notify(text);
+        desktopNotifier->notify(text);
         emit noticeGiven(text);
     }
 }

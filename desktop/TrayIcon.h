@@ -25,7 +25,7 @@ public:
     void setEnabled(bool enabled);
     bool isShown() const;
     void showStatus(const DayStatus& status);
-    // A message through the desktop's notification service; nothing where there is no tray.
+    // A balloon at the icon, for desktops without a notification service; nothing where there is no tray.
     void notify(const QString& text);
 
     QSystemTrayIcon* systemTrayIcon() const { return trayIcon; }
