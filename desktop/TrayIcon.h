@@ -31,6 +31,8 @@ public:
     QSystemTrayIcon* systemTrayIcon() const { return trayIcon; }
 
     static QPixmap picture(const QColor& colour, int percent);
+    // The program's icon in grey; null where the program's icon is not built in.
+    static QPixmap stoppedPicture();
     static QColor colourOf(const DayStatus& status);
 
     static inline const QColor stoppedColour{160, 160, 160};
