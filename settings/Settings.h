@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 class QVBoxLayout;
 class LeavePage;
 class WorkTimePage;
@@ -51,6 +52,8 @@ public:
     QLabel* TextLabel1;
     QLabel* TextLabel2_2;
     QLineEdit* LineEdit17;
+    // Opens the desktop's file dialog for LineEdit17.
+    QToolButton* logFileButton = nullptr;
     QLineEdit* LineEdit16;
     QFrame* Frame8;
     QGroupBox* GroupBox4;
@@ -110,6 +113,7 @@ private:
     void buildPageList();
     void buildLogFilePage();
     void buildTimesheetGroup();
+    void chooseLogFile();
     void buildProgramPage();
     void buildWorkTimePage();
     void buildLeavePage();
