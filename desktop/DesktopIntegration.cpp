@@ -88,6 +88,7 @@ void DesktopIntegration::give(const std::vector<WorkdayNotices::Notice>& due)
     }
 }
 
+// A non-breaking space after "§": a balloon must not break the line between the sign and its number.
 QString DesktopIntegration::textOf(WorkdayNotices::Notice notice)
 {
     switch (notice) {
@@ -96,13 +97,13 @@ QString DesktopIntegration::textOf(WorkdayNotices::Notice notice)
     case WorkdayNotices::Notice::AutoStopSoon:
         return tr("In 15 Minuten wird der Tag automatisch ausgewertet (Auto-Stop).");
     case WorkdayNotices::Notice::RestPeriod:
-        return tr("Seit dem letzten \"Geht\" sind keine 11 Stunden vergangen (Ruhezeit, § 5 ArbZG).");
+        return tr("Seit dem letzten \"Geht\" sind keine 11 Stunden vergangen (Ruhezeit, §\u00A05 ArbZG).");
     case WorkdayNotices::Notice::BreakAfterSix:
-        return tr("6 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).");
+        return tr("6 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§\u00A04 ArbZG).");
     case WorkdayNotices::Notice::BreakAfterNine:
-        return tr("9 Stunden ohne 45 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).");
+        return tr("9 Stunden ohne 45 Minuten Pause: Zeit für eine Pause (§\u00A04 ArbZG).");
     case WorkdayNotices::Notice::DailyMaximum:
-        return tr("10 Stunden erreicht: die tägliche Höchstarbeitszeit (§ 3 ArbZG).");
+        return tr("10 Stunden erreicht: die tägliche Höchstarbeitszeit (§\u00A03 ArbZG).");
     }
     return {};
 }

@@ -177,9 +177,9 @@ void TestDesktopIntegration::noticesComeOnceAndNeverAsBoxes()
             said << QString::number(minute) + QLatin1Char(' ') + notice.at(0).toString();
         notices.clear();
     }
-    QCOMPARE(said, QStringList({"360 6 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).",
+    QCOMPARE(said, QStringList({"360 6 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§\u00A04 ArbZG).",
                                 "450 Ziel erreicht - GEH' HEIM!",
-                                "540 9 Stunden ohne 45 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).",
+                                "540 9 Stunden ohne 45 Minuten Pause: Zeit für eine Pause (§\u00A04 ArbZG).",
                                 "585 In 15 Minuten wird der Tag automatisch ausgewertet (Auto-Stop)."}));
     QVERIFY(f.boxes->requests.isEmpty());
 }
