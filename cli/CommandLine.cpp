@@ -10,6 +10,7 @@
 #include "LeaveCommand.h"
 #include "LeaveSettings.h"
 #include "MonthCommand.h"
+#include "OutputTarget.h"
 #include "PublicHolidays.h"
 #include "RecordedDay.h"
 #include "SaldoCommand.h"
@@ -307,6 +308,12 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
 bool CommandLine::writeFile(const QString& fileName, const QByteArray& content, QTextStream& err)
 {
     QString error;
+    if (OutputTarget::isStandardOutput(fileName)) {
+        if (OutputTarget::writeStandardOutput(content, &error))
+            return true;
+        err << tr("stempuhr: Kann nicht auf die Standardausgabe schreiben: %1").arg(error) << Qt::endl;
+        return false;
+    }
     if (AtomicFile::write(fileName, content, &error) == AtomicFile::Result::Written)
         return true;
     err << tr("stempuhr: Kann %1 nicht schreiben: %2").arg(fileName, error) << Qt::endl;

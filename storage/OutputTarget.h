@@ -21,6 +21,12 @@ public:
     QString refusal(const QStringList& paths) const;
     QString refusal(const QString& path) const { return refusal(QStringList{path}); }
 
+    // "-" names standard output, as for other command-line tools; it is refused where it is one of
+    // the guarded files (">> times.csv").
+    static bool isStandardOutput(const QString& path) { return path == QLatin1String("-"); }
+    // Every byte written and flushed, or false with the reason.
+    static bool writeStandardOutput(const QByteArray& content, QString* errorText);
+
 private:
     struct Guarded {
         QString path;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -44,6 +45,9 @@ private slots:
     void outputsReplaceNothingElse();
     void programWritesWithoutDisplay_data();
     void programWritesWithoutDisplay();
+    void dashIsStandardOutput_data();
+    void dashIsStandardOutput();
+    void standardOutputOntoTheLogIsRefused();
 
 private:
     int run(const QStringList& arguments, QString* err = nullptr);
@@ -231,6 +235,63 @@ void TestMonthCommand::programWritesWithoutDisplay()
     QVERIFY(!QFile::exists(path(".stempuhr.lock")));
     QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(),
              status == 0 ? 3 : 2);
+}
+
+void TestMonthCommand::dashIsStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("pdf") << QStringList{"--monat", "10.2005", "--pdf", "-"} << 0 << QByteArray("%PDF") << QString();
+    QTest::newRow("csv") << QStringList{"--monat", "10.2005", "--csv", "-"} << 0 << octoberRecords << QString();
+    QTest::newRow("csv out, pdf to a file")
+        << QStringList{"--monat", "10.2005", "--csv", "-", "--pdf", "blatt.pdf"} << 0 << octoberRecords << "blatt.pdf";
+    QTest::newRow("year") << QStringList{"--jahr", "2005", "--pdf", "-"} << 0 << QByteArray("%PDF") << QString();
+    QTest::newRow("both out") << QStringList{"--monat", "10.2005", "--csv", "-", "--pdf", "-"} << 1 << QByteArray()
+                              << QString();
+}
+
+void TestMonthCommand::dashIsStandardOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QString, file);
+
+    const HeadlessRun run = HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(), arguments);
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.startsWith(out), run.out.left(200).constData());
+    if (out == octoberRecords)
+        QCOMPARE(run.out, octoberRecords);
+    QVERIFY(!QFile::exists(path("-")));
+    if (!file.isEmpty())
+        QVERIFY(readBytes(home->filePath(file)).startsWith("%PDF"));
+    if (status == 0)
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    else
+        QCOMPARE(run.err, QByteArray("stempuhr: - ist zweimal als Ausgabe angegeben; die zweite würde die erste "
+                                     "überschreiben\n"));
+}
+
+void TestMonthCommand::standardOutputOntoTheLogIsRefused()
+{
+    // "stempuhr --monat 10.2005 --csv - >> times.csv" would write the month into the log.
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home->path());
+    environment.remove(QStringLiteral("DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home->path());
+    program.setStandardOutputFile(path("times.csv"), QIODevice::Append);
+    program.start(QStringLiteral(STEMPUHR_BINARY), {"--monat", "10.2005", "--csv", "-"});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(),
+             QByteArray("stempuhr: - ist die Protokolldatei und wird nicht überschrieben\n"));
+    QCOMPARE(readBytes(path("times.csv")), octoberLog);
 }
 
 QTEST_MAIN(TestMonthCommand)
