@@ -11,15 +11,17 @@
 #include <QChart>
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 #include <sys/stat.h>
@@ -225,6 +227,21 @@ void TestMonthWindow::chartSeriesCarryTheBalanceBySign()
     QCOMPARE(yearAbove.at(10), 0.0);
     QCOMPARE(yearAbove.at(11), 1.0);
     QCOMPARE(yearBelow.at(0), 0.0);
+
+    // From -0.5 to 1 hour the axis counts in halves, with German decimal commas.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto shownTexts = [this] {
+        QStringList texts;
+        const auto items = window->chart()->monthChart()->scene()->items();
+        for (QGraphicsItem* item : items) {
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && item->isVisible())
+                texts << text->toPlainText();
+        }
+        return texts;
+    };
+    QTRY_VERIFY2(shownTexts().contains(QStringLiteral("0,5")), qPrintable(shownTexts().join(QLatin1Char(' '))));
+    QVERIFY(!shownTexts().contains(QStringLiteral("0.5")));
 }
 
 void TestMonthWindow::savesThePdfAndTheCsv()
