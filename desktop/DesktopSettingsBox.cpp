@@ -31,6 +31,10 @@ DesktopSettingsBox::DesktopSettingsBox(QWidget* parent)
         layout->addWidget(box);
     noNoticesNote->setObjectName(QStringLiteral("noNoticesNote"));
     noNoticesNote->setWordWrap(true);
+    // Its room is kept, so that the page keeps its size whether the note shows or not.
+    QSizePolicy keptRoom = noNoticesNote->sizePolicy();
+    keptRoom.setRetainSizeWhenHidden(true);
+    noNoticesNote->setSizePolicy(keptRoom);
     noNoticesNote->hide();
     layout->addWidget(noNoticesNote);
     connect(trayIconBox, &QCheckBox::toggled, hideToTrayBox, &QWidget::setEnabled);

@@ -80,9 +80,24 @@ void Settings::ensureBuilt()
     buildWorkTimePage();
     buildLeavePage();
     buildButtons();
+    fitLargestPage();
 
     // Selecting the first entry shows the working-day page through hideElements().
     ListBox1->setCurrentRow(0);
+}
+
+void Settings::fitLargestPage()
+{
+    // Sized once for the largest page, so that choosing another page never grows the dialog.
+    QSize largest;
+    for (QWidget* page : std::initializer_list<QWidget*>{Frame6, Frame7, Frame8, workTimePage, leavePage})
+        largest = largest.expandedTo(page->sizeHint());
+    const int frame = 2 * FrameRight->frameWidth();
+    FrameRight->setMinimumSize(largest + QSize(frame, frame));
+    // Every entry in sight, without a scroll bar.
+    ListBox1->setMinimumHeight(ListBox1->sizeHintForRow(0) * ListBox1->count() + 2 * ListBox1->frameWidth());
+    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 void Settings::setVisible(bool visible)

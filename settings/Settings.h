@@ -118,6 +118,7 @@ private:
     void buildWorkTimePage();
     void buildLeavePage();
     void buildButtons();
+    void fitLargestPage();
     QFrame* newPage(const char* name);
     QGroupBox* newGroupBox(QWidget* parent, const char* name, const QString& title, QGridLayout*& layout);
     QLineEdit* newLineEdit(QWidget* parent, const char* name, const QString& toolTip);

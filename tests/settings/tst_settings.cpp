@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -100,6 +101,7 @@ private slots:
     void hideElementsSwitchesPages_data();
     void hideElementsSwitchesPages();
     void logFileChosenBesideItsField();
+    void everyPageFitsWithoutGrowingTheDialog();
     void workTimePageKeepsTheDialogSize();
     void arrowKeysSwitchPages();
     void pageKeptWhenHiddenAndShownAgain();
@@ -412,6 +414,34 @@ void tst_Settings::logFileChosenBesideItsField()
     button->click();
     QCOMPARE(dialog.LineEdit17->text(), chosen);
     FileDialog::setHandler({});
+}
+
+void tst_Settings::everyPageFitsWithoutGrowingTheDialog()
+{
+    Settings dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QSize size = dialog.size();
+    // Every entry of the page list in sight, none behind a scroll bar.
+    QVERIFY(!dialog.ListBox1->verticalScrollBar()->isVisible());
+    for (int row = 0; row < dialog.ListBox1->count(); ++row) {
+        const QRect entry = dialog.ListBox1->visualItemRect(dialog.ListBox1->item(row));
+        QVERIFY2(dialog.ListBox1->viewport()->rect().contains(entry), qPrintable(QString::number(row)));
+    }
+    for (int row = 0; row < dialog.ListBox1->count(); ++row) {
+        dialog.ListBox1->setCurrentRow(row);
+        QWidget* page = pages(dialog).at(row);
+        QVERIFY(page->isVisible());
+        QCOMPARE(dialog.size(), size);
+        // The page has the room it asks for: nothing on it is squeezed.
+        QVERIFY2(page->width() >= page->sizeHint().width() && page->height() >= page->sizeHint().height(),
+                 qPrintable(QStringLiteral("page %1: %2x%3, asks %4x%5")
+                                .arg(row)
+                                .arg(page->width())
+                                .arg(page->height())
+                                .arg(page->sizeHint().width())
+                                .arg(page->sizeHint().height())));
+    }
 }
 
 void tst_Settings::workTimePageKeepsTheDialogSize()
