@@ -2,6 +2,7 @@
 
 #include "AbsenceKind.h"
 #include "PublicHolidays.h"
+#include "TitleRoom.h"
 #include "WindowPlace.h"
 
 #include <QCheckBox>
@@ -28,6 +29,7 @@ AbsenceDialog::AbsenceDialog(const QDate& today, QWidget* parent)
     setObjectName(QStringLiteral("AbsenceDialog"));
     WindowPlace::keep(this, QStringLiteral("absence"));
     setWindowTitle(tr("Abwesenheit eintragen"));
+    TitleRoom::fit(this);
     auto* form = new QFormLayout(this);
     fromEdit = newDateEdit(today, this);
     fromEdit->setObjectName(QStringLiteral("fromEdit"));

@@ -1,6 +1,7 @@
 #include "RecoveryDialog.h"
 
 #include "RunningDay.h"
+#include "TitleRoom.h"
 #include "WindowPlace.h"
 
 #include <QDateTimeEdit>
@@ -25,6 +26,7 @@ RecoveryDialog::RecoveryDialog(const RecoveryQuestion::Request& request)
     setObjectName(QStringLiteral("recovery"));
     WindowPlace::keep(this, QStringLiteral("recovery"));
     setWindowTitle(request.caption);
+    TitleRoom::fit(this);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
