@@ -1,10 +1,11 @@
 #include "DayWriter.h"
 
 #include "AccountKeeper.h"
-#include "ConflictKeeper.h"
 #include "Configuration.h"
+#include "ConflictKeeper.h"
 #include "DayRecord.h"
 #include "MessageBox.h"
+#include "Trace.h"
 #include "WorkClock.h"
 
 #include <QDebug>
@@ -24,7 +25,7 @@ bool DayWriter::write(const WorkClock& day, const QDateTime& end, const QString&
     const DayRecord record{end.date(), day.comeTextAt(end, config.comeTime), goText, day.recordedOvertime(end),
                            config.jobDescription};
     const QString line = record.line(config.separator);
-    qDebug().noquote() << QStringLiteral("-->") + line;
+    qCDebug(stempuhrTrace).noquote() << QStringLiteral("-->") + line;
     conflicts->merge();
     if (record.appendTo(config.logFileName, config.separator)) {
         account->recorded(record);

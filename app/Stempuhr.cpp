@@ -20,6 +20,7 @@
 #include "ShortcutPassThrough.h"
 #include "StatTable.h"
 #include "TickScheduler.h"
+#include "Trace.h"
 #include "WorkClock.h"
 #include "XpmIconEngine.h"
 
@@ -560,7 +561,7 @@ void Stempuhr::showBalance()
 void Stempuhr::minimizeMe()
 {
     hide();
-    qDebug("Switch to miniMode...");
+    qCDebug(stempuhrTrace, "Switch to miniMode...");
     miniButton->show();
 }
 
@@ -591,7 +592,7 @@ void Stempuhr::reportMissingLog()
 
 void Stempuhr::exitProgram()
 {
-    qDebug("Exit Stempuhr...");
+    qCDebug(stempuhrTrace, "Exit Stempuhr...");
     if (clockRunning && !runningDayStored) {
         MessageBox::information(
             this, tr("Stempuhr beendet sich"),

@@ -9,6 +9,7 @@
 #include "OutputTarget.h"
 #include "SplitDayOffer.h"
 #include "TimeStrings.h"
+#include "Trace.h"
 #include "WindowPlace.h"
 
 #include "deleteRowsIcon.xpm"
@@ -206,7 +207,7 @@ bool StatTable::loadFromFile()
     ensureBuilt();
     LogRows rows;
     if (fileName == noFileName || !logFile.load(fileName, separator, rows)) {
-        qDebug("Internal Error - no file name declared");
+        qCDebug(stempuhrTrace, "Internal Error - no file name declared");
         if (fileRefused())
             reportRefusedFile();
         return false;
@@ -249,7 +250,7 @@ bool StatTable::saveToFile(QString _fileName)
     ensureBuilt();
     const QString target = _fileName.isNull() ? fileName : _fileName;
     if (_fileName.isNull() && fileName == noFileName) {
-        qDebug("Internal Error - can't open file to write.");
+        qCDebug(stempuhrTrace, "Internal Error - can't open file to write.");
         reportWriteFailure(target);
         return false;
     }
@@ -286,7 +287,7 @@ bool StatTable::writeTable(const QString& target)
     }
     switch (result) {
     case LogFile::SaveResult::OpenFailed:
-        qDebug("Internal Error - can't open file to write.");
+        qCDebug(stempuhrTrace, "Internal Error - can't open file to write.");
         reportWriteFailure(target);
         return false;
     case LogFile::SaveResult::Busy:
