@@ -21,6 +21,7 @@
 #include "StatTable.h"
 #include "TickScheduler.h"
 #include "Trace.h"
+#include "WaylandMiniNote.h"
 #include "WorkClock.h"
 #include "XpmIconEngine.h"
 
@@ -32,6 +33,7 @@
 #include "tableIcon.xpm"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -563,6 +565,7 @@ void Stempuhr::minimizeMe()
     hide();
     qCDebug(stempuhrTrace, "Switch to miniMode...");
     miniButton->show();
+    WaylandMiniNote::tellOnce(miniButton, QGuiApplication::platformName());
 }
 
 void Stempuhr::showTable()

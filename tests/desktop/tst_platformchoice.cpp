@@ -1,4 +1,6 @@
+#include "MessageBoxRecorder.h"
 #include "PlatformChoice.h"
+#include "WaylandMiniNote.h"
 
 #include <QProcessEnvironment>
 #include <QTest>
@@ -45,6 +47,7 @@ private slots:
     void obstacle();
     void paintsWithoutSharedMemoryUnlessTold();
     void waylandArgumentFallsBackLikeTheVariable();
+    void miniModeUnderWaylandIsExplainedOnce();
 };
 
 void TestPlatformChoice::preferred_data()
@@ -142,6 +145,17 @@ void TestPlatformChoice::waylandArgumentFallsBackLikeTheVariable()
     }
     QVERIFY(starts);
     QCOMPARE(asked, QByteArray("xcb"));
+}
+
+void TestPlatformChoice::miniModeUnderWaylandIsExplainedOnce()
+{
+    MessageBoxRecorder boxes;
+    WaylandMiniNote::tellOnce(nullptr, QStringLiteral("xcb"));
+    QVERIFY(boxes.requests.isEmpty());
+    WaylandMiniNote::tellOnce(nullptr, QStringLiteral("wayland-egl"));
+    WaylandMiniNote::tellOnce(nullptr, QStringLiteral("wayland"));
+    QCOMPARE(boxes.captions(), QStringList{"Mini-Mode unter Wayland"});
+    QVERIFY(boxes.requests.constFirst().text.contains(QStringLiteral("nicht im Vordergrund")));
 }
 
 void TestPlatformChoice::paintsWithoutSharedMemoryUnlessTold()
