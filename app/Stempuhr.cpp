@@ -464,6 +464,8 @@ void Stempuhr::timer_signal()
 {
     if (!clockRunning) {
         statusLabel->setText(tr("Drücke \"Kommt\" um die Zeit zu starten!"));
+        // Past midnight the tooltips' "Heute" is the new day's.
+        showBalance();
         announceStatus();
         return;
     }

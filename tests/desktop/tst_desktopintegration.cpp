@@ -155,6 +155,14 @@ void TestDesktopIntegration::todayAndTheWeekInBothToolTips()
     // After Geht the day stays in the tooltip, with its break.
     f.clickComeGo();
     QTRY_VERIFY(f.child<QLabel>("TextLabel1")->toolTip().contains(lines));
+
+    // The next morning, stopped, today is the new day and the week goes on.
+    f.clock->set(QDateTime(QDate(2004, 10, 15), QTime(7, 0)));
+    f.tick();
+    const QString friday = QStringLiteral("Heute: 0:00 gearbeitet, 0:00 Pause\nWoche: 23:00 von 37:30\n");
+    QVERIFY2(f.child<QLabel>("TextLabel1")->toolTip().contains(friday),
+             qPrintable(f.child<QLabel>("TextLabel1")->toolTip()));
+    QVERIFY2(tray()->toolTip().contains(friday), qPrintable(tray()->toolTip()));
 }
 
 void TestDesktopIntegration::noticesComeOnceAndNeverAsBoxes()
