@@ -17,6 +17,7 @@
 #include "MessageBox.h"
 #include "PublicHolidays.h"
 #include "RecordedDay.h"
+#include "RunningDay.h"
 #include "Settings.h"
 #include "SettingsCheck.h"
 #include "SettingsReader.h"
@@ -111,8 +112,11 @@ QStringList AccountKeeper::accountLines(const WorkClock* runningDay)
 QStringList AccountKeeper::weekLines(const WorkClock* runningDay)
 {
     const QDateTime now = clock.currentDateTime();
-    // A running day counts where it began: a night shift stays the day before.
-    const QDateTime from = runningDay && runningDay->arrivalMoment().isValid() ? runningDay->arrivalMoment() : now;
+    // A running day counts where it began (a night shift stays the day before), on the wall clock of
+    // now as its earlier records are found.
+    const QDateTime from = runningDay && runningDay->arrivalMoment().isValid()
+                               ? RunningDay::inZoneOf(runningDay->arrivalMoment(), now)
+                               : now;
     const QDate today = settings().dayRule().dayOfArrival(from.date(), from.time());
     if (!recordedWeek || recordedWeek->today() != today)
         recordedWeek = RecordedDay::week(config.logFileName, config.separator, settings(), config.hoursPerDay, today,
@@ -143,9 +147,9 @@ void AccountKeeper::recorded(const DayRecord& record)
     account->addRecord(record.dateText(), record.comeTime, record.goTime, record.overtime, record.job);
 }
 
-QString AccountKeeper::hoursFor(const QDate& date, const QString& hours) const
+QString AccountKeeper::hoursFor(const QDateTime& arrival, const QString& hours) const
 {
-    return account->settings().plans.at(date).enabled ? account->settings().targets().hours(date, hours) : hours;
+    return account->settings().hoursAt(arrival, hours);
 }
 
 const FlexSettings& AccountKeeper::settings() const
@@ -182,13 +186,18 @@ void AccountKeeper::enterAbsence()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         emit aboutToRecord();
-        const QSet<qint64> days =
-            AbsenceEntry::recordedDays(config.logFileName, config.separator, account->settings().dayRule());
+        const QHash<qint64, RecordedDay> days =
+            AbsenceEntry::recordedDays(config.logFileName, config.separator, account->settings(), dialog->from(),
+                                       dialog->to(), clock.currentDateTime().timeZone());
         const QList<DayRecord> records =
             AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), account->settings().targets(),
                                  config.hoursPerDay, dialog->isHalfDay(), days);
-        for (const DayRecord& record : AbsenceEntry::write(window, records, config.logFileName, config.separator, days))
+        const QList<DayRecord> written =
+            AbsenceEntry::write(window, records, config.logFileName, config.separator, days);
+        for (const DayRecord& record : written)
             recorded(record);
+        if (!written.isEmpty())
+            emit absencesRecorded();
     });
     dialog->open();
 }

@@ -1,6 +1,7 @@
 #include "Stempuhr.h"
 
 #include "AccountKeeper.h"
+#include "AutoStop.h"
 #include "Clock.h"
 #include "ConfigurationKeeper.h"
 #include "ConflictKeeper.h"
@@ -88,6 +89,10 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     account->load(menuBar, {statusLabel, progressBar}, miniButton);
     account->rereadWhenHidden(statTable);
     connect(account, &AccountKeeper::balanceChanged, this, &Stempuhr::showBalance);
+    connect(account, &AccountKeeper::absencesRecorded, this, [this] {
+        if (clockRunning)
+            continueDay();
+    });
     // The balance follows every change of the log (a day recorded, an absence, the table saved), so
     // an open month view follows it too.
     connect(account, &AccountKeeper::balanceChanged, monthView, &MonthViewHolder::refresh);
@@ -388,7 +393,7 @@ void Stempuhr::button_clicked()
 
 void Stempuhr::startClock()
 {
-    hoursEdit->setText(account->hoursFor(clock.currentDate(), hoursEdit->text()));
+    hoursEdit->setText(account->hoursFor(clock.currentDateTime(), hoursEdit->text()));
     clockRunning = true;
     workClock->restart(hoursEdit->text());
     continueDay();
@@ -425,7 +430,9 @@ void Stempuhr::haltClock()
 void Stempuhr::stopClock()
 {
     haltClock();
-    goTime = workClock->nowText();
+    // A look that comes late (a frozen program, a wall clock set ahead) still ends the day at the limit.
+    stopMoment = AutoStop::recordEnd(*workClock, autoStopLimit(), clock.currentDateTime());
+    goTime = stopMoment.time().toString(QStringLiteral("HH:mm:ss"));
     // The record first: a crash between the two leaves a running day that the next start finds recorded.
     writeDayToFile();
     updateConfig(0);
@@ -486,7 +493,7 @@ void Stempuhr::timer_signal()
     if (autoStopDue()) {
         go();
         MessageBox::information(this, tr("Auto-Stop wurde ausgelöst!"),
-                                tr("Auf Grund der Zeitüberschreitung wurde der Tag gespeichert."));
+                                AutoStop::notice(stopMoment, clock.currentDateTime()));
         return;
     }
     ticks->scheduleAfter(*workClock, autoStopLimit(), dayState.nextRefresh());
@@ -515,7 +522,7 @@ void Stempuhr::showStatusColour(const QColor& colour)
 
 bool Stempuhr::autoStopDue() const
 {
-    return WorkClock::truncated(workClock->elapsedMinutes()) > autoStopLimit();
+    return AutoStop::isDue(*workClock, autoStopLimit());
 }
 
 int Stempuhr::autoStopLimit() const
@@ -672,5 +679,5 @@ bool Stempuhr::updateConfig(int _type)
 
 bool Stempuhr::writeDayToFile()
 {
-    return dayWriter->write(*workClock, clock.currentDateTime(), goTime);
+    return dayWriter->write(*workClock, stopMoment, goTime);
 }

@@ -110,7 +110,6 @@ private:
     void showBalance();
     int autoStopLimit() const;
 
-
     const Clock& clock;
     // False while a running day lives only in memory (its start could not be stored): such a day
     // is recorded at the exit whatever the exit mode, since the next start could not resume it.
@@ -142,6 +141,8 @@ private:
     std::unique_ptr<WorkClock> workClock;
     bool clockRunning = false;
     QString goTime;
+    // Where the last stop ended the day (the automatic stop's limit after a late look).
+    QDateTime stopMoment;
     // The arrival moment and the last moment seen, beside the configuration file.
     DayStateKeeper dayState;
     ConfigurationKeeper* configKeeper = nullptr;

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "AtomicFile.h"
+#include "AutoStop.h"
 #include "Clock.h"
 #include "ConfigFile.h"
 #include "Configuration.h"
@@ -10,10 +10,11 @@
 #include "LeaveCommand.h"
 #include "LeaveSettings.h"
 #include "MonthCommand.h"
-#include "OutputTarget.h"
+#include "OutputFile.h"
 #include "PublicHolidays.h"
 #include "RecordedDay.h"
 #include "SaldoCommand.h"
+#include "SettingsCheck.h"
 #include "SettingsReader.h"
 #include "SettingsStore.h"
 #include "WeekCommand.h"
@@ -209,6 +210,20 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
                                  "--monat 03.2025 --pdf maerz.pdf."));
         return usage(err, tr("--feiertage braucht ein Jahr, zum Beispiel --feiertage 2025."));
     }
+    for (const QCommandLineOption& option : options) {
+        const QStringList given = parser.optionNames();
+        qsizetype times = 0;
+        for (const QString& name : option.names())
+            times += given.count(name);
+        // The last one would win without a word, and the first was perhaps the one meant.
+        if (times > 1)
+            return usage(err, tr("--%1 ist mehrfach angegeben.").arg(option.names().constLast()));
+    }
+    for (const QCommandLineOption* option : {&pdfOption, &csvOption}) {
+        if (parser.isSet(*option) && parser.value(*option).isEmpty())
+            return usage(err, tr("--%1 braucht einen Dateinamen, zum Beispiel --monat 03.2025 --%1 maerz.%1.")
+                                  .arg(option->names().constFirst()));
+    }
     if (parser.isSet(helpOption)) {
         out << helpText(options, landHelp);
         return 0;
@@ -264,7 +279,8 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         return SaldoCommand::run(clock, out, err);
     if (parser.isSet(weekOption))
         return WeekCommand::run(clock, out, err);
-    return startWindow;
+    // Only "--": no option to answer, and the window is not what a command line asks for.
+    return usage(err, tr("Keine Option angegeben; stempuhr --help nennt alle."));
 }
 
 int CommandLine::year(const QString& text, QTextStream& err)
@@ -305,18 +321,13 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
                    0);
 }
 
-bool CommandLine::writeFile(const QString& fileName, const QByteArray& content, QTextStream& err)
+bool CommandLine::writeFiles(const OutputTarget& guard, const QList<std::pair<QString, QByteArray>>& outputs,
+                             QTextStream& err)
 {
-    QString error;
-    if (OutputTarget::isStandardOutput(fileName)) {
-        if (OutputTarget::writeStandardOutput(content, &error))
-            return true;
-        err << tr("stempuhr: Kann nicht auf die Standardausgabe schreiben: %1").arg(error) << Qt::endl;
-        return false;
-    }
-    if (AtomicFile::write(fileName, content, &error) == AtomicFile::Result::Written)
+    const QString failure = OutputFile::writeAll(guard, outputs);
+    if (failure.isEmpty())
         return true;
-    err << tr("stempuhr: Kann %1 nicht schreiben: %2").arg(fileName, error) << Qt::endl;
+    err << QStringLiteral("stempuhr: ") << failure << Qt::endl;
     return false;
 }
 
@@ -344,8 +355,8 @@ void CommandLine::tellWrongSettings(const Configuration& config, const QString& 
         err << QStringLiteral("stempuhr: ") << line << Qt::endl;
 }
 
-bool CommandLine::measureRunningDay(WorkClock& day, const Configuration& config, const FlexSettings& settings,
-                                    const Clock& clock)
+bool CommandLine::measureRunningDay(WorkClock& day, QDateTime& end, const Configuration& config,
+                                    const FlexSettings& settings, const Clock& clock)
 {
     if (!config.isRunning())
         return false;
@@ -354,7 +365,11 @@ bool CommandLine::measureRunningDay(WorkClock& day, const Configuration& config,
         day.resume(config.hoursPerDay, state.arrival());
     else
         day.restoreTimeOfDay(config.hoursPerDay, config.comeTime);
-    RecordedDay::continueOn(day, config.logFileName, config.separator, settings, clock.currentDateTime());
+    const QDateTime now = clock.currentDateTime();
+    RecordedDay::continueOn(day, config.logFileName, config.separator, settings, now);
+    const int limit = WorkClock::truncated(SettingsCheck::autoStopMinutes(config.autoStopHours));
+    end = state.isDayOf(config.comeTime) && state.isForgottenAt(now, limit) ? state.boundedGo(state.lastSeen(), limit)
+                                                                            : AutoStop::recordEnd(day, limit, now);
     return true;
 }
 

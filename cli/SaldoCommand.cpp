@@ -5,6 +5,7 @@
 #include "Configuration.h"
 #include "FlexAccount.h"
 #include "FlexStatus.h"
+#include "TimeStrings.h"
 #include "WorkClock.h"
 
 #include <QTextStream>
@@ -28,11 +29,12 @@ int SaldoCommand::run(const Clock& clock, QTextStream& out, QTextStream& err)
     if (account.balance().undatedCount() > 0)
         err << QStringLiteral("stempuhr: ") << FlexStatus::undatedLine(account.balance().undatedCount()) << Qt::endl;
     WorkClock day(clock, config.hoursPerDay);
-    if (!CommandLine::measureRunningDay(day, config, account.settings(), clock)) {
+    QDateTime end;
+    if (!CommandLine::measureRunningDay(day, end, config, account.settings(), clock)) {
         out << FlexStatus::balanceLine(balance) << Qt::endl;
         return 0;
     }
-    out << FlexStatus::balanceLine(balance, FlexBalance::saturatedSum(balance, FlexStatus::recordedMinutes(day)))
-        << Qt::endl;
+    const qint64 today = timeTextMinutes(day.recordedOvertime(end));
+    out << FlexStatus::balanceLine(balance, FlexBalance::saturatedSum(balance, today)) << Qt::endl;
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "Configuration.h"
 #include "FlexAccount.h"
 #include "RecordedDay.h"
+#include "RunningDay.h"
 #include "WorkClock.h"
 
 #include <QTextStream>
@@ -27,13 +28,16 @@ int WeekCommand::run(const Clock& clock, QTextStream& out, QTextStream& err)
     const FlexSettings& settings = account.settings();
     const QDateTime now = clock.currentDateTime();
     WorkClock day(clock, config.hoursPerDay);
-    const bool running = CommandLine::measureRunningDay(day, config, settings, clock);
-    const QDateTime arrival = running && day.arrivalMoment().isValid() ? day.arrivalMoment() : now;
+    QDateTime end;
+    const bool running = CommandLine::measureRunningDay(day, end, config, settings, clock);
+    // The running day's day as its earlier records are found: on the wall clock of now.
+    const QDateTime arrival =
+        running && day.arrivalMoment().isValid() ? RunningDay::inZoneOf(day.arrivalMoment(), now) : now;
     const QDate today = settings.dayRule().dayOfArrival(arrival.date(), arrival.time());
     WeekSummary week =
         RecordedDay::week(config.logFileName, config.separator, settings, config.hoursPerDay, today, now.timeZone());
     if (running)
-        week.setRunningDay(today, day.dayUntil(day.stintMinutes()), day.target());
+        week.setRunningDay(today, day.dayUntil(day.stintMinutesUntil(end)), day.target());
     out << week.commandWeekLine() << Qt::endl << week.commandTodayLine() << Qt::endl;
     return 0;
 }

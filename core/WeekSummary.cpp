@@ -14,8 +14,9 @@ WeekSummary::WeekSummary(const QDate& today, const DayTargets& targets, const QS
     const QDate first = monday();
     for (int i = 0; i < 7; ++i) {
         const QDate date = first.addDays(i);
-        // A day off owes nothing, even where the hours field would give it a target.
-        days[size_t(i)].target = targets.isWorkingDay(date, dayHours) ? targets.minutes(date, dayHours) : 0;
+        days[size_t(i)].charged = DayTargets::shownMinutes(targets.chargedMinutes(date, dayHours));
+        days[size_t(i)].owed =
+            targets.isWorkingDay(date, dayHours) ? DayTargets::shownMinutes(targets.minutes(date, dayHours)) : 0;
     }
 }
 
@@ -36,14 +37,15 @@ void WeekSummary::setRunningDay(const QDate& date, const WorkDay& work, double t
     const qint64 index = monday().daysTo(date);
     if (index < 0 || index >= 7)
         return;
-    days[size_t(index)] = {work, targetMinutes};
+    days[size_t(index)].work = work;
+    days[size_t(index)].charged = targetMinutes;
 }
 
 qint64 WeekSummary::doneMinutes() const
 {
     double done = 0;
     for (const Day& d : days)
-        done += d.work.doneMinutes(d.target);
+        done += d.work.doneMinutes(d.target());
     return qint64(std::trunc(done));
 }
 
@@ -51,7 +53,7 @@ qint64 WeekSummary::targetMinutes() const
 {
     double target = 0;
     for (const Day& d : days)
-        target += d.target;
+        target += d.target();
     return qint64(std::trunc(target));
 }
 

@@ -21,10 +21,9 @@ public:
     struct Entry {
         QDate date;
         QStringList fields;
-        // The time that passed from come to go, in whole minutes; -1 when either is no time of
-        // day, as for an absence.
-        int presentMinutes = -1;
-        bool isAbsence() const { return presentMinutes < 0; }
+        // Come and go are both times of day; an absence has neither.
+        bool stint = false;
+        bool isAbsence() const { return !stint; }
     };
 
     // A day with at least one record.
@@ -43,8 +42,9 @@ public:
     // The recorded day, or nullptr.
     const Day* day(const QDate& date) const;
     QList<Entry> entries(const Day& day) const;
-    // The day's records as one working day, in the book's zone; its breaks are the gaps between stints.
-    WorkDay work(const Day& day) const;
+    // The day's records as one working day: the time present, whether the target was charged and
+    // the breaks (in timeZone()).
+    WorkDay workDay(const Day& day) const;
     QTimeZone timeZone() const { return zone; }
     // The balance at the end of each of the days, given in ascending order.
     QList<qint64> balancesThrough(const QList<QDate>& days) const { return account.upTo(days); }

@@ -80,6 +80,9 @@ private:
     // asks before replacing any other change.
     bool writeTable(const QString& target);
     bool confirmOverwrite(const QString& target);
+    bool writeCopy(const QString& target);
+    // The log the program writes: a table opened from another table guards that one's log too.
+    QString configuredLog() const;
     void reportKeptRecords(int count);
     void reportWriteFailure(const QString& target);
     void reportRefusedFile();
