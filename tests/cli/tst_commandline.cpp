@@ -265,21 +265,25 @@ void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow_data()
                                    << QByteArray("2025-03-05T12:30:00+01:00")
                                    << QDateTime(QDate(2025, 3, 5), QTime(16, 45), zone)
                                    << QByteArray("05.03.2025 (Mi);08:00:00;12:00:00;-3:30;Arbeit\n")
-                                   << "Gleitzeitkonto: -3:30 (mit heute +0:45)\n" << QByteArray();
+                                   << "Gleitzeitkonto: -3:30 (mit heute +0:45)\n"
+                                   << QByteArray();
     // The window would have stopped the day at its 601st minute.
     QTest::newRow("past the automatic stop")
         << QByteArray("01:00:00") << QByteArray("2025-03-05T01:00:00+01:00") << QByteArray("2025-03-05T16:00:00+01:00")
         << QDateTime(QDate(2025, 3, 5), QTime(16, 47), zone) << QByteArray()
-        << "Gleitzeitkonto: +0:00 (mit heute +2:31)\n" << QByteArray();
+        << "Gleitzeitkonto: +0:00 (mit heute +2:31)\n"
+        << QByteArray();
     // Forgotten a year ago: counted up to the last moment the program saw it, as its question offers.
     QTest::newRow("forgotten a year ago")
         << QByteArray("08:00:00") << QByteArray("2024-03-05T08:00:00+01:00") << QByteArray("2024-03-05T12:00:00+01:00")
         << QDateTime(QDate(2025, 3, 5), QTime(16, 47), zone) << QByteArray()
-        << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n" << QByteArray();
+        << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n"
+        << QByteArray();
     QTest::newRow("forgotten, seen past the limit")
         << QByteArray("08:00:00") << QByteArray("2025-03-04T08:00:00+01:00") << QByteArray("2025-03-04T23:00:00+01:00")
         << QDateTime(QDate(2025, 3, 5), QTime(9, 0), zone) << QByteArray()
-        << "Gleitzeitkonto: +0:00 (mit heute +2:30)\n" << QByteArray();
+        << "Gleitzeitkonto: +0:00 (mit heute +2:30)\n"
+        << QByteArray();
     // With the day changing at 05:00 a Kommt at 04:00 continues the night, which was 4:30 of time
     // that passed in spring and 6:30 in autumn, whatever the wall clock says.
     QTest::newRow("spring night, change at 05:00")
@@ -342,6 +346,10 @@ void TestCommandLine::weekCountsAbsencesHolidaysAndTheRunningDay_data()
     // Back at 12:45, asked at 16:45:10: the afternoon counts, and the gap is today's break.
     QTest::newRow("running after a break")
         << QByteArray("running") << week << "Woche 16/2025: 32:30 von 30:00 (+2:30)\nHeute: 8:00 (Pause 0:45)\n";
+    // Worked on Karfreitag, the day is charged what the clock charged it, as in the account and the month.
+    QTest::newRow("work on the holiday") << QByteArray("closed")
+                                         << week + "18.04.2025 (Fr);08:00:00;10:00:00;-5:30;Arbeit\n"
+                                         << "Woche 16/2025: 30:30 von 37:30 (-7:00)\nHeute: 4:00 (Pause 0:00)\n";
     QTest::newRow("running on an empty week") << QByteArray("running") << QByteArray()
                                               << "Woche 16/2025: 4:00 von 30:00 (-26:00)\nHeute: 4:00 (Pause 0:00)\n";
 }
