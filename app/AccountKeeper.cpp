@@ -26,6 +26,7 @@
 #include "WorkTimePage.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 
 AccountKeeper::AccountKeeper(const Clock& clock, const Configuration& config, QWidget* window)
@@ -35,10 +36,7 @@ AccountKeeper::AccountKeeper(const Clock& clock, const Configuration& config, QW
     , window(window)
     , account(new FlexAccount(SettingsStore::defaultPath(), this))
 {
-    connect(account, &FlexAccount::balanceChanged, this, [this] {
-        leaveDay = QDate();
-        recordedWeek.reset();
-    });
+    connect(account, &FlexAccount::balanceChanged, this, [this] { leaveDay = QDate(); });
     connect(account, &FlexAccount::balanceChanged, this, &AccountKeeper::balanceChanged);
 }
 
@@ -118,9 +116,14 @@ QStringList AccountKeeper::weekLines(const WorkClock* runningDay)
                                ? RunningDay::inZoneOf(runningDay->arrivalMoment(), now)
                                : now;
     const QDate today = settings().dayRule().dayOfArrival(from.date(), from.time());
-    if (!recordedWeek || recordedWeek->today() != today)
+    // The account is read anew at every tick; the week only when the log or the day changed.
+    const QFileInfo log(config.logFileName);
+    const WeekStamp stamp{today, log.size(), log.lastModified()};
+    if (!recordedWeek || !(weekStamp == stamp)) {
+        weekStamp = stamp;
         recordedWeek = RecordedDay::week(config.logFileName, config.separator, settings(), config.hoursPerDay, today,
                                          now.timeZone());
+    }
     WeekSummary week = *recordedWeek;
     if (runningDay)
         week.setRunningDay(today, runningDay->dayUntil(runningDay->stintMinutes()), runningDay->target());
@@ -166,6 +169,8 @@ void AccountKeeper::fillSettings(Settings& dialog) const
 
 void AccountKeeper::saveSettings(const Settings& dialog)
 {
+    // The plan and the holidays give the week's targets.
+    recordedWeek.reset();
     QStringList failures;
     QString errorText;
     if (!account->saveSettings(dialog.workTimePage->values(), &errorText))

@@ -3,6 +3,7 @@
 #include "WeekSummary.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -81,4 +82,14 @@ private:
     QDate leaveDay;
     QString leaveLine;
     std::optional<WeekSummary> recordedWeek;
+    struct WeekStamp {
+        QDate today;
+        qint64 logSize = -1;
+        QDateTime logModified;
+        bool operator==(const WeekStamp& other) const
+        {
+            return today == other.today && logSize == other.logSize && logModified == other.logModified;
+        }
+    };
+    WeekStamp weekStamp;
 };
