@@ -10,14 +10,9 @@
 
 WeekSummary::WeekSummary(const QDate& today, const DayTargets& targets, const QString& dayHours)
     : day(today)
+    , targets(targets)
+    , dayHours(dayHours)
 {
-    const QDate first = monday();
-    for (int i = 0; i < 7; ++i) {
-        const QDate date = first.addDays(i);
-        days[size_t(i)].charged = DayTargets::shownMinutes(targets.chargedMinutes(date, dayHours));
-        days[size_t(i)].owed =
-            targets.isWorkingDay(date, dayHours) ? DayTargets::shownMinutes(targets.minutes(date, dayHours)) : 0;
-    }
 }
 
 QDate WeekSummary::mondayOf(const QDate& date)
@@ -37,23 +32,30 @@ void WeekSummary::setRunningDay(const QDate& date, const WorkDay& work, double t
     const qint64 index = monday().daysTo(date);
     if (index < 0 || index >= 7)
         return;
-    days[size_t(index)].work = work;
-    days[size_t(index)].charged = targetMinutes;
+    days[size_t(index)] = {work, targetMinutes};
+}
+
+double WeekSummary::targetOf(int index) const
+{
+    const Day& d = days[size_t(index)];
+    if (d.runningTarget >= 0)
+        return d.runningTarget;
+    return targets.figureMinutes(monday().addDays(index), dayHours, d.work.chargesTarget());
 }
 
 qint64 WeekSummary::doneMinutes() const
 {
     double done = 0;
-    for (const Day& d : days)
-        done += d.work.doneMinutes(d.target());
+    for (int i = 0; i < 7; ++i)
+        done += days[size_t(i)].work.doneMinutes(targetOf(i));
     return qint64(std::trunc(done));
 }
 
 qint64 WeekSummary::targetMinutes() const
 {
     double target = 0;
-    for (const Day& d : days)
-        target += d.target();
+    for (int i = 0; i < 7; ++i)
+        target += targetOf(i);
     return qint64(std::trunc(target));
 }
 

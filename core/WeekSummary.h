@@ -12,9 +12,9 @@
 
 // Today and its week, Monday to Sunday, at a glance: the work done (absences credited by their share
 // of the day's target, as the account credits them) against the week's target by the plan, and
-// today's work with its breaks. A day's target is the month view's: what its records were charged,
-// or what a working day without records owes (a holiday or a day off nothing). The days are the day rule's, measured by
-// WorkDay as every reader measures them; the running day replaces its recorded records, as the clock includes them.
+// today's work with its breaks. A day's target is the month view's (DayTargets::figureMinutes). The days are the day
+// rule's, measured by WorkDay as every reader measures them; the running day replaces its recorded records, as the
+// clock includes them.
 class WeekSummary {
     Q_DECLARE_TR_FUNCTIONS(WeekSummary)
 
@@ -52,12 +52,13 @@ public:
 private:
     struct Day {
         WorkDay work;
-        // What a worked day or an absence is charged, and what a day without records owes.
-        double charged = 0;
-        double owed = 0;
-        double target() const { return work.chargesTarget() ? charged : owed; }
+        // The running day's target is its clock's.
+        double runningTarget = -1;
     };
+    double targetOf(int index) const;
 
     QDate day;
+    DayTargets targets;
+    QString dayHours;
     std::array<Day, 7> days;
 };
