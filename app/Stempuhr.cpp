@@ -97,6 +97,11 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     // an open month view follows it too.
     connect(account, &AccountKeeper::balanceChanged, monthView, &MonthViewHolder::refresh);
     conflicts->follow(account, statTable);
+    // A running day shows the records of the day that a copy brought while it ran.
+    connect(conflicts, &ConflictKeeper::logChanged, this, [this] {
+        if (clockRunning)
+            continueDay();
+    });
 
     ticks = new TickScheduler(clock, *this);
     connect(ticks, &TickScheduler::due, this, &Stempuhr::timer_signal);

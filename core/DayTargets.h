@@ -26,6 +26,8 @@ public:
     // The target a day's figures show, in the month as in the week: what a day with a stint or an
     // absence was charged, else what a working day owes (a day off or a holiday nothing).
     int figureMinutes(const QDate& date, const QString& dayHours, bool charged) const;
+    // The same target to its whole second, as an absence charges it.
+    static double wholeSeconds(double minutes);
     // A day on which one works by default: with a target, and Monday to Friday unless the plan says more.
     bool isWorkingDay(const QDate& date, const QString& dayHours) const;
     bool isHoliday(const QDate& date) const;

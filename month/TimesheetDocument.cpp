@@ -1,5 +1,6 @@
 #include "TimesheetDocument.h"
 
+#include "CheckSection.h"
 #include "MonthSheet.h"
 #include "PdfPages.h"
 
@@ -64,6 +65,7 @@ void TimesheetDocument::build(QTextDocument& document, const MonthSheet& sheet, 
 
     addDays(cursor, sheet);
     cursor.movePosition(QTextCursor::End);
+    CheckSection::add(cursor, sheet.findings());
     cursor.insertBlock();
     addTotals(cursor, sheet);
     cursor.movePosition(QTextCursor::End);

@@ -9,8 +9,8 @@ class QPagedPaintDevice;
 class QTextCursor;
 class QTextDocument;
 
-// The month's timesheet as a page in German: name, month, a row per day, the totals and two lines to
-// sign. Printing and the PDF lay out the same document, so both give the same page with real text.
+// The month's timesheet as a page in German: name, month, a row per day, what the law check found, the totals and two
+// lines to sign. Printing and the PDF lay out the same document, so both give the same page with real text.
 class TimesheetDocument {
     Q_DECLARE_TR_FUNCTIONS(TimesheetDocument)
 

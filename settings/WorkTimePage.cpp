@@ -1,5 +1,6 @@
 #include "WorkTimePage.h"
 
+#include "ProtectionChooser.h"
 #include "PublicHolidays.h"
 #include "RangeValidator.h"
 #include "SettingsCheck.h"
@@ -14,9 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QToolButton>
 #include <QSignalBlocker>
 #include <QTimeEdit>
+#include <QToolButton>
 
 namespace {
 // Tighter than the other pages: this one holds three groups in the same room.
@@ -49,6 +50,8 @@ WorkTimePage::WorkTimePage(QWidget* parent)
     buildPlan();
     buildBalance();
     buildHolidays();
+    protection = new ProtectionChooser(this);
+    static_cast<QGridLayout*>(layout())->addWidget(protection, 2, 0, 1, 2);
 }
 
 void WorkTimePage::buildPlan()
@@ -271,6 +274,7 @@ void WorkTimePage::fill(const FlexSettings& settings)
     localCorpusChristi->setChecked(settings.holidayOptions.localCorpusChristi);
     bavarianAssumption->setChecked(settings.holidayOptions.bavarianAssumption);
     augsburgPeaceFestival->setChecked(settings.holidayOptions.augsburgPeaceFestival);
+    protection->fill(settings.protection);
 }
 
 FlexSettings WorkTimePage::values() const
@@ -287,5 +291,6 @@ FlexSettings WorkTimePage::values() const
     settings.holidayOptions.localCorpusChristi = localCorpusChristi->isChecked();
     settings.holidayOptions.bavarianAssumption = bavarianAssumption->isChecked();
     settings.holidayOptions.augsburgPeaceFestival = augsburgPeaceFestival->isChecked();
+    settings.protection = protection->values();
     return settings;
 }

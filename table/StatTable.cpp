@@ -213,6 +213,8 @@ bool StatTable::loadFromFile()
             reportRefusedFile();
         return false;
     }
+    if (removalClock)
+        loadedRows = rows;
     rows.insertEmptyRows(rows.rowCount(), 1);
     tableModel->setRows(std::move(rows));
     edited = false;
@@ -281,9 +283,11 @@ bool StatTable::writeTable(const QString& target)
 {
     if (target != fileName)
         return writeCopy(target);
+    // Only what the user took out of the rows the table shows is removed: records that reached the
+    // file since (a merge, the other computer) are not, even when the table's version replaces them.
     LogRows before;
     if (removalClock && logFile.isLoadedFrom(target))
-        LogFile().load(target, separator, before);
+        before = loadedRows;
     const QByteArray content = LogFile::encode(tableModel->rows(), separator);
     int kept = 0;
     LogFile::SaveResult result = logFile.saveKeepingAppended(target, content, false, &kept);
@@ -308,7 +312,7 @@ bool StatTable::writeTable(const QString& target)
     }
     if (kept > 0)
         reportKeptRecords(kept);
-    if (before.rowCount() > 0)
+    if (removalClock && logFile.isLoadedFrom(target))
         rememberRemoved(before, target);
     return true;
 }
@@ -316,9 +320,11 @@ bool StatTable::writeTable(const QString& target)
 void StatTable::rememberRemoved(const LogRows& before, const QString& target)
 {
     LogRows after;
-    if (LogFile().load(target, separator, after) &&
-        !MergeMemory().rememberRemoved(before, after, removalClock->currentDate()))
+    if (!LogFile().load(target, separator, after))
+        return;
+    if (!MergeMemory().rememberRemoved(before, after, removalClock->currentDate()))
         qWarning("Could not remember the records removed from %s", qPrintable(target));
+    loadedRows = std::move(after);
 }
 
 bool StatTable::saveToFile()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LogFile.h"
+#include "LogRows.h"
 
 #include <QDialog>
 #include <QString>
@@ -94,6 +95,8 @@ private:
     LogTableModel* tableModel;
     SplitDayOffer* splitDays = nullptr;
     LogFile logFile;
+    // The records as loaded or last saved, to tell the user's removals from records that came since.
+    LogRows loadedRows;
     bool restoringRowOrder = false;
     bool edited = false;
     const Clock* removalClock = nullptr;

@@ -4,6 +4,7 @@
 #include "LeavePage.h"
 #include "LogTableModel.h"
 #include "MiniButton.h"
+#include "ProtectionChooser.h"
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "StatTable.h"
@@ -46,6 +47,7 @@ private slots:
     void weeklyPlanChoosesTheTargetOnKommt_data();
     void weeklyPlanChoosesTheTargetOnKommt();
     void settingsPageRoundTrip();
+    void protectionIsSavedFromItsDate();
     void absencesAreRecordsTheTableReadsBack();
     void absenceOnARecordedDayAsksFirst_data();
     void absenceOnARecordedDayAsksFirst();
@@ -346,6 +348,27 @@ void TestFlexWindow::settingsPageRoundTrip()
     QCOMPARE(store.load(), SettingsStore::Status::Read);
     QCOMPARE(FlexSettings::fromStore(store).plans.first().hours(5), QStringLiteral("5.5"));
     QCOMPARE(FlexSettings::fromStore(store).land, QStringLiteral("SN"));
+}
+
+void TestFlexWindow::protectionIsSavedFromItsDate()
+{
+    startWith(StempuhrFixture::defaultConfig);
+    f.window->openSettings();
+    auto* dialog = f.window->findChild<Settings*>(QStringLiteral("mySettings"));
+    ProtectionChooser* chooser = dialog->workTimePage->protection;
+    dialog->ListBox1->setCurrentRow(3);
+    QVERIFY(chooser->profile->isVisibleTo(dialog));
+    chooser->profile->setCurrentText(QStringLiteral("Jugendliche"));
+    chooser->from->setDate(QDate(2004, 11, 1));
+    dialog->PushButton1->click();
+
+    SettingsStore store(f.homePath(iniName()));
+    QCOMPARE(store.load(), SettingsStore::Status::Read);
+    const ProtectionProfiles saved = FlexSettings::fromStore(store).protection;
+    QCOMPARE(saved.at(QDate(2004, 10, 31)), ProtectionProfiles::Profile::Adults);
+    QCOMPARE(saved.at(QDate(2004, 11, 1)), ProtectionProfiles::Profile::Young);
+    f.window->openSettings();
+    QCOMPARE(chooser->history->text(), QStringLiteral("Erwachsene, ab 01.11.2004 Jugendliche"));
 }
 
 void TestFlexWindow::leavePageRoundTrip()

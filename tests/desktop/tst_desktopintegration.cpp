@@ -38,6 +38,7 @@ private slots:
     void noticesComeOnceAndNeverAsBoxes();
     void restPeriodAlsoForADayStartedAtOpening();
     void lawHintsSwitchOffInTheSettings();
+    void youngWorkersHearTheirLimits();
     void endSessionAppliesTheExitModeWithoutAsking_data();
     void endSessionAppliesTheExitModeWithoutAsking();
     void closeHidesOnlyToATrayThatIsShown();
@@ -204,6 +205,31 @@ void TestDesktopIntegration::restPeriodAlsoForADayStartedAtOpening()
     QVERIFY(notices.first().at(0).toString().contains(QStringLiteral("11 Stunden")));
     f.tick();
     QCOMPARE(notices.size(), 1);
+}
+
+void TestDesktopIntegration::youngWorkersHearTheirLimits()
+{
+    f.writeFile(QStringLiteral("times.csv"), "13.10.2004 (Mi);12:00:00;20:30:00;+1:00;Spät\n");
+    QVERIFY(QDir(f.homePath(QString())).mkpath(QStringLiteral(".config/stempuhr")));
+    f.writeFile(QStringLiteral(".config/stempuhr/stempuhr.ini"), "[protection]\nprofile=young\n");
+    startDesktop(f.defaultConfig);
+    QSignalSpy notices(desktop.get(), &DesktopIntegration::noticeGiven);
+    f.clickComeGo();
+    QStringList said;
+    int previous = 0;
+    for (int minute : {270, 360, 480}) {
+        f.clock->advanceSeconds((minute - previous) * 60);
+        previous = minute;
+        f.tick();
+    }
+    for (const QList<QVariant>& notice : notices)
+        said << notice.at(0).toString();
+    QCOMPARE(said,
+             QStringList({"Seit dem letzten \"Geht\" sind keine 12 Stunden vergangen (Ruhezeit, §\u00A013 JArbSchG).",
+                          "4,5 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§\u00A011 JArbSchG).",
+                          "6 Stunden ohne 60 Minuten Pause: Zeit für eine Pause (§\u00A011 JArbSchG).",
+                          "Ziel erreicht - GEH' HEIM!",
+                          "8 Stunden erreicht: die tägliche Höchstarbeitszeit (§\u00A08 JArbSchG)."}));
 }
 
 void TestDesktopIntegration::lawHintsSwitchOffInTheSettings()

@@ -3,6 +3,7 @@
 #include "LogFile.h"
 #include "LogRows.h"
 #include "MonthFixture.h"
+#include "MonthLog.h"
 #include "MonthSheet.h"
 #include "MonthTargets.h"
 #include "PdfText.h"
@@ -21,6 +22,8 @@ private slots:
     void documentShowsEveryDayAndRecord();
     void longNotesAreShortenedInTheRowOnly_data();
     void longNotesAreShortenedInTheRowOnly();
+    void pdfListsTheLawCheckFindings_data();
+    void pdfListsTheLawCheckFindings();
 
 private:
     QTemporaryDir dir;
@@ -62,6 +65,30 @@ void TestTimesheet::pdfHoldsTheMonthAsSearchableText()
           QStringLiteral("+3:30"), QStringLiteral("Unterschrift Mitarbeiter"),
           QStringLiteral("Unterschrift Vorgesetzter")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+}
+
+void TestTimesheet::pdfListsTheLawCheckFindings_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QStringList>("expected");
+    // The night shift of 5 October ended on the 6th: it is the 5th's, as the day rule has it.
+    QTest::newRow("findings") << 10
+                              << QStringList{"Prüfung",
+                                             "05.10.2005 (Mi) § 4 ArbZG: Pausen 0:00 statt 0:30 bei 8:30 Arbeit",
+                                             "05.10.2005 (Mi) § 4 ArbZG: 8:30 ohne Pause"};
+    QTest::newRow("none") << 11 << QStringList{"Prüfung", "Keine Verstöße gegen das Arbeitszeitgesetz gefunden"};
+}
+
+void TestTimesheet::pdfListsTheLawCheckFindings()
+{
+    QFETCH(int, month);
+    QFETCH(QStringList, expected);
+    const MonthLog log(QStringLiteral("times.csv"), rows, QStringLiteral("7.5"), FlexSettings(),
+                       QTimeZone("Europe/Berlin"));
+    const QString text = pdfText(TimesheetDocument::pdf(log.sheet(QDate(2005, month, 1), QDate(2005, 12, 1)), {}));
+    for (const QString& line : expected)
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + text));
+    QVERIFY(!text.contains(QStringLiteral("30.09.2005 (Fr)")));
 }
 
 void TestTimesheet::documentShowsEveryDayAndRecord()
