@@ -6,15 +6,16 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 
 #include <array>
 
-// Today and its week, Monday to Sunday, at a glance: the work done (absences credited by their share
-// of the day's target, as the account credits them) against the week's target by the plan, and
-// today's work with its breaks. A day's target is the month view's (DayTargets::figureMinutes). The days are the day
-// rule's, measured by WorkDay as every reader measures them; the running day replaces its recorded records, as the
-// clock includes them.
+// Today and its week, Monday to Sunday, at a glance: the work done (absences credited by their
+// share of the day's target, as the account credits them) against the week's target by the plan,
+// and today's work with its breaks. A day's target is the month view's (DayTargets::figureMinutes).
+// The days are the day rule's, measured by WorkDay as every reader measures them; the running day
+// replaces its recorded records, since its clock includes them.
 class WeekSummary {
     Q_DECLARE_TR_FUNCTIONS(WeekSummary)
 
