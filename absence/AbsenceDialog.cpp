@@ -2,6 +2,7 @@
 
 #include "AbsenceKind.h"
 #include "PublicHolidays.h"
+#include "SectionTyping.h"
 #include "TitleRoom.h"
 #include "WindowPlace.h"
 
@@ -19,6 +20,7 @@ QDateEdit* newDateEdit(const QDate& date, QWidget* parent)
     auto* edit = new QDateEdit(date, parent);
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     edit->setCalendarPopup(true);
+    SectionTyping::install(edit);
     return edit;
 }
 } // namespace

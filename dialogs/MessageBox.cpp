@@ -2,6 +2,7 @@
 
 #include "AppIcon.h"
 #include "TitleRoom.h"
+#include "WindowPlace.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -45,6 +46,13 @@ MessageBox::Handler& handler()
 {
     static MessageBox::Handler instance;
     return instance;
+}
+
+// Sized as it will show, so that its middle is where it is placed.
+void place(QMessageBox& box)
+{
+    box.adjustSize();
+    WindowPlace::centre(&box);
 }
 } // namespace
 
@@ -99,6 +107,7 @@ int MessageBox::exec(const Request& request)
     TitleRoom::fit(&box);
     if (request.buttons.isEmpty()) {
         box.setStandardButtons(QMessageBox::Ok);
+        place(box);
         box.exec();
         return 0;
     }
@@ -109,6 +118,7 @@ int MessageBox::exec(const Request& request)
         box.setDefaultButton(pushButtons.at(request.defaultButton));
     if (request.escapeButton >= 0 && request.escapeButton < pushButtons.size())
         box.setEscapeButton(pushButtons.at(request.escapeButton));
+    place(box);
     box.exec();
     const int clicked = int(pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
     return clicked >= 0 ? clicked : request.escapeButton;

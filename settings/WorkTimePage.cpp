@@ -3,6 +3,7 @@
 #include "ProtectionChooser.h"
 #include "PublicHolidays.h"
 #include "RangeValidator.h"
+#include "SectionTyping.h"
 #include "SettingsCheck.h"
 #include "TimeStrings.h"
 
@@ -96,6 +97,7 @@ void WorkTimePage::buildPeriods(QWidget* box, QGridLayout* grid)
     periodStart->setObjectName(QStringLiteral("periodStart"));
     periodStart->setAccessibleName(tr("Beginn des neuen Zeitraums"));
     periodStart->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    SectionTyping::install(periodStart);
     periodStart->setCalendarPopup(true);
     periodStart->setDate(QDate::currentDate());
     row->addWidget(periodStart);
@@ -125,6 +127,7 @@ void WorkTimePage::buildDay(QWidget* box, QGridLayout* grid)
     dayChange = new QTimeEdit(box);
     dayChange->setObjectName(QStringLiteral("dayChange"));
     dayChange->setDisplayFormat(QStringLiteral("HH:mm"));
+    SectionTyping::install(dayChange);
     dayChange->setToolTip(tr("Wer nach Mitternacht noch arbeitet: Zeiten vor dieser Uhrzeit zählen zum Vortag"));
     changeLabel->setBuddy(dayChange);
     row->addWidget(dayChange);
@@ -216,6 +219,7 @@ void WorkTimePage::buildBalance()
     openingDate->setObjectName(QStringLiteral("openingDate"));
     openingDate->setAccessibleName(tr("Übertrag gilt ab"));
     openingDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    SectionTyping::install(openingDate);
     openingDate->setCalendarPopup(true);
     openingDate->setEnabled(false);
     openingDate->setMinimumWidth(110);
