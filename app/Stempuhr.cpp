@@ -21,6 +21,8 @@
 #include "ShortcutPassThrough.h"
 #include "StatTable.h"
 #include "TickScheduler.h"
+#include "Trace.h"
+#include "WaylandMiniNote.h"
 #include "WorkClock.h"
 #include "XpmIconEngine.h"
 
@@ -36,6 +38,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -473,6 +476,8 @@ void Stempuhr::timer_signal()
 {
     if (!clockRunning) {
         statusLabel->setText(tr("Drücke \"Kommt\" um die Zeit zu starten!"));
+        // Past midnight the tooltips' "Heute" is the new day's.
+        showBalance();
         announceStatus();
         return;
     }
@@ -572,8 +577,9 @@ void Stempuhr::showBalance()
 void Stempuhr::minimizeMe()
 {
     hide();
-    qDebug("Switch to miniMode...");
+    qCDebug(stempuhrTrace, "Switch to miniMode...");
     miniButton->show();
+    WaylandMiniNote::tellOnce(miniButton, QGuiApplication::platformName());
 }
 
 void Stempuhr::showTable()
@@ -603,7 +609,7 @@ void Stempuhr::reportMissingLog()
 
 void Stempuhr::exitProgram()
 {
-    qDebug("Exit Stempuhr...");
+    qCDebug(stempuhrTrace, "Exit Stempuhr...");
     if (clockRunning && !runningDayStored) {
         MessageBox::information(
             this, tr("Stempuhr beendet sich"),

@@ -1,6 +1,7 @@
 #include "MonthWindow.h"
 
 #include "BalanceChart.h"
+#include "CheckPanel.h"
 #include "Clock.h"
 #include "ExportFile.h"
 #include "FileDialog.h"
@@ -25,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,6 +36,15 @@ const QColor dayOffShade(225, 225, 225);
 const QColor missingShade(250, 215, 215);
 const QColor debitText(200, 40, 40);
 const QColor creditText(30, 130, 50);
+
+// The view names the day's breaks above its notes; the timesheet keeps its rows as they are.
+QString noteWithBreaks(const MonthSheet::Row& row)
+{
+    const QString notes = MonthSheet::noteText(row);
+    if (row.breaks.isEmpty())
+        return notes;
+    return notes.isEmpty() ? row.breaks : row.breaks + QLatin1Char('\n') + notes;
+}
 } // namespace
 
 MonthWindow::MonthWindow(const Clock& clock, QWidget* parent)
@@ -85,6 +96,7 @@ void MonthWindow::showMonth(const QDate& month)
     }
     fillTable();
     fillTotals();
+    check->setFindings(shownSheet->findings());
     calendarNote->setText(shownSheet->calendarNote());
     calendarNote->setVisible(!calendarNote->text().isEmpty());
     const BalanceSeries series(log->book(), shownMonth, clock.currentDate());
@@ -156,6 +168,12 @@ void MonthWindow::build()
     layout->addWidget(calendarNote);
     layout->addWidget(splitter, 1);
     layout->addWidget(totals);
+    check = new CheckPanel(this);
+    connect(check, &CheckPanel::dayChosen, this, [this](const QDate& date) {
+        table->setCurrentCell(date.day() - 1, 0);
+        table->setFocus();
+    });
+    layout->addWidget(check);
     layout->addWidget(buildButtons());
 }
 
@@ -239,7 +257,7 @@ void MonthWindow::fillTable()
                                    row.worked ? MonthSheet::durationText(row.presentMinutes) : QString(),
                                    MonthSheet::durationText(row.targetMinutes),
                                    row.entries.isEmpty() ? QString() : MonthSheet::signedText(row.overtimeMinutes),
-                                   MonthSheet::noteText(row)};
+                                   noteWithBreaks(row)};
         const QColor shade = row.kind != MonthSheet::Kind::Workday ? dayOffShade
                              : row.missing                         ? missingShade
                                                                    : QColor();
@@ -252,11 +270,22 @@ void MonthWindow::fillTable()
             // On a small screen the last column is narrow; its whole text is a pointer away.
             if (column == texts.size() - 1)
                 item->setToolTip(texts.at(column));
+            if (column == 0)
+                markFindings(item, shownSheet->findingsOf(row.date));
             table->setItem(r, column, item);
         }
     }
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+}
+
+void MonthWindow::markFindings(QTableWidgetItem* dateItem, const QString& findings)
+{
+    if (findings.isEmpty())
+        return;
+    dateItem->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    dateItem->setToolTip(findings);
+    dateItem->setData(Qt::AccessibleDescriptionRole, findings);
 }
 
 void MonthWindow::fillTotals()

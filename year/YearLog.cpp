@@ -38,5 +38,7 @@ YearLog::YearLog(std::unique_ptr<MonthLog> log, const LeaveAccount& leave)
 
 YearSheet YearLog::sheet(int year, const QDate& today) const
 {
-    return YearSheet(*log, leaveAccount, year, today);
+    YearSheet sheet(*log, leaveAccount, year, today);
+    sheet.setFindings(log->check().findings(QDate(year, 1, 1), QDate(year, 12, 31), today));
+    return sheet;
 }

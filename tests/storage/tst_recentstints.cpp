@@ -91,17 +91,16 @@ void TestRecentStints::readsTheLastDays()
 
     // The second stint of the 14th, after a break at noon.
     const QDateTime come(QDate(2004, 10, 14), QTime(12, 0), berlin);
-    const QDate from = WorkdayNotices::firstDateNeeded(come, come.date());
-    QCOMPARE(from, QDate(2004, 10, 14));
-    const QDate morningFrom = WorkdayNotices::firstDateNeeded(come.addSecs(-5 * 3600), come.date());
+    WorkdayNotices notices;
+    QCOMPARE(notices.firstDateNeeded(come, come.date()), QDate(2004, 10, 14));
+    const QDate morningFrom = notices.firstDateNeeded(come.addSecs(-5 * 3600), come.date());
     QCOMPARE(morningFrom, QDate(2004, 10, 13));
     QCOMPARE(texts(RecentStints::read(fileName, separator, DayRule(), morningFrom, berlin)), stints);
 
     // The morning's Kommt looks back on the last Geht of an earlier day only.
-    WorkdayNotices notices;
     const QDateTime morning(QDate(2004, 10, 14), QTime(7, 0), berlin);
-    const auto recorded = RecentStints::read(fileName, separator, DayRule(),
-                                             WorkdayNotices::firstDateNeeded(morning, morning.date()), berlin);
+    const auto recorded =
+        RecentStints::read(fileName, separator, DayRule(), notices.firstDateNeeded(morning, morning.date()), berlin);
     QCOMPARE(notices.begin(recorded, morning, morning.date()).empty(), restKept);
 }
 
