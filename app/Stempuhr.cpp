@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "ConfigurationKeeper.h"
 #include "ConflictKeeper.h"
+#include "DayDecisions.h"
 #include "DayRecord.h"
 #include "DayWriter.h"
 #include "FlexSettings.h"
@@ -250,36 +251,60 @@ void Stempuhr::showAbout()
 
 void Stempuhr::decideAtStartUp()
 {
-    if (!config.isRunning()) {
-        startNormally();
-        return;
+    DayDecisions::Facts facts;
+    facts.running = config.isRunning();
+    if (facts.running) {
+        facts.comeTime = config.comeTime;
+        facts.state = dayState.read();
+        const DayRecord last = DayRecord::lastIn(config.logFileName, config.separator);
+        facts.lastRecordDate = last.date;
+        facts.lastRecordComeTime = last.comeTime;
+        facts.now = clock.currentDateTime();
+        facts.limitMinutes = autoStopLimit();
     }
-    const RunningDay day = dayState.read();
-    const DayRecord last = DayRecord::lastIn(config.logFileName, config.separator);
-    switch (day.atStart(config.comeTime, clock.currentDateTime(), autoStopLimit(), last.date, last.comeTime)) {
-    case RunningDay::AtStart::ResumeOnWallClock:
-        resumeDay(RunningDay());
+    DayDecisions::Step step = DayDecisions::atStart(facts);
+    if (step.countDay) {
+        workClock->resume(hoursEdit->text(), step.day.arrival());
+        continueDay();
+    }
+    switch (step.question) {
+    case DayDecisions::Step::Question::WhenLeft:
+        step = DayDecisions::afterForgotten(RecoveryQuestion::ask(this, step.day, step.day.lastSeen(), autoStopLimit(),
+                                                                  clock.currentDateTime(), false));
         break;
-    case RunningDay::AtStart::Resume:
-        resumeDay(day);
+    case DayDecisions::Step::Question::WhenCame:
+        step = DayDecisions::afterFutureArrival(
+            RecoveryQuestion::askArrival(this, step.day, autoStopLimit(), clock.currentDateTime()),
+            clock.currentDateTime());
         break;
-    case RunningDay::AtStart::CloseRecorded:
-        updateConfig(0);
-        startNormally();
-        break;
-    case RunningDay::AtStart::AskWhenLeft:
-        recoverForgottenDay(day);
-        startNormally();
-        break;
-    case RunningDay::AtStart::AskWhenCame:
-        correctArrival(day);
+    case DayDecisions::Step::Question::None:
         break;
     }
+    carryOut(step);
 }
 
-void Stempuhr::startNormally()
+void Stempuhr::carryOut(const DayDecisions::Step& step)
 {
-    if (config.autoStart())
+    if (step.halt)
+        haltClock();
+    if (step.record) {
+        goTime = DayDecisions::goText(step.recordEnd);
+        dayWriter->write(*workClock, step.recordEnd, goTime);
+    }
+    if (step.close)
+        updateConfig(0);
+    // A halted day shows Kommt once it is closed, before any new stint.
+    if (step.halt)
+        showComeGoButton(false);
+    if (!step.newComeTime.isEmpty())
+        config.comeTime = step.newComeTime;
+    if (step.resume)
+        resumeDay(step.day);
+    if (!step.newComeTime.isEmpty())
+        runningDayStored = updateConfig(1);
+    if (step.startNormally && config.autoStart())
+        startClock();
+    if (step.newStint)
         startClock();
 }
 
@@ -299,60 +324,18 @@ void Stempuhr::resumeDay(const RunningDay& day)
     showComeGoButton(true);
 }
 
-void Stempuhr::recoverForgottenDay(const RunningDay& day)
-{
-    workClock->resume(hoursEdit->text(), day.arrival());
-    continueDay();
-    const QDateTime now = clock.currentDateTime();
-    const auto answer = RecoveryQuestion::ask(this, day, day.lastSeen(), autoStopLimit(), now, false);
-    closeRecoveredDay(answer.choice == RecoveryQuestion::Choice::Record, answer.go);
-}
-
-// A day whose arrival lies ahead: resumed from the arrival the user gives, so that its record
-// agrees with its times; or discarded.
-void Stempuhr::correctArrival(const RunningDay& day)
-{
-    const auto answer = RecoveryQuestion::askArrival(this, day, autoStopLimit(), clock.currentDateTime());
-    if (answer.choice != RecoveryQuestion::Choice::Record) {
-        updateConfig(0);
-        startNormally();
-        return;
-    }
-    config.comeTime = answer.go.time().toString(QStringLiteral("HH:mm:ss"));
-    resumeDay(RunningDay(answer.go, clock.currentDateTime()));
-    runningDayStored = updateConfig(1);
-}
-
 // The machine slept since the last tick. Returns whether the day goes on.
-bool Stempuhr::dayGoesOnAfterGap(qint64 suspendedMsecs)
+bool Stempuhr::askAfterSleep(qint64 suspendedMsecs)
 {
     const QDateTime now = clock.currentDateTime();
-    // It woke the program at once: it fell asleep when the suspended time began.
-    const QDateTime lastTick = now.addMSecs(-suspendedMsecs);
-    const RunningDay day(workClock->arrivalMoment(), lastTick);
+    const QDateTime fellAsleep = DayDecisions::fellAsleepAt(now, suspendedMsecs);
     askingAboutGap = true;
-    const auto answer = RecoveryQuestion::ask(this, day, lastTick, autoStopLimit(), now, true);
+    const auto answer = RecoveryQuestion::ask(this, RunningDay(workClock->arrivalMoment(), fellAsleep), fellAsleep,
+                                              autoStopLimit(), now, true);
     askingAboutGap = false;
-    if (answer.choice == RecoveryQuestion::Choice::KeepRunning)
-        return true;
-    haltClock();
-    const bool takeBreak = answer.choice == RecoveryQuestion::Choice::Break;
-    closeRecoveredDay(takeBreak || answer.choice == RecoveryQuestion::Choice::Record, takeBreak ? lastTick : answer.go);
-    showComeGoButton(false);
-    // The time asleep was a break: the stint ended when the machine went to sleep, a new one begins now.
-    if (takeBreak)
-        startClock();
-    return false;
-}
-
-// Like every record, a recovered one is dated by the day its stint ended, with the go time confirmed.
-void Stempuhr::closeRecoveredDay(bool record, const QDateTime& go)
-{
-    if (record) {
-        goTime = go.time().toString(QStringLiteral("HH:mm:ss"));
-        dayWriter->write(*workClock, go, goTime);
-    }
-    updateConfig(0);
+    const DayDecisions::Step step = DayDecisions::afterSleep(answer, fellAsleep);
+    carryOut(step);
+    return step.goesOn;
 }
 
 // A day without its state file runs from the configuration's come time, read as it always was; one
@@ -467,9 +450,8 @@ void Stempuhr::timer_signal()
     if (askingAboutGap)
         return;
     const qint64 suspended = ticks->look().suspendedMsecs;
-    // A day measured on the wall clock alone has no moment to offer after a sleep.
-    if (workClock->arrivalMoment().isValid() && RunningDay::isSleepGap(suspended)) {
-        if (!dayGoesOnAfterGap(suspended))
+    if (DayDecisions::asksAfterSleep(workClock->arrivalMoment(), suspended)) {
+        if (!askAfterSleep(suspended))
             return;
         // The question may have stood open for long; that time is no new gap.
         ticks->restartWatch();

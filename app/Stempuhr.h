@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Configuration.h"
+#include "DayDecisions.h"
 #include "DayStateKeeper.h"
 #include "DayStatus.h"
 
@@ -88,12 +89,10 @@ private:
     void createWidgets();
     QAction* createAction(const QIcon& icon, const QString& menuText, const QString& text, const QString& accel);
     void decideAtStartUp();
-    void startNormally();
+    // Writes and shows what a decision about the running day says.
+    void carryOut(const DayDecisions::Step& step);
     void resumeDay(const RunningDay& day);
-    void recoverForgottenDay(const RunningDay& day);
-    void correctArrival(const RunningDay& day);
-    bool dayGoesOnAfterGap(qint64 suspendedMsecs);
-    void closeRecoveredDay(bool record, const QDateTime& go);
+    bool askAfterSleep(qint64 suspendedMsecs);
     void continueDay();
     void restoreArrival();
     void startClock();
@@ -109,7 +108,6 @@ private:
     void reportMissingLog();
     void showBalance();
     int autoStopLimit() const;
-
 
     const Clock& clock;
     // False while a running day lives only in memory (its start could not be stored): such a day
