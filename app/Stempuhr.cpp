@@ -5,6 +5,7 @@
 #include "ConfigurationKeeper.h"
 #include "ConflictKeeper.h"
 #include "DayDecisions.h"
+#include "DayDisplay.h"
 #include "DayRecord.h"
 #include "DayWriter.h"
 #include "FlexSettings.h"
@@ -18,15 +19,12 @@
 #include "Settings.h"
 #include "SettingsCheck.h"
 #include "SettingsExchange.h"
-#include "ShortcutPassThrough.h"
 #include "StatTable.h"
 #include "TickScheduler.h"
 #include "WorkClock.h"
 #include "XpmIconEngine.h"
 
-#include "comeIcon.xpm"
 #include "exitIcon.xpm"
-#include "goIcon.xpm"
 #include "miniIcon.xpm"
 #include "settingsIcon.xpm"
 #include "tableIcon.xpm"
@@ -36,25 +34,15 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-const QColor belowTarget(255, 0, 0);
-const QColor targetReached(0, 224, 56);
-} // namespace
 
 Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt::WindowFlags f)
     : QWidget(parent, f)
     , clock(clock)
     , dayState(clock)
-    , comeIcon(XpmIconEngine::icon(comeIcon_xpm))
-    , goIcon(XpmIconEngine::icon(goIcon_xpm))
     , settingsIcon(XpmIconEngine::icon(settingsIcon_xpm))
     , exitIcon(XpmIconEngine::icon(exitIcon_xpm))
     , miniIcon(XpmIconEngine::icon(miniIcon_xpm))
@@ -82,8 +70,10 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     conflicts->merge();
     dayWriter = new DayWriter(config, conflicts, account, this);
     miniButton->setPosition(20, config.corner());
-    createWidgets();
-    account->load(menuBar, {statusLabel, progressBar}, miniButton);
+    workClock = std::make_unique<WorkClock>(clock, config.hoursPerDay);
+    display = std::make_unique<DayDisplay>(this, gridLayout, comeGoAction, miniButton, aboutAction->shortcut(),
+                                           config.hoursPerDay, *workClock);
+    account->load(menuBar, display->balanceWidgets(), miniButton);
     account->rereadWhenHidden(statTable);
     connect(account, &AccountKeeper::balanceChanged, this, &Stempuhr::showBalance);
     // The balance follows every change of the log (a day recorded, an absence, the table saved), so
@@ -118,7 +108,7 @@ void Stempuhr::createActions()
     absenceAction = createAction(QIcon(), tr("&Abwesenheit eintragen..."), tr("Abwesenheit"), tr("Ctrl+B"));
     aboutAction = createAction(QIcon(), tr("&Über..."), tr("About"), tr("Ctrl+A"));
     // The come/go button's own action, shared with the tray icon; it needs no shortcut of its own.
-    comeGoAction = new QAction(comeIcon, tr("Kommt"), this);
+    comeGoAction = new QAction(tr("Kommt"), this);
     connect(comeGoAction, &QAction::triggered, this, &Stempuhr::button_clicked);
     monthAction = new QAction(tr("&Monatsübersicht..."), this);
     monthAction->setIconText(tr("Monatsübersicht"));
@@ -185,60 +175,6 @@ void Stempuhr::createMenus()
     gridLayout->addWidget(menuFrame, 0, 0, 1, 4);
 }
 
-void Stempuhr::createWidgets()
-{
-    hoursEdit = new QLineEdit(this);
-    hoursEdit->setObjectName(QStringLiteral("LineEdit2"));
-    hoursEdit->setMinimumSize(45, 20);
-    gridLayout->addWidget(hoursEdit, 1, 1);
-    hoursEdit->setText(config.hoursPerDay);
-    new ShortcutPassThrough({aboutAction->shortcut()}, hoursEdit);
-    workClock = std::make_unique<WorkClock>(clock, hoursEdit->text());
-
-    hoursLabel = new QLabel(tr("Std./Tag:"), this);
-    hoursLabel->setObjectName(QStringLiteral("TextLabel2"));
-    hoursLabel->setBuddy(hoursEdit);
-    gridLayout->addWidget(hoursLabel, 1, 0);
-
-    comeGoButton = new QPushButton(this);
-    comeGoButton->setObjectName(QStringLiteral("PushButton1"));
-    comeGoButton->setMinimumSize(85, 30);
-    gridLayout->addWidget(comeGoButton, 1, 2);
-    connect(comeGoButton, &QPushButton::clicked, comeGoAction, &QAction::trigger);
-    showComeGoButton(false);
-
-    clockEdit = new QLineEdit(this);
-    clockEdit->setObjectName(QStringLiteral("LineEdit1"));
-    clockEdit->setMinimumSize(80, 20);
-    clockEdit->setFrame(false);
-    clockEdit->setReadOnly(true);
-    clockEdit->setAlignment(Qt::AlignCenter);
-    clockEdit->setAccessibleName(tr("Uhrzeit"));
-    clockEdit->setText(workClock->nowText());
-    gridLayout->addWidget(clockEdit, 1, 3);
-
-    statusLabel = new QLabel(tr("Willkommen!"), this);
-    statusLabel->setObjectName(QStringLiteral("TextLabel1"));
-    statusLabel->setMaximumSize(32767, 26);
-    statusLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    statusLabel->setAlignment(Qt::AlignCenter);
-    // Without a filled background the status colour would not show.
-    statusLabel->setAutoFillBackground(true);
-    gridLayout->addWidget(statusLabel, 3, 0, 1, 4);
-
-    progressBar = new QProgressBar(this);
-    progressBar->setObjectName(QStringLiteral("ProgressBar1"));
-    progressBar->setAccessibleName(tr("Anteil der Tagessollzeit"));
-    QSizePolicy policy = progressBar->sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Expanding);
-    policy.setVerticalPolicy(QSizePolicy::Expanding);
-    progressBar->setSizePolicy(policy);
-    progressBar->setRange(0, 100);
-    progressBar->setAlignment(Qt::AlignCenter);
-    progressBar->setValue(workClock->percentDone());
-    gridLayout->addWidget(progressBar, 2, 0, 1, 4);
-}
-
 void Stempuhr::worktime_changed()
 {
     qWarning("Stempuhr::worktime_changed(): Not implemented yet!");
@@ -264,7 +200,7 @@ void Stempuhr::decideAtStartUp()
     }
     DayDecisions::Step step = DayDecisions::atStart(facts);
     if (step.countDay) {
-        workClock->resume(hoursEdit->text(), step.day.arrival());
+        workClock->resume(display->hours(), step.day.arrival());
         continueDay();
     }
     switch (step.question) {
@@ -314,12 +250,12 @@ void Stempuhr::resumeDay(const RunningDay& day)
 
     clockRunning = true;
     if (day.isValid())
-        workClock->resume(hoursEdit->text(), day.arrival());
+        workClock->resume(display->hours(), day.arrival());
     else
         restoreArrival();
     continueDay();
     dayState.seenAt(clock.currentMSecsSinceEpoch());
-    hoursEdit->setEnabled(false);
+    display->lockHours(true);
     ticks->start();
     showComeGoButton(true);
 }
@@ -342,7 +278,7 @@ bool Stempuhr::askAfterSleep(qint64 suspendedMsecs)
 // that gives no time of day is said, with the time it is taken for.
 void Stempuhr::restoreArrival()
 {
-    workClock->restoreTimeOfDay(hoursEdit->text(), config.comeTime);
+    workClock->restoreTimeOfDay(display->hours(), config.comeTime);
     if (WorkClock::readsArrival(config.comeTime))
         return;
     MessageBox::information(this, tr("Kommt-Zeit nicht lesbar"),
@@ -368,14 +304,14 @@ void Stempuhr::button_clicked()
 
 void Stempuhr::startClock()
 {
-    hoursEdit->setText(account->hoursFor(clock.currentDate(), hoursEdit->text()));
+    display->setHours(account->hoursFor(clock.currentDate(), display->hours()));
     clockRunning = true;
-    workClock->restart(hoursEdit->text());
+    workClock->restart(display->hours());
     continueDay();
-    hoursEdit->setEnabled(false);
-    progressBar->setValue(0);
+    display->lockHours(true);
+    display->clearProgress();
     config.comeTime = workClock->nowText();
-    config.hoursPerDay = hoursEdit->text();
+    config.hoursPerDay = display->hours();
     // A day started with the program is stored right after the first frame (finishStartUp()).
     storePending = !startedUp;
     if (startedUp)
@@ -399,7 +335,7 @@ void Stempuhr::haltClock()
 {
     clockRunning = false;
     ticks->stop();
-    hoursEdit->setEnabled(true);
+    display->lockHours(false);
 }
 
 void Stempuhr::stopClock()
@@ -419,10 +355,7 @@ void Stempuhr::go()
 
 void Stempuhr::showComeGoButton(bool running)
 {
-    comeGoButton->setText(running ? tr("Geht") : tr("Kommt"));
-    comeGoButton->setIcon(running ? goIcon : comeIcon);
-    comeGoAction->setText(comeGoButton->text());
-    comeGoAction->setIcon(comeGoButton->icon());
+    display->showRunning(running);
     announceStatus();
 }
 
@@ -435,15 +368,15 @@ void Stempuhr::announceStatus()
     status.stintMinutes = workClock->stintMinutes();
     status.dayRule = account->settings().dayRule();
     status.autoStopMinutes = SettingsCheck::autoStopMinutes(config.autoStopHours);
-    status.statusLine = statusLabel ? statusLabel->text() : QString();
-    status.details = progressBar ? progressBar->toolTip() : QString();
+    status.statusLine = display->statusLine();
+    status.details = display->details();
     emit statusShown(status);
 }
 
 void Stempuhr::timer_signal()
 {
     if (!clockRunning) {
-        statusLabel->setText(tr("Drücke \"Kommt\" um die Zeit zu starten!"));
+        display->showIdle();
         announceStatus();
         return;
     }
@@ -457,7 +390,7 @@ void Stempuhr::timer_signal()
         ticks->restartWatch();
     }
     dayState.refresh(workClock->arrivalMoment(), clock.currentMSecsSinceEpoch());
-    showDayProgress();
+    display->showProgress(*workClock, config.comeTime);
     showBalance();
     announceStatus();
     if (autoStopDue()) {
@@ -467,27 +400,6 @@ void Stempuhr::timer_signal()
         return;
     }
     ticks->scheduleAfter(*workClock, autoStopLimit(), dayState.nextRefresh());
-}
-
-void Stempuhr::showDayProgress()
-{
-    clockEdit->setText(workClock->nowText());
-    // The bar ignores values outside its range; past the target it stays full instead of falling back.
-    progressBar->setValue(qBound(0, workClock->percentDone(), 100));
-    statusLabel->setText(WorkClock::formatMinutes(workClock->overtimeMinutes()) + QStringLiteral(" [seit ") +
-                         config.comeTime + QLatin1Char(']'));
-    const bool reached = workClock->percentDone() >= 100;
-    showStatusColour(reached ? targetReached : belowTarget);
-    setWindowTitle(reached ? tr("Stempuhr - GEH' HEIM!") : tr("Stempuhr"));
-}
-
-void Stempuhr::showStatusColour(const QColor& colour)
-{
-    // A new palette makes every child repolish; it changes only twice a day.
-    if (statusLabel->palette().color(QPalette::Window) != colour)
-        statusLabel->setPalette(QPalette(colour));
-    if (miniButton->palette().color(QPalette::Window) != colour)
-        miniButton->setPalette(QPalette(colour));
 }
 
 bool Stempuhr::autoStopDue() const
@@ -524,8 +436,8 @@ bool Stempuhr::saveSettings()
         MessageBox::information(this, tr("Einstellungen"),
                                 problem + tr(" Das bisherige Trennzeichen \"%1\" bleibt.").arg(config.separator));
     }
-    hoursEdit->setText(config.hoursPerDay);
-    workClock->restore(hoursEdit->text(), config.comeTime);
+    display->setHours(config.hoursPerDay);
+    workClock->restore(display->hours(), config.comeTime);
     account->saveSettings(*settingsDialog);
     conflicts->watch();
     conflicts->merge();

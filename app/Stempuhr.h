@@ -15,18 +15,15 @@ class AccountKeeper;
 class Clock;
 class ConfigurationKeeper;
 class ConflictKeeper;
+class DayDisplay;
 class DayWriter;
 class MiniButton;
 class MonthViewHolder;
 class QAction;
 class QFrame;
 class QGridLayout;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QProgressBar;
-class QPushButton;
 class RunningDay;
 class Settings;
 class StatTable;
@@ -86,7 +83,6 @@ private:
     void createSecondaryWindows();
     void createActions();
     void createMenus();
-    void createWidgets();
     QAction* createAction(const QIcon& icon, const QString& menuText, const QString& text, const QString& accel);
     void decideAtStartUp();
     // Writes and shows what a decision about the running day says.
@@ -101,8 +97,6 @@ private:
     void go();
     void showComeGoButton(bool running);
     void announceStatus();
-    void showDayProgress();
-    void showStatusColour(const QColor& colour);
     bool autoStopDue() const;
     void fillSettingsDialog();
     void reportMissingLog();
@@ -130,14 +124,9 @@ private:
     AccountKeeper* account = nullptr;
     ConflictKeeper* conflicts = nullptr;
     DayWriter* dayWriter = nullptr;
-    QLineEdit* hoursEdit = nullptr;
-    QLabel* hoursLabel = nullptr;
-    QPushButton* comeGoButton = nullptr;
-    QLineEdit* clockEdit = nullptr;
-    QLabel* statusLabel = nullptr;
-    QProgressBar* progressBar = nullptr;
     TickScheduler* ticks = nullptr;
     std::unique_ptr<WorkClock> workClock;
+    std::unique_ptr<DayDisplay> display;
     bool clockRunning = false;
     QString goTime;
     // The arrival moment and the last moment seen, beside the configuration file.
@@ -153,8 +142,6 @@ private:
     MiniButton* miniButton = nullptr;
     StatTable* statTable = nullptr;
     MonthViewHolder* monthView = nullptr;
-    QIcon comeIcon;
-    QIcon goIcon;
     QIcon settingsIcon;
     QIcon exitIcon;
     QIcon miniIcon;
