@@ -9,6 +9,7 @@
 #include "DayRecord.h"
 #include "DayWriter.h"
 #include "FlexSettings.h"
+#include "MainMenus.h"
 #include "MainWindowAccessible.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
@@ -22,31 +23,17 @@
 #include "StatTable.h"
 #include "TickScheduler.h"
 #include "WorkClock.h"
-#include "XpmIconEngine.h"
-
-#include "exitIcon.xpm"
-#include "miniIcon.xpm"
-#include "settingsIcon.xpm"
-#include "tableIcon.xpm"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QVBoxLayout>
 
 Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt::WindowFlags f)
     : QWidget(parent, f)
     , clock(clock)
     , dayState(clock)
-    , settingsIcon(XpmIconEngine::icon(settingsIcon_xpm))
-    , exitIcon(XpmIconEngine::icon(exitIcon_xpm))
-    , miniIcon(XpmIconEngine::icon(miniIcon_xpm))
-    , tableIcon(XpmIconEngine::icon(tableIcon_xpm))
 {
     MainWindowAccessible::install();
     setObjectName(name.isEmpty() ? QStringLiteral("Stempuhr") : name);
@@ -62,8 +49,8 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     gridLayout->setSpacing(6);
     gridLayout->setContentsMargins(2, 2, 2, 2);
 
-    createActions();
-    createMenus();
+    menus = std::make_unique<MainMenus>(this, gridLayout);
+    connectActions();
     loadConfigFile();
     conflicts = new ConflictKeeper(clock, config, this);
     // Before the day is continued: a copy may hold today's records. The watch begins after the first frame.
@@ -71,9 +58,9 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     dayWriter = new DayWriter(config, conflicts, account, this);
     miniButton->setPosition(20, config.corner());
     workClock = std::make_unique<WorkClock>(clock, config.hoursPerDay);
-    display = std::make_unique<DayDisplay>(this, gridLayout, comeGoAction, miniButton, aboutAction->shortcut(),
-                                           config.hoursPerDay, *workClock);
-    account->load(menuBar, display->balanceWidgets(), miniButton);
+    display = std::make_unique<DayDisplay>(this, gridLayout, menus->actions().comeGo, miniButton,
+                                           menus->actions().about->shortcut(), config.hoursPerDay, *workClock);
+    account->load(menus->bar(), display->balanceWidgets(), miniButton);
     account->rereadWhenHidden(statTable);
     connect(account, &AccountKeeper::balanceChanged, this, &Stempuhr::showBalance);
     // The balance follows every change of the log (a day recorded, an absence, the table saved), so
@@ -99,80 +86,26 @@ void Stempuhr::createSecondaryWindows()
         new MiniButton(this, QStringLiteral("mini"), true, 17, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, 0);
 }
 
-void Stempuhr::createActions()
+void Stempuhr::connectActions()
 {
-    exitAction = createAction(exitIcon, tr("B&eenden"), tr("Beenden"), tr("Ctrl+Q"));
-    settingsAction = createAction(settingsIcon, tr("Ein&stellungen..."), tr("Einstellungen"), tr("Ctrl+S"));
-    miniAction = createAction(miniIcon, tr("A&n"), tr("Minimize"), tr("Ctrl+M"));
-    tableAction = createAction(tableIcon, tr("&Tabellarisch"), tr("ShowStats"), tr("Ctrl+T"));
-    absenceAction = createAction(QIcon(), tr("&Abwesenheit eintragen..."), tr("Abwesenheit"), tr("Ctrl+B"));
-    aboutAction = createAction(QIcon(), tr("&Über..."), tr("About"), tr("Ctrl+A"));
-    // The come/go button's own action, shared with the tray icon; it needs no shortcut of its own.
-    comeGoAction = new QAction(tr("Kommt"), this);
-    connect(comeGoAction, &QAction::triggered, this, &Stempuhr::button_clicked);
-    monthAction = new QAction(tr("&Monatsübersicht..."), this);
-    monthAction->setIconText(tr("Monatsübersicht"));
-    yearAction = new QAction(tr("&Jahresübersicht..."), this);
-    yearAction->setIconText(tr("Jahresübersicht"));
-    connect(exitAction, &QAction::triggered, this, &Stempuhr::exitProgram);
-    connect(settingsAction, &QAction::triggered, this, &Stempuhr::openSettings);
-    connect(miniAction, &QAction::triggered, this, &Stempuhr::minimizeMe);
-    connect(tableAction, &QAction::triggered, this, &Stempuhr::showTable);
-    connect(monthAction, &QAction::triggered, this, &Stempuhr::showMonthView);
-    connect(yearAction, &QAction::triggered, this, [this] {
+    const MainMenus::Actions& actions = menus->actions();
+    connect(actions.comeGo, &QAction::triggered, this, &Stempuhr::button_clicked);
+    connect(actions.exit, &QAction::triggered, this, &Stempuhr::exitProgram);
+    connect(actions.settings, &QAction::triggered, this, &Stempuhr::openSettings);
+    connect(actions.mini, &QAction::triggered, this, &Stempuhr::minimizeMe);
+    connect(actions.table, &QAction::triggered, this, &Stempuhr::showTable);
+    connect(actions.month, &QAction::triggered, this, &Stempuhr::showMonthView);
+    connect(actions.year, &QAction::triggered, this, [this] {
         if (!monthView->showYear())
             reportMissingLog();
     });
-    connect(absenceAction, &QAction::triggered, account, &AccountKeeper::enterAbsence);
-    connect(aboutAction, &QAction::triggered, this, &Stempuhr::showAbout);
-}
-
-QAction* Stempuhr::createAction(const QIcon& icon, const QString& menuText, const QString& text, const QString& accel)
-{
-    auto* action = new QAction(icon, menuText, this);
-    action->setIconText(text);
-    action->setShortcut(QKeySequence(accel));
-    // Shortcuts of actions that live only in closed menus would never fire; the window carries them.
-    addAction(action);
-    return action;
+    connect(actions.absence, &QAction::triggered, account, &AccountKeeper::enterAbsence);
+    connect(actions.about, &QAction::triggered, this, &Stempuhr::showAbout);
 }
 
 QList<QAction*> Stempuhr::desktopActions() const
 {
-    // The Mini-Mode and Protokoll menus themselves, so that the tray shows their titles and everything in them.
-    return {comeGoAction, miniMenu->menuAction(), logMenu->menuAction(), settingsAction, exitAction};
-}
-
-void Stempuhr::createMenus()
-{
-    menuFrame = new QFrame(this);
-    menuFrame->setMinimumSize(50, 28);
-    menuBar = new QMenuBar(menuFrame);
-    menuBar->setObjectName(QStringLiteral("My menu bar"));
-    auto* frameLayout = new QVBoxLayout(menuFrame);
-    frameLayout->setContentsMargins(0, 0, 0, 0);
-    frameLayout->addWidget(menuBar);
-
-    programMenu = std::make_unique<QMenu>();
-    miniMenu = std::make_unique<QMenu>();
-    logMenu = std::make_unique<QMenu>();
-    helpMenu = std::make_unique<QMenu>();
-    programMenu->addAction(settingsAction);
-    programMenu->addAction(exitAction);
-    miniMenu->addAction(miniAction);
-    logMenu->addAction(tableAction);
-    logMenu->addAction(monthAction);
-    logMenu->addAction(yearAction);
-    logMenu->addAction(absenceAction);
-    helpMenu->addAction(aboutAction);
-    programMenu->setTitle(tr("&Programm"));
-    miniMenu->setTitle(tr("&Mini-Mode"));
-    logMenu->setTitle(tr("P&rotokoll"));
-    helpMenu->setTitle(tr("&?"));
-    for (QMenu* menu : {programMenu.get(), miniMenu.get(), logMenu.get(), helpMenu.get()})
-        menuBar->addMenu(menu);
-
-    gridLayout->addWidget(menuFrame, 0, 0, 1, 4);
+    return menus->desktopActions();
 }
 
 void Stempuhr::worktime_changed()

@@ -6,7 +6,6 @@
 #include "DayStatus.h"
 
 #include <QDateTime>
-#include <QIcon>
 #include <QWidget>
 
 #include <memory>
@@ -17,13 +16,11 @@ class ConfigurationKeeper;
 class ConflictKeeper;
 class DayDisplay;
 class DayWriter;
+class MainMenus;
 class MiniButton;
 class MonthViewHolder;
 class QAction;
-class QFrame;
 class QGridLayout;
-class QMenu;
-class QMenuBar;
 class RunningDay;
 class Settings;
 class StatTable;
@@ -81,9 +78,7 @@ protected:
 
 private:
     void createSecondaryWindows();
-    void createActions();
-    void createMenus();
-    QAction* createAction(const QIcon& icon, const QString& menuText, const QString& text, const QString& accel);
+    void connectActions();
     void decideAtStartUp();
     // Writes and shows what a decision about the running day says.
     void carryOut(const DayDecisions::Step& step);
@@ -110,23 +105,13 @@ private:
     bool startedUp = false;
     bool storePending = false;
 
-    QFrame* menuFrame = nullptr;
-    QMenuBar* menuBar = nullptr;
-    QAction* comeGoAction = nullptr;
-    QAction* exitAction = nullptr;
-    QAction* settingsAction = nullptr;
-    QAction* miniAction = nullptr;
-    QAction* tableAction = nullptr;
-    QAction* aboutAction = nullptr;
-    QAction* monthAction = nullptr;
-    QAction* yearAction = nullptr;
-    QAction* absenceAction = nullptr;
     AccountKeeper* account = nullptr;
     ConflictKeeper* conflicts = nullptr;
     DayWriter* dayWriter = nullptr;
     TickScheduler* ticks = nullptr;
     std::unique_ptr<WorkClock> workClock;
     std::unique_ptr<DayDisplay> display;
+    std::unique_ptr<MainMenus> menus;
     bool clockRunning = false;
     QString goTime;
     // The arrival moment and the last moment seen, beside the configuration file.
@@ -134,17 +119,9 @@ private:
     ConfigurationKeeper* configKeeper = nullptr;
     bool askingAboutGap = false;
     Configuration config;
-    std::unique_ptr<QMenu> programMenu;
-    std::unique_ptr<QMenu> miniMenu;
-    std::unique_ptr<QMenu> logMenu;
-    std::unique_ptr<QMenu> helpMenu;
     Settings* settingsDialog = nullptr;
     MiniButton* miniButton = nullptr;
     StatTable* statTable = nullptr;
     MonthViewHolder* monthView = nullptr;
-    QIcon settingsIcon;
-    QIcon exitIcon;
-    QIcon miniIcon;
-    QIcon tableIcon;
     QGridLayout* gridLayout = nullptr;
 };
