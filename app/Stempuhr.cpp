@@ -326,18 +326,13 @@ void Stempuhr::timer_signal()
     display->showProgress(*workClock, config.comeTime);
     showBalance();
     announceStatus();
-    if (autoStopDue()) {
+    if (DayDecisions::autoStopDue(workClock->elapsedMinutes(), autoStopLimit())) {
         go();
         MessageBox::information(this, tr("Auto-Stop wurde ausgelöst!"),
                                 tr("Auf Grund der Zeitüberschreitung wurde der Tag gespeichert."));
         return;
     }
     ticks->scheduleAfter(*workClock, autoStopLimit(), dayState.nextRefresh());
-}
-
-bool Stempuhr::autoStopDue() const
-{
-    return WorkClock::truncated(workClock->elapsedMinutes()) > autoStopLimit();
 }
 
 int Stempuhr::autoStopLimit() const
@@ -419,33 +414,30 @@ void Stempuhr::reportMissingLog()
 void Stempuhr::exitProgram()
 {
     qDebug("Exit Stempuhr...");
-    if (clockRunning && !runningDayStored) {
+    switch (clockRunning ? DayDecisions::atExit(config.exitMode(), runningDayStored)
+                         : DayDecisions::AtExit::KeepRunning) {
+    case DayDecisions::AtExit::RecordUnstored:
         MessageBox::information(
             this, tr("Stempuhr beendet sich"),
             tr("Der Beginn des Tages konnte nicht in der Konfigurationsdatei gespeichert "
                "werden.\nDamit er nicht verloren geht, wird der Tag jetzt in die Protokolldatei eingetragen."));
         stopClock();
-        quitApplication();
-        return;
-    }
-    switch (config.exitMode()) {
-    case 0:
-        if (clockRunning)
+        break;
+    case DayDecisions::AtExit::Record:
+        stopClock();
+        break;
+    case DayDecisions::AtExit::Ask: {
+        const int answer = MessageBox::information(
+            this, tr("Stempuhr beendet sich"), tr("Soll die Zeit angehalten und der Tag gespeichert werden?\n"),
+            {tr("&Ja"), tr("&Nein, Zeit weiterlaufen lassen"), tr("&Abbrechen")}, 0, 2);
+        if (answer == 2)
+            return;
+        // A tick may have stopped the clock automatically while the question was open.
+        if (answer == 0 && clockRunning)
             stopClock();
         break;
-    case 2:
-        if (clockRunning) {
-            const int answer = MessageBox::information(
-                this, tr("Stempuhr beendet sich"), tr("Soll die Zeit angehalten und der Tag gespeichert werden?\n"),
-                {tr("&Ja"), tr("&Nein, Zeit weiterlaufen lassen"), tr("&Abbrechen")}, 0, 2);
-            if (answer == 2)
-                return;
-            // A tick may have stopped the clock automatically while the question was open.
-            if (answer == 0 && clockRunning)
-                stopClock();
-        }
-        break;
-    default:
+    }
+    case DayDecisions::AtExit::KeepRunning:
         break;
     }
     if (clockRunning)
@@ -457,8 +449,9 @@ void Stempuhr::saveForSessionEnd()
 {
     if (!clockRunning)
         return;
-    // A day whose start is stored nowhere could not be resumed: it is recorded, as at any exit.
-    if (config.exitMode() == 0 || !runningDayStored)
+    // Nobody can answer a question now: a day that an exit would record is recorded, any other saved.
+    const DayDecisions::AtExit atExit = DayDecisions::atExit(config.exitMode(), runningDayStored);
+    if (atExit == DayDecisions::AtExit::Record || atExit == DayDecisions::AtExit::RecordUnstored)
         go();
     else
         dayState.save(workClock->arrivalMoment());

@@ -92,7 +92,6 @@ private:
     void go();
     void showComeGoButton(bool running);
     void announceStatus();
-    bool autoStopDue() const;
     void fillSettingsDialog();
     void reportMissingLog();
     void showBalance();

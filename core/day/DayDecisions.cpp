@@ -1,5 +1,7 @@
 #include "DayDecisions.h"
 
+#include "WorkClock.h"
+
 DayDecisions::Step DayDecisions::atStart(const Facts& facts)
 {
     Step step;
@@ -84,6 +86,25 @@ DayDecisions::Step DayDecisions::afterSleep(const RecoveryAnswer& answer, const 
     step.close = true;
     step.newStint = takeBreak;
     return step;
+}
+
+DayDecisions::AtExit DayDecisions::atExit(int exitMode, bool stored)
+{
+    if (!stored)
+        return AtExit::RecordUnstored;
+    switch (exitMode) {
+    case 0:
+        return AtExit::Record;
+    case 2:
+        return AtExit::Ask;
+    default:
+        return AtExit::KeepRunning;
+    }
+}
+
+bool DayDecisions::autoStopDue(int elapsedMinutes, int limitMinutes)
+{
+    return WorkClock::truncated(elapsedMinutes) > limitMinutes;
 }
 
 QString DayDecisions::goText(const QDateTime& go)

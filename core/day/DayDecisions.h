@@ -7,7 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
-// What the window does with a running day at start and after the machine slept: resume it, ask
+// What the window does with a running day at start, after the machine slept and at the exit: resume it, ask
 // when the user left or came, record it, close it, begin anew. It only decides; the window asks the
 // question it is told to, then writes and shows what the step says, in the order of its fields.
 class DayDecisions {
@@ -62,6 +62,14 @@ public:
     // The program woke at once: it fell asleep when the suspended time began.
     static QDateTime fellAsleepAt(const QDateTime& now, qint64 suspendedMsecs);
     static Step afterSleep(const RecoveryAnswer& answer, const QDateTime& fellAsleep);
+
+    // What an exit does with a running day, by the settings' exit mode (0 records it, 2 asks, any
+    // other keeps it running). A day whose start is stored nowhere is recorded whatever the mode,
+    // since the next start could not resume it; the user is told why.
+    enum class AtExit { Record, RecordUnstored, Ask, KeepRunning };
+    static AtExit atExit(int exitMode, bool stored);
+    // The auto-stop limit is passed: the day is recorded at once.
+    static bool autoStopDue(int elapsedMinutes, int limitMinutes);
 
     // The go text a recovered record carries: the go time confirmed.
     static QString goText(const QDateTime& go);
