@@ -108,11 +108,6 @@ QList<QAction*> Stempuhr::desktopActions() const
     return menus->desktopActions();
 }
 
-void Stempuhr::worktime_changed()
-{
-    qWarning("Stempuhr::worktime_changed(): Not implemented yet!");
-}
-
 void Stempuhr::showAbout()
 {
     MessageBox::information(this, tr("Über Stempuhr"), tr("Stempuhr 0.7"));

@@ -49,7 +49,6 @@ signals:
     void statusShown(const DayStatus& status);
 
 public slots:
-    virtual void worktime_changed();
     bool saveSettings();
     void exitProgram();
     // Logout, shutdown or a termination signal: nobody can answer a question, so only exit mode 0
