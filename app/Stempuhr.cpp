@@ -17,9 +17,8 @@
 #include "RecordedDay.h"
 #include "RecoveryQuestion.h"
 #include "RunningDay.h"
-#include "Settings.h"
 #include "SettingsCheck.h"
-#include "SettingsExchange.h"
+#include "SettingsDialogKeeper.h"
 #include "StatTable.h"
 #include "TickScheduler.h"
 #include "WorkClock.h"
@@ -28,7 +27,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QLineEdit>
 
 Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt::WindowFlags f)
     : QWidget(parent, f)
@@ -79,7 +77,7 @@ Stempuhr::~Stempuhr() = default;
 
 void Stempuhr::createSecondaryWindows()
 {
-    settingsDialog = new Settings(this, QStringLiteral("mySettings"), true);
+    settings = std::make_unique<SettingsDialogKeeper>(this);
     statTable = new StatTable(this, QStringLiteral("table"), false);
     statTable->rememberRemovals(clock);
     miniButton =
@@ -337,31 +335,15 @@ int Stempuhr::autoStopLimit() const
 
 void Stempuhr::openSettings()
 {
-    fillSettingsDialog();
-    settingsDialog->show();
-}
-
-void Stempuhr::fillSettingsDialog()
-{
-    SettingsExchange::fill(*settingsDialog, config);
-    account->fillSettings(*settingsDialog);
+    settings->open(config, *account);
 }
 
 bool Stempuhr::saveSettings()
 {
-    // A dialog never opened has no fields yet; saving it keeps what is stored instead of empty values.
-    if (!settingsDialog->isBuilt())
-        fillSettingsDialog();
-    const bool separatorEmpty = settingsDialog->LineEdit16->text().isEmpty();
-    if (!SettingsExchange::takeOver(*settingsDialog, config)) {
-        const QString problem = separatorEmpty ? tr("Das Trennzeichen darf nicht leer sein.")
-                                               : tr("Das Trennzeichen darf kein Anführungszeichen (\") enthalten.");
-        MessageBox::information(this, tr("Einstellungen"),
-                                problem + tr(" Das bisherige Trennzeichen \"%1\" bleibt.").arg(config.separator));
-    }
+    settings->takeOver(config, *account);
     display->setHours(config.hoursPerDay);
     workClock->restore(display->hours(), config.comeTime);
-    account->saveSettings(*settingsDialog);
+    account->saveSettings(settings->dialog());
     conflicts->watch();
     conflicts->merge();
     account->readLog();

@@ -22,7 +22,7 @@ class MonthViewHolder;
 class QAction;
 class QGridLayout;
 class RunningDay;
-class Settings;
+class SettingsDialogKeeper;
 class StatTable;
 class TickScheduler;
 class WorkClock;
@@ -91,7 +91,6 @@ private:
     void go();
     void showComeGoButton(bool running);
     void announceStatus();
-    void fillSettingsDialog();
     void reportMissingLog();
     void showBalance();
     int autoStopLimit() const;
@@ -110,6 +109,7 @@ private:
     std::unique_ptr<WorkClock> workClock;
     std::unique_ptr<DayDisplay> display;
     std::unique_ptr<MainMenus> menus;
+    std::unique_ptr<SettingsDialogKeeper> settings;
     bool clockRunning = false;
     QString goTime;
     // The arrival moment and the last moment seen, beside the configuration file.
@@ -117,7 +117,6 @@ private:
     ConfigurationKeeper* configKeeper = nullptr;
     bool askingAboutGap = false;
     Configuration config;
-    Settings* settingsDialog = nullptr;
     MiniButton* miniButton = nullptr;
     StatTable* statTable = nullptr;
     MonthViewHolder* monthView = nullptr;
