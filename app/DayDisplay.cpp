@@ -124,14 +124,18 @@ void DayDisplay::clearProgress()
     progressBar->setValue(0);
 }
 
-QString DayDisplay::statusLine() const
+DayStatus DayDisplay::status(const WorkClock& day, bool running, const DayRule& rule, double autoStopMinutes) const
 {
-    return statusLabel->text();
-}
-
-QString DayDisplay::details() const
-{
-    return progressBar->toolTip();
+    DayStatus status;
+    status.running = running;
+    status.percentDone = day.percentDone();
+    status.elapsedMinutes = day.elapsedMinutes();
+    status.stintMinutes = day.stintMinutes();
+    status.dayRule = rule;
+    status.autoStopMinutes = autoStopMinutes;
+    status.statusLine = statusLabel->text();
+    status.details = progressBar->toolTip();
+    return status;
 }
 
 QList<QWidget*> DayDisplay::balanceWidgets() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DayStatus.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QList>
@@ -37,8 +39,8 @@ public:
     void showIdle();
     void clearProgress();
 
-    QString statusLine() const;
-    QString details() const;
+    // What is shown, for the desktop's tray icon and notices.
+    DayStatus status(const WorkClock& day, bool running, const DayRule& rule, double autoStopMinutes) const;
     // The widgets whose tooltips carry the balance.
     QList<QWidget*> balanceWidgets() const;
 

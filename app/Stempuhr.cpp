@@ -39,7 +39,11 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     resize(310, 130);
     setWindowTitle(tr("Stempuhr 0.7"));
     configKeeper = new ConfigurationKeeper(dayState, this);
-    createSecondaryWindows();
+    settings = std::make_unique<SettingsDialogKeeper>(this);
+    statTable = new StatTable(this, QStringLiteral("table"), false);
+    statTable->rememberRemovals(clock);
+    miniButton =
+        new MiniButton(this, QStringLiteral("mini"), true, 17, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, 0);
     account = new AccountKeeper(clock, config, this);
     monthView = new MonthViewHolder(clock, config, this);
 
@@ -75,15 +79,6 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
 
 Stempuhr::~Stempuhr() = default;
 
-void Stempuhr::createSecondaryWindows()
-{
-    settings = std::make_unique<SettingsDialogKeeper>(this);
-    statTable = new StatTable(this, QStringLiteral("table"), false);
-    statTable->rememberRemovals(clock);
-    miniButton =
-        new MiniButton(this, QStringLiteral("mini"), true, 17, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, 0);
-}
-
 void Stempuhr::connectActions()
 {
     const MainMenus::Actions& actions = menus->actions();
@@ -99,11 +94,6 @@ void Stempuhr::connectActions()
     });
     connect(actions.absence, &QAction::triggered, account, &AccountKeeper::enterAbsence);
     connect(actions.about, &QAction::triggered, this, &Stempuhr::showAbout);
-}
-
-QList<QAction*> Stempuhr::desktopActions() const
-{
-    return menus->desktopActions();
 }
 
 void Stempuhr::showAbout()
@@ -287,16 +277,8 @@ void Stempuhr::showComeGoButton(bool running)
 
 void Stempuhr::announceStatus()
 {
-    DayStatus status;
-    status.running = clockRunning;
-    status.percentDone = workClock->percentDone();
-    status.elapsedMinutes = workClock->elapsedMinutes();
-    status.stintMinutes = workClock->stintMinutes();
-    status.dayRule = account->settings().dayRule();
-    status.autoStopMinutes = SettingsCheck::autoStopMinutes(config.autoStopHours);
-    status.statusLine = display->statusLine();
-    status.details = display->details();
-    emit statusShown(status);
+    emit statusShown(display->status(*workClock, clockRunning, account->settings().dayRule(),
+                                     SettingsCheck::autoStopMinutes(config.autoStopHours)));
 }
 
 void Stempuhr::timer_signal()

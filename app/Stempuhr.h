@@ -4,6 +4,7 @@
 #include "DayDecisions.h"
 #include "DayStateKeeper.h"
 #include "DayStatus.h"
+#include "MainMenus.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -16,7 +17,6 @@ class ConfigurationKeeper;
 class ConflictKeeper;
 class DayDisplay;
 class DayWriter;
-class MainMenus;
 class MiniButton;
 class MonthViewHolder;
 class QAction;
@@ -37,7 +37,7 @@ public:
     ~Stempuhr() override;
 
     // Kommt/Geht, the Mini-Mode and Protokoll menus, Einstellungen and Beenden, for the tray icon's menu.
-    QList<QAction*> desktopActions() const;
+    QList<QAction*> desktopActions() const { return menus->desktopActions(); }
     const Configuration& configuration() const { return config; }
     // Once the first frame is up: starts reading the log for the account (in a thread of its own),
     // watches the log and the system clock, and stores a day that started with the program (two
@@ -76,7 +76,6 @@ protected:
     virtual void quitApplication();
 
 private:
-    void createSecondaryWindows();
     void connectActions();
     void decideAtStartUp();
     // Writes and shows what a decision about the running day says.
