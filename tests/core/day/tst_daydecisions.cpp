@@ -57,6 +57,8 @@ private slots:
     void answers();
     void asksAfterSleep_data();
     void asksAfterSleep();
+    void atExit_data();
+    void atExit();
 };
 
 void TestDayDecisions::atStart_data()
@@ -159,6 +161,27 @@ void TestDayDecisions::asksAfterSleep()
     QFETCH(qint64, suspendedMsecs);
     QFETCH(bool, asks);
     QCOMPARE(DayDecisions::asksAfterSleep(arrival, suspendedMsecs), asks);
+}
+
+void TestDayDecisions::atExit_data()
+{
+    using AtExit = DayDecisions::AtExit;
+    QTest::addColumn<int>("exitMode");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("mode 0 records") << 0 << true << int(AtExit::Record);
+    QTest::newRow("mode 1 keeps running") << 1 << true << int(AtExit::KeepRunning);
+    QTest::newRow("mode 2 asks") << 2 << true << int(AtExit::Ask);
+    QTest::newRow("unstored start, mode 1") << 1 << false << int(AtExit::RecordUnstored);
+    QTest::newRow("unstored start, mode 2") << 2 << false << int(AtExit::RecordUnstored);
+}
+
+void TestDayDecisions::atExit()
+{
+    QFETCH(int, exitMode);
+    QFETCH(bool, stored);
+    QFETCH(int, expected);
+    QCOMPARE(int(DayDecisions::atExit(exitMode, stored)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestDayDecisions)
