@@ -1,6 +1,7 @@
 #include "Stempuhr.h"
 
 #include "AccountKeeper.h"
+#include "AutoStop.h"
 #include "Clock.h"
 #include "ConfigurationKeeper.h"
 #include "ConflictKeeper.h"
@@ -65,10 +66,19 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     account->load(menus->bar(), display->balanceWidgets(), miniButton);
     account->rereadWhenHidden(statTable);
     connect(account, &AccountKeeper::balanceChanged, this, &Stempuhr::showBalance);
+    connect(account, &AccountKeeper::absencesRecorded, this, [this] {
+        if (clockRunning)
+            continueDay();
+    });
     // The balance follows every change of the log (a day recorded, an absence, the table saved), so
     // an open month view follows it too.
     connect(account, &AccountKeeper::balanceChanged, monthView, &MonthViewHolder::refresh);
     conflicts->follow(account, statTable);
+    // A running day shows the records of the day that a copy brought while it ran.
+    connect(conflicts, &ConflictKeeper::logChanged, this, [this] {
+        if (clockRunning)
+            continueDay();
+    });
 
     ticks = new TickScheduler(clock, *this);
     connect(ticks, &TickScheduler::due, this, &Stempuhr::timer_signal);
@@ -220,7 +230,7 @@ void Stempuhr::button_clicked()
 
 void Stempuhr::startClock()
 {
-    display->setHours(account->hoursFor(clock.currentDate(), display->hours()));
+    display->setHours(account->hoursFor(clock.currentDateTime(), display->hours()));
     clockRunning = true;
     workClock->restart(display->hours());
     continueDay();
@@ -257,7 +267,9 @@ void Stempuhr::haltClock()
 void Stempuhr::stopClock()
 {
     haltClock();
-    goTime = workClock->nowText();
+    // A look that comes late (a frozen program, a wall clock set ahead) still ends the day at the limit.
+    stopMoment = AutoStop::recordEnd(*workClock, autoStopLimit(), clock.currentDateTime());
+    goTime = stopMoment.time().toString(QStringLiteral("HH:mm:ss"));
     // The record first: a crash between the two leaves a running day that the next start finds recorded.
     writeDayToFile();
     updateConfig(0);
@@ -301,10 +313,10 @@ void Stempuhr::timer_signal()
     display->showProgress(*workClock, config.comeTime);
     showBalance();
     announceStatus();
-    if (DayDecisions::autoStopDue(workClock->elapsedMinutes(), autoStopLimit())) {
+    if (AutoStop::isDue(*workClock, autoStopLimit())) {
         go();
         MessageBox::information(this, tr("Auto-Stop wurde ausgelöst!"),
-                                tr("Auf Grund der Zeitüberschreitung wurde der Tag gespeichert."));
+                                AutoStop::notice(stopMoment, clock.currentDateTime()));
         return;
     }
     ticks->scheduleAfter(*workClock, autoStopLimit(), dayState.nextRefresh());
@@ -445,5 +457,5 @@ bool Stempuhr::updateConfig(int _type)
 
 bool Stempuhr::writeDayToFile()
 {
-    return dayWriter->write(*workClock, clock.currentDateTime(), goTime);
+    return dayWriter->write(*workClock, stopMoment, goTime);
 }

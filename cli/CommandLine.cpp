@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-#include "AtomicFile.h"
 #include "ConfigFile.h"
 #include "Configuration.h"
 #include "FlexSettings.h"
@@ -8,6 +7,7 @@
 #include "LeaveCommand.h"
 #include "LeaveSettings.h"
 #include "MonthCommand.h"
+#include "OutputFile.h"
 #include "PublicHolidays.h"
 #include "SaldoCommand.h"
 #include "SettingsReader.h"
@@ -176,9 +176,8 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
                                          tr("MM.JJJJ"));
     const QCommandLineOption yearOption(QStringLiteral("jahr"),
                                         tr("Schreibt die Jahresübersicht auf eine Seite (mit --pdf)."), tr("JJJJ"));
-    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
-                                       tr("Zu --monat und --jahr: der Stundenzettel oder das Jahr als PDF."),
-                                       tr("DATEI"));
+    const QCommandLineOption pdfOption(
+        QStringLiteral("pdf"), tr("Zu --monat und --jahr: der Stundenzettel oder das Jahr als PDF."), tr("DATEI"));
     const QCommandLineOption csvOption(
         QStringLiteral("csv"), tr("Zu --monat: die Einträge des Monats im Format des Protokolls."), tr("DATEI"));
     const QCommandLineOption leaveOption(
@@ -200,6 +199,20 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
             return usage(err, tr("--monat braucht einen Monat, --pdf und --csv eine Datei, zum Beispiel "
                                  "--monat 03.2025 --pdf maerz.pdf."));
         return usage(err, tr("--feiertage braucht ein Jahr, zum Beispiel --feiertage 2025."));
+    }
+    for (const QCommandLineOption& option : options) {
+        const QStringList given = parser.optionNames();
+        qsizetype times = 0;
+        for (const QString& name : option.names())
+            times += given.count(name);
+        // The last one would win without a word, and the first was perhaps the one meant.
+        if (times > 1)
+            return usage(err, tr("--%1 ist mehrfach angegeben.").arg(option.names().constLast()));
+    }
+    for (const QCommandLineOption* option : {&pdfOption, &csvOption}) {
+        if (parser.isSet(*option) && parser.value(*option).isEmpty())
+            return usage(err, tr("--%1 braucht einen Dateinamen, zum Beispiel --monat 03.2025 --%1 maerz.%1.")
+                                  .arg(option->names().constFirst()));
     }
     if (parser.isSet(helpOption)) {
         out << helpText(options, landHelp);
@@ -249,7 +262,8 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         return usage(err, tr("Unerwartetes Argument: %1").arg(positional.constFirst()));
     if (parser.isSet(saldoOption))
         return SaldoCommand::run(clock, out, err);
-    return startWindow;
+    // Only "--": no option to answer, and the window is not what a command line asks for.
+    return usage(err, tr("Keine Option angegeben; stempuhr --help nennt alle."));
 }
 
 int CommandLine::year(const QString& text, QTextStream& err)
@@ -290,12 +304,13 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
                    0);
 }
 
-bool CommandLine::writeFile(const QString& fileName, const QByteArray& content, QTextStream& err)
+bool CommandLine::writeFiles(const OutputTarget& guard, const QList<std::pair<QString, QByteArray>>& outputs,
+                             QTextStream& err)
 {
-    QString error;
-    if (AtomicFile::write(fileName, content, &error) == AtomicFile::Result::Written)
+    const QString failure = OutputFile::writeAll(guard, outputs);
+    if (failure.isEmpty())
         return true;
-    err << tr("stempuhr: Kann %1 nicht schreiben: %2").arg(fileName, error) << Qt::endl;
+    err << QStringLiteral("stempuhr: ") << failure << Qt::endl;
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class Clock;
+class OutputTarget;
 class QTextStream;
 struct Configuration;
 
@@ -38,8 +39,10 @@ public:
     // Whether a query can answer from a log read with this status: read, or not written yet, which
     // holds no days. False, said on err, for a log that is there but cannot be read.
     static bool logUsable(RegularFile::Status status, const QString& fileName, QTextStream& err);
-    // Writes a page or an export whole; false, said on err, when it cannot.
-    static bool writeFile(const QString& fileName, const QByteArray& content, QTextStream& err);
+    // Writes the pages and exports of one run whole, all or none, where guard allows them; false,
+    // said on err, when one cannot be written.
+    static bool writeFiles(const OutputTarget& guard, const QList<std::pair<QString, QByteArray>>& outputs,
+                           QTextStream& err);
 
 private:
     static void tellWrongSettings(const Configuration& config, const QString& configPath, QTextStream& err);

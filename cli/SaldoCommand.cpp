@@ -1,5 +1,6 @@
 #include "SaldoCommand.h"
 
+#include "AutoStop.h"
 #include "Clock.h"
 #include "CommandLine.h"
 #include "Configuration.h"
@@ -7,6 +8,8 @@
 #include "FlexAccount.h"
 #include "FlexStatus.h"
 #include "RecordedDay.h"
+#include "SettingsCheck.h"
+#include "TimeStrings.h"
 #include "WorkClock.h"
 
 #include <QTextStream>
@@ -40,8 +43,15 @@ int SaldoCommand::run(const Clock& clock, QTextStream& out, QTextStream& err)
         day.resume(config.hoursPerDay, state.arrival());
     else
         day.restoreTimeOfDay(config.hoursPerDay, config.comeTime);
-    RecordedDay::continueOn(day, config.logFileName, config.separator, account.settings(), clock.currentDateTime());
-    out << FlexStatus::balanceLine(balance, FlexBalance::saturatedSum(balance, FlexStatus::recordedMinutes(day)))
-        << Qt::endl;
+    const QDateTime now = clock.currentDateTime();
+    RecordedDay::continueOn(day, config.logFileName, config.separator, account.settings(), now);
+    // Bounded as the window bounds it: a forgotten day up to the go time its question offers, any
+    // other no further than the automatic stop.
+    const int limit = WorkClock::truncated(SettingsCheck::autoStopMinutes(config.autoStopHours));
+    const QDateTime end = state.isDayOf(config.comeTime) && state.isForgottenAt(now, limit)
+                              ? state.boundedGo(state.lastSeen(), limit)
+                              : AutoStop::recordEnd(day, limit, now);
+    const qint64 today = timeTextMinutes(day.recordedOvertime(end));
+    out << FlexStatus::balanceLine(balance, FlexBalance::saturatedSum(balance, today)) << Qt::endl;
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "LogTableModel.h"
 #include "MergeMemory.h"
 #include "MessageBox.h"
+#include "OutputFile.h"
 #include "OutputTarget.h"
 #include "SplitDayOffer.h"
 #include "TimeStrings.h"
@@ -182,9 +183,9 @@ void StatTable::setTabOrderAsShown()
     // Top to bottom, left to right below the table, as the grid shows them, rather than in the order
     // they were created. The table, created first, stays first: moving it would part it from its
     // scroll area's parts in the focus chain, and Shift+Tab would no longer leave it.
-    const QList<QWidget*> order = {LineEditOverTimes,  ButtonRecalc,       PushButton9,         PushButton10,
-                                   PushButtonOpenFile, PushButtonSaveFile, splitDays->button(), PushButtonOK,
-                                   PushButtonCancel};
+    const QList<QWidget*> order = {LineEditOverTimes,   ButtonRecalc,       PushButton9,
+                                   PushButton10,        PushButtonOpenFile, PushButtonSaveFile,
+                                   splitDays->button(), PushButtonOK,       PushButtonCancel};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -211,6 +212,8 @@ bool StatTable::loadFromFile()
             reportRefusedFile();
         return false;
     }
+    if (removalClock)
+        loadedRows = rows;
     rows.insertEmptyRows(rows.rowCount(), 1);
     tableModel->setRows(std::move(rows));
     edited = false;
@@ -253,6 +256,11 @@ bool StatTable::saveToFile(QString _fileName)
         reportWriteFailure(target);
         return false;
     }
+    // The table holds none of a refused file's records: saving would replace them all.
+    if (_fileName.isNull() && fileRefused()) {
+        reportRefusedFile();
+        return false;
+    }
     if (!writeTable(target))
         return false;
     hide();
@@ -272,9 +280,13 @@ void StatTable::followFile()
 
 bool StatTable::writeTable(const QString& target)
 {
+    if (target != fileName)
+        return writeCopy(target);
+    // Only what the user took out of the rows the table shows is removed: records that reached the
+    // file since (a merge, the other computer) are not, even when the table's version replaces them.
     LogRows before;
     if (removalClock && logFile.isLoadedFrom(target))
-        LogFile().load(target, separator, before);
+        before = loadedRows;
     const QByteArray content = LogFile::encode(tableModel->rows(), separator);
     int kept = 0;
     LogFile::SaveResult result = logFile.saveKeepingAppended(target, content, false, &kept);
@@ -299,7 +311,7 @@ bool StatTable::writeTable(const QString& target)
     }
     if (kept > 0)
         reportKeptRecords(kept);
-    if (before.rowCount() > 0)
+    if (removalClock && logFile.isLoadedFrom(target))
         rememberRemoved(before, target);
     return true;
 }
@@ -307,9 +319,11 @@ bool StatTable::writeTable(const QString& target)
 void StatTable::rememberRemoved(const LogRows& before, const QString& target)
 {
     LogRows after;
-    if (LogFile().load(target, separator, after) &&
-        !MergeMemory().rememberRemoved(before, after, removalClock->currentDate()))
+    if (!LogFile().load(target, separator, after))
+        return;
+    if (!MergeMemory().rememberRemoved(before, after, removalClock->currentDate()))
         qWarning("Could not remember the records removed from %s", qPrintable(target));
+    loadedRows = std::move(after);
 }
 
 bool StatTable::saveToFile()
@@ -324,13 +338,33 @@ void StatTable::saveTableAs()
         return;
     // A copy of the table replaces only a file of its own kind: no pipe, device or directory, and
     // none of the program's files (the loaded log itself is saved with OK).
-    const QString refusal = OutputTarget::guarding(fileName).refusal(name);
+    const QString refusal = OutputTarget::guarding(fileName).alsoGuarding(configuredLog()).refusal(name);
     if (!refusal.isEmpty()) {
         MessageBox::information(this, tr("Problem"), refusal, {tr("OK")});
         return;
     }
     if (!saveToFile(name))
         MessageBox::information(this, tr("Problem"), tr("Protokolldatei konnte nicht gespeichert werden."), {tr("OK")});
+}
+
+// A copy elsewhere is an output like an export: rendered whole, then put in its place only after a
+// last look at what stands there, so that a link swapped in meanwhile replaces no log.
+bool StatTable::writeCopy(const QString& target)
+{
+    const OutputTarget guard = OutputTarget::guarding(fileName).alsoGuarding(configuredLog());
+    const QString failure = OutputFile::write(guard, target, LogFile::encode(tableModel->rows(), separator));
+    if (failure.isEmpty())
+        return true;
+    qDebug("Internal Error - can't open file to write.");
+    MessageBox::warning(this, tr("Dateisystem Fehler! ") + target, failure + QLatin1Char('.'), {tr("OK")});
+    return false;
+}
+
+QString StatTable::configuredLog() const
+{
+    if (const auto* opener = qobject_cast<const StatTable*>(parent()))
+        return opener->configuredLog();
+    return fileName;
 }
 
 void StatTable::openNewInstance()

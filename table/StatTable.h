@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LogFile.h"
+#include "LogRows.h"
 
 #include <QDialog>
 #include <QString>
@@ -80,6 +81,9 @@ private:
     // asks before replacing any other change.
     bool writeTable(const QString& target);
     bool confirmOverwrite(const QString& target);
+    bool writeCopy(const QString& target);
+    // The log the program writes: a table opened from another table guards that one's log too.
+    QString configuredLog() const;
     void reportKeptRecords(int count);
     void reportWriteFailure(const QString& target);
     void reportRefusedFile();
@@ -91,6 +95,8 @@ private:
     LogTableModel* tableModel;
     SplitDayOffer* splitDays = nullptr;
     LogFile logFile;
+    // The records as loaded or last saved, to tell the user's removals from records that came since.
+    LogRows loadedRows;
     bool restoringRowOrder = false;
     bool edited = false;
     const Clock* removalClock = nullptr;

@@ -10,8 +10,8 @@
 #include "DayRecord.h"
 #include "DesktopOptions.h"
 #include "FlexAccount.h"
-#include "LeavePage.h"
 #include "FlexStatus.h"
+#include "LeavePage.h"
 #include "LeaveSettings.h"
 #include "LeaveStatus.h"
 #include "MessageBox.h"
@@ -122,9 +122,9 @@ void AccountKeeper::recorded(const DayRecord& record)
     account->addRecord(record.dateText(), record.comeTime, record.goTime, record.overtime, record.job);
 }
 
-QString AccountKeeper::hoursFor(const QDate& date, const QString& hours) const
+QString AccountKeeper::hoursFor(const QDateTime& arrival, const QString& hours) const
 {
-    return account->settings().plans.at(date).enabled ? account->settings().targets().hours(date, hours) : hours;
+    return account->settings().hoursAt(arrival, hours);
 }
 
 const FlexSettings& AccountKeeper::settings() const
@@ -161,13 +161,18 @@ void AccountKeeper::enterAbsence()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         emit aboutToRecord();
-        const QSet<qint64> days =
-            AbsenceEntry::recordedDays(config.logFileName, config.separator, account->settings().dayRule());
+        const QHash<qint64, RecordedDay> days =
+            AbsenceEntry::recordedDays(config.logFileName, config.separator, account->settings(), dialog->from(),
+                                       dialog->to(), clock.currentDateTime().timeZone());
         const QList<DayRecord> records =
             AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), account->settings().targets(),
                                  config.hoursPerDay, dialog->isHalfDay(), days);
-        for (const DayRecord& record : AbsenceEntry::write(window, records, config.logFileName, config.separator, days))
+        const QList<DayRecord> written =
+            AbsenceEntry::write(window, records, config.logFileName, config.separator, days);
+        for (const DayRecord& record : written)
             recorded(record);
+        if (!written.isEmpty())
+            emit absencesRecorded();
     });
     dialog->open();
 }

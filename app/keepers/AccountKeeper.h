@@ -2,9 +2,9 @@
 
 #include <QDate>
 #include <QList>
-#include <QStringList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class BalanceDisplay;
 class Clock;
@@ -36,8 +36,8 @@ public:
     void readLog();
     void show(const WorkClock* runningDay);
     void recorded(const DayRecord& record);
-    // The weekday's target while the weekly plan is on, else the hours as they are.
-    QString hoursFor(const QDate& date, const QString& hours) const;
+    // The target of the day a stint arriving then belongs to, while the weekly plan is on.
+    QString hoursFor(const QDateTime& arrival, const QString& hours) const;
 
     const FlexSettings& settings() const;
 
@@ -50,6 +50,8 @@ signals:
     void balanceChanged();
     // Absences are about to be written to the log.
     void aboutToRecord();
+    // Absences reached the log: a running day on one of their dates counts them.
+    void absencesRecorded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,10 +1,11 @@
 #include "DayWriter.h"
 
 #include "AccountKeeper.h"
-#include "ConflictKeeper.h"
 #include "Configuration.h"
+#include "ConflictKeeper.h"
 #include "DayRecord.h"
 #include "MessageBox.h"
+#include "RecordedDay.h"
 #include "WorkClock.h"
 
 #include <QDebug>
@@ -19,13 +20,16 @@ DayWriter::DayWriter(const Configuration& config, ConflictKeeper* conflicts, Acc
 {
 }
 
-bool DayWriter::write(const WorkClock& day, const QDateTime& end, const QString& goText)
+bool DayWriter::write(WorkClock& day, const QDateTime& end, const QString& goText)
 {
+    // Records of the day that a copy brought while it ran are earlier stints too: the record is the
+    // day's share after all of them.
+    conflicts->merge();
+    RecordedDay::continueOn(day, config.logFileName, config.separator, account->settings(), end);
     const DayRecord record{end.date(), day.comeTextAt(end, config.comeTime), goText, day.recordedOvertime(end),
                            config.jobDescription};
     const QString line = record.line(config.separator);
     qDebug().noquote() << QStringLiteral("-->") + line;
-    conflicts->merge();
     if (record.appendTo(config.logFileName, config.separator)) {
         account->recorded(record);
         return true;

@@ -21,8 +21,9 @@ class DayWriter : public QObject {
 public:
     DayWriter(const Configuration& config, ConflictKeeper* conflicts, AccountKeeper* account, QWidget* window);
 
-    // goText is the go field as the window shows the end.
-    bool write(const WorkClock& day, const QDateTime& end, const QString& goText);
+    // goText is the go field as the window shows the end. The day continues the records the log
+    // holds of it by then, such as those a conflict copy brought while it ran.
+    bool write(WorkClock& day, const QDateTime& end, const QString& goText);
 
 private:
     const Configuration& config;

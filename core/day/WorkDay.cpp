@@ -91,14 +91,13 @@ double WorkDay::doneMinutes(double targetMinutes) const
 
 double WorkDay::overtimeMinutes(double targetMinutes) const
 {
-    const bool charged = !stints.empty() || anyAbsence;
-    return doneMinutes(targetMinutes) - (charged ? targetMinutes : 0);
+    return doneMinutes(targetMinutes) - (chargesTarget() ? targetMinutes : 0);
 }
 
 qint64 WorkDay::secondsUntilDone(double targetMinutes, double wantedMinutes) const
 {
     const double missing = wantedMinutes - (credits * targetMinutes + double(others));
-    const qint64 wanted = qint64(std::floor(missing * 60));
+    const qint64 wanted = qint64(std::ceil(missing * 60));
     const qint64 taken = breakSeconds();
     const qint64 work = breaksOn ? LegalBreaks::workFor(wanted, taken) : std::max<qint64>(0, wanted);
     return std::max<qint64>(0, work - workedSeconds());

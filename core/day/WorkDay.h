@@ -38,7 +38,9 @@ public:
     double workedMinutes() const;
     // Counted work, absences' credits and other records, in minutes.
     double doneMinutes(double targetMinutes) const;
-    // The day's overtime: done less the target, charged once when the day has any stint or absence.
+    // Whether the day owes its target: it has a stint or an absence.
+    bool chargesTarget() const { return !stints.empty() || anyAbsence; }
+    // The day's overtime: done less the target, charged once when the day charges it.
     double overtimeMinutes(double targetMinutes) const;
     // The day with one more stint that is running: the work still to do until `doneMinutes`
     // reaches `wantedMinutes`, in seconds of the running stint (never negative).

@@ -2,6 +2,8 @@
 
 #include "WorkClock.h"
 
+#include <cmath>
+
 DayTargets::DayTargets(const PlanPeriods& plans, const QString& land, const PublicHolidays::Options& options)
     : planPeriods(plans)
     , holidayLand(land)
@@ -20,6 +22,21 @@ QString DayTargets::hours(const QDate& date, const QString& dayHours) const
 double DayTargets::minutes(const QDate& date, const QString& dayHours) const
 {
     return WorkClock::minutesFromHours(hours(date, dayHours));
+}
+
+QString DayTargets::chargedHours(const QDate& date, const QString& dayHours) const
+{
+    return planPeriods.at(date).enabled ? hours(date, dayHours) : dayHours;
+}
+
+double DayTargets::chargedMinutes(const QDate& date, const QString& dayHours) const
+{
+    return WorkClock::minutesFromHours(chargedHours(date, dayHours));
+}
+
+int DayTargets::shownMinutes(double minutes)
+{
+    return WorkClock::truncated(std::round(minutes * 60) / 60);
 }
 
 bool DayTargets::isWorkingDay(const QDate& date, const QString& dayHours) const

@@ -16,6 +16,13 @@ public:
     // Decimal hours as the hours field takes them; dayHours is the hours field's own value.
     QString hours(const QDate& date, const QString& dayHours) const;
     double minutes(const QDate& date, const QString& dayHours) const;
+    // The hours the clock charges a day that is worked: the plan's when it is on, else the hours
+    // field on any day, a day off or a holiday too.
+    QString chargedHours(const QDate& date, const QString& dayHours) const;
+    double chargedMinutes(const QDate& date, const QString& dayHours) const;
+    // A target in whole minutes as the day's figures show it: its seconds cut once, so that the
+    // single-precision step of the hours (8.4 h is 503.99997 minutes) loses no minute.
+    static int shownMinutes(double minutes);
     // A day on which one works by default: with a target, and Monday to Friday unless the plan says more.
     bool isWorkingDay(const QDate& date, const QString& dayHours) const;
     bool isHoliday(const QDate& date) const;

@@ -20,8 +20,11 @@ public:
         QString holiday;
         // The day's records in log order; several when the person left and came back.
         QList<DayBook::Entry> entries;
+        // The day's seconds present, cut to minutes once.
         qint64 presentMinutes = 0;
+        // What the day's records were charged, or what a working day owes.
         int targetMinutes = 0;
+        bool workingDay = false;
         qint64 overtimeMinutes = 0;
         bool worked = false;
         // A working day in the past without any record.

@@ -1,16 +1,16 @@
 #include "MonthTargets.h"
 
-#include "WorkClock.h"
-
 MonthTargets::MonthTargets(const DayTargets& targets, const QString& dayHours)
     : targets(targets)
     , dayHours(dayHours)
 {
 }
 
-int MonthTargets::targetMinutes(const QDate& date) const
+int MonthTargets::targetMinutes(const QDate& date, bool charged) const
 {
-    return isWorkingDay(date) ? WorkClock::truncated(targets.minutes(date, dayHours)) : 0;
+    if (charged)
+        return DayTargets::shownMinutes(targets.chargedMinutes(date, dayHours));
+    return isWorkingDay(date) ? DayTargets::shownMinutes(targets.minutes(date, dayHours)) : 0;
 }
 
 bool MonthTargets::isWorkingDay(const QDate& date) const

@@ -1,11 +1,12 @@
 #include "MonthWindow.h"
 
-#include "ExportFile.h"
 #include "BalanceChart.h"
 #include "Clock.h"
+#include "ExportFile.h"
 #include "FileDialog.h"
 #include "FlexSettings.h"
 #include "MonthCsv.h"
+#include "PdfPages.h"
 #include "SettingsStore.h"
 #include "TimesheetDocument.h"
 #include "TimesheetName.h"
@@ -49,9 +50,8 @@ bool MonthWindow::open(const QString& logFileName, const QString& separator, con
 {
     SettingsStore store;
     store.load();
-    std::unique_ptr<MonthLog> read =
-        MonthLog::read(logFileName, separator, hoursPerDay, FlexSettings::fromStore(store),
-                       clock.currentDateTime().timeZone());
+    std::unique_ptr<MonthLog> read = MonthLog::read(logFileName, separator, hoursPerDay, FlexSettings::fromStore(store),
+                                                    clock.currentDateTime().timeZone());
     if (!read)
         return false;
     log = std::move(read);
@@ -284,10 +284,16 @@ bool MonthWindow::print(QPrinter& printer)
 {
     if (!shownSheet)
         return false;
-    // "Print to file" names a file like an export does.
-    if (printer.outputFormat() == QPrinter::PdfFormat &&
-        ExportFile::refused(this, log->path(), printer.outputFileName()))
-        return false;
+    // "Print to file" writes a file like an export does: rendered first, then put in its place.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        if (ExportFile::refused(this, log->path(), printer.outputFileName()))
+            return false;
+        const QString name = TimesheetName::load();
+        const QByteArray pdf = PdfPages::of(printer.pageLayout(), printer.docName(), [&](QPagedPaintDevice& device) {
+            TimesheetDocument::print(*shownSheet, name, device);
+        });
+        return ExportFile::write(this, log->path(), printer.outputFileName(), pdf);
+    }
     TimesheetDocument::print(*shownSheet, TimesheetName::load(), printer);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "ExportFile.h"
 #include "FileDialog.h"
 #include "MonthSheet.h"
+#include "PdfPages.h"
 #include "PublicHolidays.h"
 #include "SettingsStore.h"
 #include "TimesheetName.h"
@@ -256,10 +257,9 @@ void YearWindow::fillTable()
         }
         auto* sum = new QTableWidgetItem(MonthSheet::signedText(month.overtimeMinutes));
         sum->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        sum->setData(Qt::AccessibleTextRole,
-                     tr("Überstunden im %1: %2")
-                         .arg(QLocale(QLocale::German).standaloneMonthName(row + 1),
-                              MonthSheet::signedText(month.overtimeMinutes)));
+        sum->setData(Qt::AccessibleTextRole, tr("Überstunden im %1: %2")
+                                                 .arg(QLocale(QLocale::German).standaloneMonthName(row + 1),
+                                                      MonthSheet::signedText(month.overtimeMinutes)));
         table->setItem(row, sumColumn, sum);
     }
 }
@@ -281,11 +281,20 @@ void YearWindow::printYear()
     printer.setPageLayout(YearDocument::pageLayout());
     printer.setDocName(shownSheet->title());
     QPrintDialog dialog(&printer, this);
-    // "Print to file" names a file like an export does.
-    if (dialog.exec() == QDialog::Accepted &&
-        !(printer.outputFormat() == QPrinter::PdfFormat &&
-          ExportFile::refused(this, log->monthLog().path(), printer.outputFileName())))
-        YearDocument::print(*shownSheet, TimesheetName::load(), printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // "Print to file" writes a file like an export does: rendered first, then put in its place.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        if (ExportFile::refused(this, log->monthLog().path(), printer.outputFileName()))
+            return;
+        const QString name = TimesheetName::load();
+        const QByteArray pdf = PdfPages::of(printer.pageLayout(), printer.docName(), [&](QPagedPaintDevice& device) {
+            YearDocument::print(*shownSheet, name, device);
+        });
+        ExportFile::write(this, log->monthLog().path(), printer.outputFileName(), pdf);
+        return;
+    }
+    YearDocument::print(*shownSheet, TimesheetName::load(), printer);
 }
 
 void YearWindow::savePdf()
@@ -293,8 +302,9 @@ void YearWindow::savePdf()
     if (!shownSheet)
         return;
     const QString fileName =
-        FileDialog::getSaveFileName(this, tr("Als PDF speichern"), tr("Jahresuebersicht-%1.pdf").arg(shownSheet->year()),
-                                    tr("PDF-Dateien (*.pdf)"));
+        FileDialog::getSaveFileName(this, tr("Als PDF speichern"),
+                                    tr("Jahresuebersicht-%1.pdf").arg(shownSheet->year()), tr("PDF-Dateien (*.pdf)"));
     if (!fileName.isEmpty())
-        ExportFile::write(this, log->monthLog().path(), fileName, YearDocument::pdf(*shownSheet, TimesheetName::load()));
+        ExportFile::write(this, log->monthLog().path(), fileName,
+                          YearDocument::pdf(*shownSheet, TimesheetName::load()));
 }

@@ -1,8 +1,10 @@
 #include "RecordedDay.h"
 
+#include "AbsenceKind.h"
 #include "FlexSettings.h"
 #include "LogRecord.h"
 #include "RegularFile.h"
+#include "RunningDay.h"
 #include "WorkClock.h"
 
 #include <QList>
@@ -11,6 +13,21 @@ namespace {
 // Far more than the records of one day.
 constexpr qint64 tailBytes = 64 * 1024;
 } // namespace
+
+void RecordedDay::add(const DayRule::Entry& entry, QStringView job, const QTimeZone& zone)
+{
+    work.addEntry(entry, job, zone);
+    recordedMinutes += entry.overtimeMinutes;
+}
+
+QString RecordedDay::absenceShare(const QString& job, double targetMinutes) const
+{
+    WorkDay after = work;
+    after.addCredit(AbsenceKind::creditOf(job));
+    const double share = WorkDay::share(after.overtimeMinutes(targetMinutes), work.isEmpty(), recordedMinutes);
+    // An absence that changes nothing is written as it always was.
+    return share == 0 ? QStringLiteral("+0:00") : WorkClock::formatMinutes(share);
+}
 
 RecordedDay RecordedDay::read(const QString& logFileName, const QString& separator, const DayRule& rule,
                               const QDate& day, const QTimeZone& zone, bool legalBreaks)
@@ -28,8 +45,7 @@ RecordedDay RecordedDay::read(const QString& logFileName, const QString& separat
         const DayRule::Entry entry = rule.entry(fields.value(0), fields.value(1), fields.value(2), fields.value(3));
         if (entry.day != day)
             continue;
-        recorded.work.addEntry(entry, fields.value(4), zone);
-        recorded.recordedMinutes += entry.overtimeMinutes;
+        recorded.add(entry, fields.value(4), zone);
     }
     return recorded;
 }
@@ -37,9 +53,11 @@ RecordedDay RecordedDay::read(const QString& logFileName, const QString& separat
 void RecordedDay::continueOn(WorkClock& day, const QString& logFileName, const QString& separator,
                              const FlexSettings& settings, const QDateTime& now)
 {
-    const QDateTime arrival = day.arrivalMoment().isValid() ? day.arrivalMoment() : now;
+    // On the wall clock of now, like the running stint: an arrival restored from the state file
+    // holds only its offset, which knows nothing of a summer-time change in the night's records.
+    const QDateTime arrival = day.arrivalMoment().isValid() ? RunningDay::inZoneOf(day.arrivalMoment(), now) : now;
     const DayRule rule = settings.dayRule();
     const RecordedDay recorded = read(logFileName, separator, rule, rule.dayOfArrival(arrival.date(), arrival.time()),
-                                      arrival.timeZone(), settings.legalBreaks);
+                                      now.timeZone(), settings.legalBreaks);
     day.setEarlier(recorded.work, recorded.recordedMinutes);
 }

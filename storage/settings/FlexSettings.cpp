@@ -108,3 +108,9 @@ void FlexSettings::toStore(SettingsStore& store) const
     store.setValue(key("holidays/mariaeHimmelfahrt"), holidayOptions.bavarianAssumption);
     store.setValue(key("holidays/friedensfest"), holidayOptions.augsburgPeaceFestival);
 }
+
+QString FlexSettings::hoursAt(const QDateTime& arrival, const QString& dayHours) const
+{
+    const QDate day = dayRule().dayOfArrival(arrival.date(), arrival.time());
+    return targets().chargedHours(day, dayHours);
+}

@@ -2,10 +2,11 @@
 
 #include "DayRule.h"
 #include "DayTargets.h"
-#include "PublicHolidays.h"
 #include "PlanPeriods.h"
+#include "PublicHolidays.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 
@@ -30,6 +31,10 @@ struct FlexSettings {
 
     DayTargets targets() const { return DayTargets(plans, land, holidayOptions); }
     DayRule dayRule() const { return DayRule(dayChange); }
+    // The target of the working day that a stint arriving then belongs to: with the plan on, that
+    // day's, so a Kommt after midnight that continues the evening keeps the evening's target;
+    // without it, the hours field as it stands.
+    QString hoursAt(const QDateTime& arrival, const QString& dayHours) const;
 
     static FlexSettings fromStore(const SettingsStore& store);
     // The same, noting the wrong values in the reader.

@@ -15,15 +15,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLabel>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 
 // The flexitime account in the main window: shown, kept up to date, the weekly plan on "Kommt",
@@ -50,6 +50,8 @@ private slots:
     void absenceOnARecordedDayAsksFirst_data();
     void absenceOnARecordedDayAsksFirst();
     void halfDayBesideAStint();
+    void absenceAndStintInEitherOrder_data();
+    void absenceAndStintInEitherOrder();
     void leavePageRoundTrip();
 
 private:
@@ -399,6 +401,72 @@ void TestFlexWindow::halfDayBesideAStint()
     QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: -3:30\nUrlaub übrig: 19 Tage"));
 }
 
+void TestFlexWindow::absenceAndStintInEitherOrder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("halfDay");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QByteArray>("log");
+
+    // 08:00-10:00 at 7.5 hours: the day sums to 2:00 + the kind's credit - 7:30 in either order
+    // (Krank and Urlaub +2:00, a Gleittag -5:30, half a day of leave -1:45, half a Gleittag -5:30).
+    const QByteArray stint = "14.10.2004 (Do);08:00:00;10:00:00;";
+    const QByteArray job = ";Schwer gearbeitet...\n";
+    const auto absence = [](const char* overtime, const char* kind) {
+        return "14.10.2004 (Do);;;" + QByteArray(overtime) + ";" + kind + "\n";
+    };
+    struct Row {
+        const char* kind;
+        bool halfDay;
+        const char* job;
+        const char* before;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"Krank", false, "Krank", "+0:00", "+7:30"},
+        {"Urlaub", false, "Urlaub", "+0:00", "+7:30"},
+        {"Gleittag", false, "Gleittag", "-7:30", "+0:00"},
+        {"Urlaub", true, "Urlaub (halber Tag)", "-3:45", "+3:45"},
+        {"Gleittag", true, "Gleittag (halber Tag)", "-7:30", "+0:00"},
+    };
+    for (const Row& row : rows) {
+        const QByteArray name(row.job);
+        // Entered first, the absence owes the day's target and the stint adds its two hours.
+        const QByteArray absenceFirst = absence(row.before, row.job) + stint + "+2:00" + job;
+        QTest::newRow(name + ", absence first")
+            << QString::fromUtf8(row.kind) << row.halfDay << "before" << absenceFirst;
+        QTest::newRow(name + ", while the stint runs")
+            << QString::fromUtf8(row.kind) << row.halfDay << "during" << absenceFirst;
+        QTest::newRow(name + ", stint first") << QString::fromUtf8(row.kind) << row.halfDay << "after"
+                                              << stint + "-5:30" + job + absence(row.after, row.job);
+    }
+}
+
+// The absence's record holds the day's share like every other record, and a running stint counts an
+// absence entered for its day: the day's sum does not depend on the order of entry.
+void TestFlexWindow::absenceAndStintInEitherOrder()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, halfDay);
+    QFETCH(QString, order);
+    QFETCH(QByteArray, log);
+
+    startWith(StempuhrFixture::defaultConfig);
+    f.boxes->answers << 0;
+    const QDate day(2004, 10, 14);
+    if (order == QLatin1String("before"))
+        enterAbsence(day, day, kind, halfDay);
+    f.clock->set(QDateTime(day, QTime(8, 0)));
+    f.clickComeGo();
+    if (order == QLatin1String("during"))
+        enterAbsence(day, day, kind, halfDay);
+    f.clock->set(QDateTime(day, QTime(10, 0)));
+    f.clickComeGo();
+    if (order == QLatin1String("after"))
+        enterAbsence(day, day, kind, halfDay);
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
+}
+
 AbsenceDialog* TestFlexWindow::enterAbsence(const QDate& from, const QDate& to, const QString& kind, bool halfDay)
 {
     QAction* action = nullptr;
@@ -458,7 +526,8 @@ void TestFlexWindow::absenceOnARecordedDayAsksFirst_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QByteArray>("added");
 
-    QTest::newRow("yes") << 0 << QByteArray("13.10.2004 (Mi);;;+0:00;Krank\n14.10.2004 (Do);;;+0:00;Krank\n");
+    // Beside the morning's four hours the sick day adds its credit: the day counts 4:00 + 7:30 - 7:30.
+    QTest::newRow("yes") << 0 << QByteArray("13.10.2004 (Mi);;;+0:00;Krank\n14.10.2004 (Do);;;+7:30;Krank\n");
     QTest::newRow("leave those days out") << 1 << QByteArray("13.10.2004 (Mi);;;+0:00;Krank\n");
     QTest::newRow("cancel") << 2 << QByteArray();
 }

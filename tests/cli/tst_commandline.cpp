@@ -93,6 +93,11 @@ void TestCommandLine::queries_data()
     QTest::newRow("saldo") << QStringList{"--saldo"} << QByteArray("closed") << log << opening << 0
                            << "Gleitzeitkonto: +2:00\n"
                            << "";
+    // Qt's option and its value are no arguments of the query.
+    QTest::newRow("saldo with a Qt option that takes a value")
+        << QStringList{"--saldo", "-style", "fusion"} << QByteArray("closed") << log << opening << 0
+        << "Gleitzeitkonto: +2:00\n"
+        << "";
     QTest::newRow("saldo while a day runs") << QStringList{"--saldo"} << QByteArray("running") << log << opening << 0
                                             << "Gleitzeitkonto: +2:00 (mit heute +3:15)\n"
                                             << "";
@@ -142,6 +147,15 @@ void TestCommandLine::queries_data()
     QTest::newRow("extra argument") << QStringList{"--saldo", "BY"} << QByteArray("closed") << log << QByteArray() << 2
                                     << ""
                                     << "stempuhr: Unerwartetes Argument: BY\n";
+    QTest::newRow("one option twice") << QStringList{"--saldo", "--saldo"} << QByteArray("closed") << log
+                                      << QByteArray() << 2 << ""
+                                      << "stempuhr: --saldo ist mehrfach angegeben.\n";
+    QTest::newRow("a value twice") << QStringList{"--feiertage", "2025", "--feiertage=2026"} << QByteArray("closed")
+                                   << log << QByteArray() << 2 << ""
+                                   << "stempuhr: --feiertage ist mehrfach angegeben.\n";
+    QTest::newRow("only the end of options")
+        << QStringList{"--"} << QByteArray("closed") << log << QByteArray() << 2 << ""
+        << "stempuhr: Keine Option angegeben; stempuhr --help nennt alle.\n";
     QTest::newRow("two queries")
         << QStringList{"--saldo", "--feiertage", "2025"} << QByteArray("closed") << log << QByteArray() << 2 << ""
         << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage.\n";
@@ -169,6 +183,13 @@ void TestCommandLine::queries_data()
         << QStringList{"--urlaub"} << QByteArray("closed") << QByteArray() << QByteArray() << 0
         << "Urlaub 2025: Anspruch 20, genommen 0, geplant 0, übrig 20\nKrank 2025: 0 Tage\n"
         << "";
+    QTest::newRow("leave with a broken settings file")
+        << QStringList{"--urlaub"} << QByteArray("closed") << leaveLog << QByteArray("[leave\nentitlement=2024:30\n")
+        << 0
+        << "Urlaub 2025: Anspruch 20, Rest aus 2024 19 (verfällt 31.03.2025), genommen 1, geplant 0,5, übrig 37,5\n"
+           "Krank 2025: 1 Tag\n"
+        << "stempuhr: Einstellungen nicht lesbar (HOME/.config/stempuhr/stempuhr.ini): es gilt der gesetzliche "
+           "Mindesturlaub.\n";
     QTest::newRow("leave with a directory as the log")
         << QStringList{"--urlaub"} << QByteArray("closed") << QByteArray("DIRECTORY") << thirtyDays << 1 << ""
         << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
@@ -214,34 +235,71 @@ void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow_data()
 {
     QTest::addColumn<QByteArray>("comeTime");
     QTest::addColumn<QByteArray>("arrival");
+    QTest::addColumn<QByteArray>("seen");
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QByteArray>("log");
     QTest::addColumn<QString>("out");
+    QTest::addColumn<QByteArray>("ini");
 
     const QTimeZone zone("Europe/Berlin");
     // Kommt 21:30 at 7.5 hours: at 01:30 four hours are done, not minus twenty.
     QTest::newRow("a night") << QByteArray("21:30:00") << QByteArray("2025-03-04T21:30:00+01:00")
+                             << QByteArray("2025-03-04T21:30:00+01:00")
                              << QDateTime(QDate(2025, 3, 5), QTime(1, 30), zone) << QByteArray()
-                             << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n";
+                             << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n"
+                             << QByteArray();
     // After a lunch break the account holds the morning; today adds what the afternoon changes.
     QTest::newRow("after a break") << QByteArray("12:30:00") << QByteArray("2025-03-05T12:30:00+01:00")
+                                   << QByteArray("2025-03-05T12:30:00+01:00")
                                    << QDateTime(QDate(2025, 3, 5), QTime(16, 45), zone)
                                    << QByteArray("05.03.2025 (Mi);08:00:00;12:00:00;-3:30;Arbeit\n")
-                                   << "Gleitzeitkonto: -3:30 (mit heute +0:45)\n";
+                                   << "Gleitzeitkonto: -3:30 (mit heute +0:45)\n" << QByteArray();
+    // The window would have stopped the day at its 601st minute.
+    QTest::newRow("past the automatic stop")
+        << QByteArray("01:00:00") << QByteArray("2025-03-05T01:00:00+01:00") << QByteArray("2025-03-05T16:00:00+01:00")
+        << QDateTime(QDate(2025, 3, 5), QTime(16, 47), zone) << QByteArray()
+        << "Gleitzeitkonto: +0:00 (mit heute +2:31)\n" << QByteArray();
+    // Forgotten a year ago: counted up to the last moment the program saw it, as its question offers.
+    QTest::newRow("forgotten a year ago")
+        << QByteArray("08:00:00") << QByteArray("2024-03-05T08:00:00+01:00") << QByteArray("2024-03-05T12:00:00+01:00")
+        << QDateTime(QDate(2025, 3, 5), QTime(16, 47), zone) << QByteArray()
+        << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n" << QByteArray();
+    QTest::newRow("forgotten, seen past the limit")
+        << QByteArray("08:00:00") << QByteArray("2025-03-04T08:00:00+01:00") << QByteArray("2025-03-04T23:00:00+01:00")
+        << QDateTime(QDate(2025, 3, 5), QTime(9, 0), zone) << QByteArray()
+        << "Gleitzeitkonto: +0:00 (mit heute +2:30)\n" << QByteArray();
+    // With the day changing at 05:00 a Kommt at 04:00 continues the night, which was 4:30 of time
+    // that passed in spring and 6:30 in autumn, whatever the wall clock says.
+    QTest::newRow("spring night, change at 05:00")
+        << QByteArray("04:00:00") << QByteArray("2026-03-29T04:00:00+02:00") << QByteArray("2026-03-29T04:00:00+02:00")
+        << QDateTime(QDate(2026, 3, 29), QTime(4, 30), zone)
+        << QByteArray("29.03.2026 (So);22:00:00;03:30:00;-3:00;Arbeit\n") << "Gleitzeitkonto: -3:00 (mit heute -2:30)\n"
+        << QByteArray("[day]\nchange=05:00\n");
+    QTest::newRow("autumn night, change at 05:00")
+        << QByteArray("04:00:00") << QByteArray("2026-10-25T04:00:00+01:00") << QByteArray("2026-10-25T04:00:00+01:00")
+        << QDateTime(QDate(2026, 10, 25), QTime(4, 30), zone)
+        << QByteArray("25.10.2026 (So);22:00:00;03:30:00;-1:00;Arbeit\n") << "Gleitzeitkonto: -1:00 (mit heute -0:30)\n"
+        << QByteArray("[day]\nchange=05:00\n");
 }
 
 void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow()
 {
     QFETCH(QByteArray, comeTime);
     QFETCH(QByteArray, arrival);
+    QFETCH(QByteArray, seen);
     QFETCH(QDateTime, now);
     QFETCH(QByteArray, log);
     QFETCH(QString, out);
+    QFETCH(QByteArray, ini);
+    if (!ini.isEmpty()) {
+        QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".config/stempuhr")));
+        writeFile(home->filePath(QStringLiteral(".config/stempuhr/stempuhr.ini")), ini);
+    }
     writeFile(home->filePath(QStringLiteral(".stempuhr.conf")),
               "7.5\nrunning\n" + comeTime + "\n10.0\nArbeit\n" + logPath().toLatin1() + "\n;\n01\n0\n");
     QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".local/state/stempuhr")));
     writeFile(home->filePath(QStringLiteral(".local/state/stempuhr/day.state")),
-              "arrival=" + arrival + "\nseen=" + arrival + "\n");
+              "arrival=" + arrival + "\nseen=" + seen + "\n");
     if (!log.isEmpty())
         writeFile(logPath(), log);
     const FakeClock clock(now);
@@ -356,6 +414,8 @@ void TestCommandLine::onlyQueriesSkipTheWindow_data()
     QTest::newRow("none") << QStringList{"stempuhr"} << false;
     QTest::newRow("Qt's own") << QStringList{"stempuhr", "-style", "fusion"} << false;
     QTest::newRow("saldo") << QStringList{"stempuhr", "--saldo"} << true;
+    QTest::newRow("saldo with a Qt option that takes a value")
+        << QStringList{"stempuhr", "--saldo", "-style", "fusion"} << true;
     QTest::newRow("leave") << QStringList{"stempuhr", "--urlaub"} << true;
     QTest::newRow("holidays with =") << QStringList{"stempuhr", "--feiertage=2025"} << true;
     QTest::newRow("help") << QStringList{"stempuhr", "-h"} << true;
@@ -385,8 +445,7 @@ void TestCommandLine::onlyQueriesSkipTheWindow()
     FakeClock clock;
     QString text;
     QTextStream stream(&text);
-    if (!query)
-        QCOMPARE(CommandLine::run({"stempuhr"}, clock, stream, stream), CommandLine::startWindow);
+    QCOMPARE(CommandLine::run(arguments, clock, stream, stream) == CommandLine::startWindow, !query);
 }
 
 void TestCommandLine::programAnswersWithoutDisplay_data()

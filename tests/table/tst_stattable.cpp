@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "FileDialog.h"
 #include "MessageBoxRecorder.h"
+#include "OutputFile.h"
 #include "SmallDisk.h"
 #include "StatTable.h"
 
@@ -22,6 +23,7 @@
 #include <QToolButton>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -127,6 +129,9 @@ private slots:
     void saveTableAsReplacesNothingElse();
     void openNewInstance();
     void openNewInstanceFailure();
+    void saveTableAsReplacesNoLinkSwappedIn();
+    void secondTableGuardsTheConfiguredLog_data();
+    void secondTableGuardsTheConfiguredLog();
     void movingRowHeaderMovesRecord();
     void cellsTakeOnlyLatin1_data();
     void cellsTakeOnlyLatin1();
@@ -336,7 +341,7 @@ void TestStatTable::hostileLogFilesAreRefused_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("endless device") << "/dev/zero"
+    QTest::newRow("endless device") << "zero"
                                     << "keine gewöhnliche Datei";
     QTest::newRow("FIFO without writer") << "fifo"
                                          << "keine gewöhnliche Datei";
@@ -348,6 +353,8 @@ void TestStatTable::hostileLogFilesAreRefused()
 {
     QFETCH(QString, target);
     QFETCH(QString, reason);
+    // The test's own node with the numbers of /dev/zero: a regression must not reach the machine's /dev.
+    QCOMPARE(::mknod(QFile::encodeName(path("zero")).constData(), S_IFCHR | 0600, makedev(1, 5)), 0);
     QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
     // Sparse: takes no room on the disk.
     QFile large(path("large"));
@@ -365,6 +372,16 @@ void TestStatTable::hostileLogFilesAreRefused()
     QCOMPARE(boxes.captions(), QStringList{"Protokolldatei nicht geöffnet"});
     QVERIFY2(boxes.requests.first().text.contains(reason), qPrintable(boxes.requests.first().text));
     QCOMPARE(rowTexts(table), QStringList{"||||"});
+
+    // OK on the refused file replaces nothing: the node, the pipe and the large file stay what they are.
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(path("times.csv")).constData(), &before), 0);
+    table.saveToFile();
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(path("times.csv")).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QVERIFY(QFileInfo(path("times.csv")).isSymLink());
 }
 
 void TestStatTable::reloadDiscardsEditsAndOldRows()
@@ -845,6 +862,60 @@ void TestStatTable::openNewInstance()
     QVERIFY(table->isVisible());
 }
 
+// A link to the log put in place of the copy's name after every check: the copy replaces the link.
+void TestStatTable::saveTableAsReplacesNoLinkSwappedIn()
+{
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    edit(*table, 0, 4, "Kopie");
+    QVERIFY(writeBytes(path("copy.csv"), "alt\n"));
+    bool swapped = false;
+    OutputFile::setBeforePlace([&] {
+        QFile::remove(path("copy.csv"));
+        swapped = QFile::link(path("times.csv"), path("copy.csv"));
+    });
+    FileDialogAnswer answer(path("copy.csv"));
+    table->saveTableAs();
+    OutputFile::setBeforePlace(nullptr);
+    QVERIFY(swapped);
+    QCOMPARE(readBytes(path("times.csv")), threeDays);
+    QVERIFY(!QFileInfo(path("copy.csv")).isSymLink());
+    QVERIFY(readBytes(path("copy.csv")).startsWith("14.10.2004 (Do);08:00:00;16:45:10;+1:15;Kopie\n"));
+}
+
+void TestStatTable::secondTableGuardsTheConfiguredLog_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the configured log") << "times.csv";
+    QTest::newRow("its hard link") << "link.csv";
+    QTest::newRow("its lock") << ".times.csv.lock";
+}
+
+// "Andere Protokolldatei öffnen", then "save as" onto the log the program writes.
+void TestStatTable::secondTableGuardsTheConfiguredLog()
+{
+    QFETCH(QString, target);
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    QCOMPARE(::link(QFile::encodeName(path("times.csv")).constData(), QFile::encodeName(path("link.csv")).constData()),
+             0);
+    QVERIFY(writeBytes(path("other.csv"), "01.01.2005 (Sa);09:00:00;12:00:00;-4:30;Samstag\n"));
+    {
+        FileDialogAnswer answer(path("other.csv"));
+        table->openNewInstance();
+    }
+    auto* second = table->findChild<StatTable*>("New Table");
+    QVERIFY(second);
+    MessageBoxRecorder boxes;
+    FileDialogAnswer answer(path(target));
+    second->saveTableAs();
+    QCOMPARE(boxes.captions(), QStringList{"Problem"});
+    QVERIFY2(boxes.requests.first().text.startsWith(path(target) + " ist die "),
+             qPrintable(boxes.requests.first().text));
+    QCOMPARE(readBytes(path("times.csv")), threeDays);
+    QVERIFY(second->isVisible());
+}
+
 void TestStatTable::openNewInstanceFailure()
 {
     auto table = loadedTable(threeDays);
@@ -962,7 +1033,6 @@ void TestStatTable::rowsEditedFromTheKeyboard()
     QCOMPARE(model(*table)->rowCount(), 3);
     QCOMPARE(rowTexts(*table).first(), "||||");
 }
-
 
 void TestStatTable::oldSplitDaysAreOfferedForCorrection_data()
 {

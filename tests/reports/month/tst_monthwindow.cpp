@@ -16,13 +16,14 @@
 #include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -123,6 +124,8 @@ void TestMonthWindow::showsTheDaysOfTheCurrentMonth()
     QCOMPARE(table->item(3, 3)->text(), QStringLiteral("8:00"));
     QCOMPARE(table->item(3, 5)->text(), QStringLiteral("+0:30"));
     QCOMPARE(table->item(4, 3)->text(), QStringLiteral("8:30"));
+    // The Saturday worked shows the target the clock charges with the plan off.
+    QCOMPARE(table->item(7, 4)->text(), QStringLiteral("7:30"));
     QCOMPARE(table->item(6, 6)->text(), QStringLiteral("Urlaub"));
     QCOMPARE(table->item(9, 6)->text(), QStringLiteral("fehlt"));
     QCOMPARE(table->item(2, 6)->text(), QStringLiteral("Tag der Deutschen Einheit"));
@@ -165,8 +168,8 @@ void TestMonthWindow::totalsUnderTheRows()
     QStringList totals;
     for (int line = 0; line < 6; ++line)
         totals << window->totalsLabel(line)->text();
-    // 20 working days of 7.5 hours; the line without a date counts towards the account.
-    QCOMPARE(totals, QStringList({QStringLiteral("3"), QStringLiteral("18:30"), QStringLiteral("150:00"),
+    // 20 working days and the Saturday worked, of 7.5 hours; the line without a date counts towards the account.
+    QCOMPARE(totals, QStringList({QStringLiteral("3"), QStringLiteral("18:30"), QStringLiteral("157:30"),
                                   QStringLiteral("+3:30"), QStringLiteral("+2:45"), QStringLiteral("+6:15")}));
 }
 
@@ -284,6 +287,14 @@ void TestMonthWindow::printerGetsTheSamePage()
     QVERIFY2(text.contains(QStringLiteral("Stundenzettel Oktober 2005")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Name: Erika")));
     QVERIFY(text.contains(QStringLiteral("Unterschrift Mitarbeiter")));
+
+    // The window's own print to a file goes through the checked writer and gives the same page.
+    const QString fromWindow = home.filePath(QStringLiteral("window.pdf"));
+    printer.setOutputFileName(fromWindow);
+    QVERIFY(window->print(printer));
+    const QString windowText = pdfText(readBytes(fromWindow));
+    QVERIFY2(windowText.contains(QStringLiteral("Stundenzettel Oktober 2005")), qPrintable(windowText));
+    QVERIFY(windowText.contains(QStringLiteral("Unterschrift Mitarbeiter")));
 }
 
 void TestMonthWindow::outputsReplaceNothingElse_data()
@@ -302,7 +313,7 @@ void TestMonthWindow::outputsReplaceNothingElse_data()
                                                   << ".stempuhr.conf"
                                                   << " ist die Konfigurationsdatei und wird nicht überschrieben.";
     QTest::newRow("print into a device") << "print"
-                                         << "/dev/null"
+                                         << "null"
                                          << " ist ein Gerät und wird nicht überschrieben.";
 }
 
@@ -318,6 +329,10 @@ void TestMonthWindow::outputsReplaceNothingElse()
     QFile::remove(pipe);
     QFile::remove(hard);
     QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    // The test's own node with the numbers of /dev/null: a regression must not reach the machine's /dev.
+    const QByteArray node = QFile::encodeName(home.filePath(QStringLiteral("null")));
+    QFile::remove(QFile::decodeName(node));
+    QCOMPARE(::mknod(node.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
     QVERIFY(::link(QFile::encodeName(log).constData(), QFile::encodeName(hard).constData()) == 0);
     {
         QFile file(config);

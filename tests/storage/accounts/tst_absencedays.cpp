@@ -2,6 +2,8 @@
 #include "DayTargets.h"
 #include "SamplePlan.h"
 
+#include <QTimeZone>
+
 #include <QTest>
 
 class TestAbsenceDays : public QObject {
@@ -10,8 +12,8 @@ class TestAbsenceDays : public QObject {
 private slots:
     void recordsOfARange_data();
     void recordsOfARange();
-    void halfDays_data();
-    void halfDays();
+    void besideTheDaysRecords_data();
+    void besideTheDaysRecords();
 };
 
 void TestAbsenceDays::recordsOfARange_data()
@@ -56,32 +58,48 @@ void TestAbsenceDays::recordsOfARange()
     QCOMPARE(found, records);
 }
 
-void TestAbsenceDays::halfDays_data()
+void TestAbsenceDays::besideTheDaysRecords_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("halfDay");
     QTest::addColumn<bool>("dayRecorded");
     QTest::addColumn<QString>("record");
 
-    // Hours field 7.5: half a day is 3:45. Alone, the record owes the day; beside the day's stint,
-    // which owes it already, it adds its credit only: either way the day sums to worked + credit - 7:30.
-    QTest::newRow("Urlaub alone") << "Urlaub" << false << "2025-03-03|||-3:45|Urlaub (halber Tag)";
-    QTest::newRow("Urlaub beside a stint") << "Urlaub" << true << "2025-03-03|||+3:45|Urlaub (halber Tag)";
-    QTest::newRow("Gleittag alone") << "Gleittag" << false << "2025-03-03|||-7:30|Gleittag (halber Tag)";
-    QTest::newRow("Gleittag beside a stint") << "Gleittag" << true << "2025-03-03|||+0:00|Gleittag (halber Tag)";
-    QTest::newRow("Krank has no half day") << "Krank" << false << "2025-03-03|||+0:00|Krank";
+    // Hours field 7.5, and beside the day's stint of 08:00-10:00 (-5:30): alone, the record owes
+    // the day's target; beside it, it adds what its credit changes, so that the day sums to
+    // 2:00 + credit - 7:30 either way (Krank +2:00, Gleittag -5:30, half a day of leave -1:45).
+    QTest::newRow("Urlaub alone") << "Urlaub" << false << false << "2025-03-03|||+0:00|Urlaub";
+    QTest::newRow("Urlaub beside a stint") << "Urlaub" << false << true << "2025-03-03|||+7:30|Urlaub";
+    QTest::newRow("Krank alone") << "Krank" << false << false << "2025-03-03|||+0:00|Krank";
+    QTest::newRow("Krank beside a stint") << "Krank" << false << true << "2025-03-03|||+7:30|Krank";
+    QTest::newRow("Gleittag alone") << "Gleittag" << false << false << "2025-03-03|||-7:30|Gleittag";
+    QTest::newRow("Gleittag beside a stint") << "Gleittag" << false << true << "2025-03-03|||+0:00|Gleittag";
+    QTest::newRow("half Urlaub alone") << "Urlaub" << true << false << "2025-03-03|||-3:45|Urlaub (halber Tag)";
+    QTest::newRow("half Urlaub beside a stint") << "Urlaub" << true << true << "2025-03-03|||+3:45|Urlaub (halber Tag)";
+    QTest::newRow("half Gleittag alone") << "Gleittag" << true << false << "2025-03-03|||-7:30|Gleittag (halber Tag)";
+    QTest::newRow("half Gleittag beside a stint")
+        << "Gleittag" << true << true << "2025-03-03|||+0:00|Gleittag (halber Tag)";
+    QTest::newRow("Krank has no half day") << "Krank" << true << false << "2025-03-03|||+0:00|Krank";
 }
 
-void TestAbsenceDays::halfDays()
+void TestAbsenceDays::besideTheDaysRecords()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, halfDay);
     QFETCH(bool, dayRecorded);
     QFETCH(QString, record);
 
     const DayTargets targets(samplePlan(false), QStringLiteral("NW"), PublicHolidays::Options());
     const QDate day(2025, 3, 3);
-    const QSet<qint64> recorded = dayRecorded ? QSet<qint64>{day.toJulianDay()} : QSet<qint64>{};
+    QHash<qint64, RecordedDay> recorded;
+    if (dayRecorded) {
+        RecordedDay stint;
+        stint.add(DayRule().entry(u"03.03.2025 (Mo)", u"08:00:00", u"10:00:00", u"-5:30"), u"Arbeit",
+                  QTimeZone("Europe/Berlin"));
+        recorded.insert(day.toJulianDay(), stint);
+    }
     const QList<DayRecord> records =
-        AbsenceDays::records(day, day, kind, targets, QStringLiteral("7.5"), true, recorded);
+        AbsenceDays::records(day, day, kind, targets, QStringLiteral("7.5"), halfDay, recorded);
     QCOMPARE(records.size(), 1);
     const DayRecord& found = records.first();
     QCOMPARE(QStringList({found.date.toString(Qt::ISODate), found.comeTime, found.goTime, found.overtime, found.job})
