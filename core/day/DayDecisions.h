@@ -68,8 +68,6 @@ public:
     // since the next start could not resume it; the user is told why.
     enum class AtExit { Record, RecordUnstored, Ask, KeepRunning };
     static AtExit atExit(int exitMode, bool stored);
-    // The auto-stop limit is passed: the day is recorded at once.
-    static bool autoStopDue(int elapsedMinutes, int limitMinutes);
 
     // The go text a recovered record carries: the go time confirmed.
     static QString goText(const QDateTime& go);
