@@ -7,6 +7,7 @@
 #include "ConflictKeeper.h"
 #include "DayDecisions.h"
 #include "DayDisplay.h"
+#include "DayQuestions.h"
 #include "DayRecord.h"
 #include "DayWriter.h"
 #include "FlexSettings.h"
@@ -16,7 +17,6 @@
 #include "MiniButton.h"
 #include "MonthViewHolder.h"
 #include "RecordedDay.h"
-#include "RecoveryQuestion.h"
 #include "RunningDay.h"
 #include "SettingsCheck.h"
 #include "SettingsDialogKeeper.h"
@@ -114,35 +114,17 @@ void Stempuhr::showAbout()
 void Stempuhr::decideAtStartUp()
 {
     DayDecisions::Facts facts;
-    facts.running = config.isRunning();
-    if (facts.running) {
-        facts.comeTime = config.comeTime;
-        facts.state = dayState.read();
+    if (config.isRunning()) {
+        const RunningDay state = dayState.read();
         const DayRecord last = DayRecord::lastIn(config.logFileName, config.separator);
-        facts.lastRecordDate = last.date;
-        facts.lastRecordComeTime = last.comeTime;
-        facts.now = clock.currentDateTime();
-        facts.limitMinutes = autoStopLimit();
+        facts = {true, config.comeTime, state, last.date, last.comeTime, clock.currentDateTime(), autoStopLimit()};
     }
-    DayDecisions::Step step = DayDecisions::atStart(facts);
+    const DayDecisions::Step step = DayDecisions::atStart(facts);
     if (step.countDay) {
         workClock->resume(display->hours(), step.day.arrival());
         continueDay();
     }
-    switch (step.question) {
-    case DayDecisions::Step::Question::WhenLeft:
-        step = DayDecisions::afterForgotten(RecoveryQuestion::ask(this, step.day, step.day.lastSeen(), autoStopLimit(),
-                                                                  clock.currentDateTime(), false));
-        break;
-    case DayDecisions::Step::Question::WhenCame:
-        step = DayDecisions::afterFutureArrival(
-            RecoveryQuestion::askArrival(this, step.day, autoStopLimit(), clock.currentDateTime()),
-            clock.currentDateTime());
-        break;
-    case DayDecisions::Step::Question::None:
-        break;
-    }
-    carryOut(step);
+    carryOut(DayQuestions::answer(this, step, autoStopLimit(), clock));
 }
 
 void Stempuhr::carryOut(const DayDecisions::Step& step)
@@ -189,13 +171,10 @@ void Stempuhr::resumeDay(const RunningDay& day)
 // The machine slept since the last tick. Returns whether the day goes on.
 bool Stempuhr::askAfterSleep(qint64 suspendedMsecs)
 {
-    const QDateTime now = clock.currentDateTime();
-    const QDateTime fellAsleep = DayDecisions::fellAsleepAt(now, suspendedMsecs);
     askingAboutGap = true;
-    const auto answer = RecoveryQuestion::ask(this, RunningDay(workClock->arrivalMoment(), fellAsleep), fellAsleep,
-                                              autoStopLimit(), now, true);
+    const DayDecisions::Step step =
+        DayQuestions::afterSleep(this, workClock->arrivalMoment(), suspendedMsecs, autoStopLimit(), clock);
     askingAboutGap = false;
-    const DayDecisions::Step step = DayDecisions::afterSleep(answer, fellAsleep);
     carryOut(step);
     return step.goesOn;
 }
