@@ -36,7 +36,12 @@ double DayTargets::chargedMinutes(const QDate& date, const QString& dayHours) co
 
 int DayTargets::shownMinutes(double minutes)
 {
-    return WorkClock::truncated(std::round(minutes * 60) / 60);
+    return WorkClock::truncated(wholeSeconds(minutes));
+}
+
+double DayTargets::wholeSeconds(double minutes)
+{
+    return std::round(minutes * 60) / 60;
 }
 
 bool DayTargets::isWorkingDay(const QDate& date, const QString& dayHours) const

@@ -23,6 +23,8 @@ public:
     // A target in whole minutes as the day's figures show it: its seconds cut once, so that the
     // single-precision step of the hours (8.4 h is 503.99997 minutes) loses no minute.
     static int shownMinutes(double minutes);
+    // The same target to its whole second, as an absence charges it.
+    static double wholeSeconds(double minutes);
     // A day on which one works by default: with a target, and Monday to Friday unless the plan says more.
     bool isWorkingDay(const QDate& date, const QString& dayHours) const;
     bool isHoliday(const QDate& date) const;

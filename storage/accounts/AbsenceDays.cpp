@@ -13,8 +13,8 @@ QList<DayRecord> AbsenceDays::records(const QDate& from, const QDate& to, const 
         if (!targets.isWorkingDay(date, dayHours))
             continue;
         const QString job = half ? kind + AbsenceKind::halfDaySuffix() : kind;
-        const QString overtime =
-            recordedDays.value(date.toJulianDay()).absenceShare(job, targets.minutes(date, dayHours));
+        const QString overtime = recordedDays.value(date.toJulianDay())
+                                     .absenceShare(job, DayTargets::wholeSeconds(targets.minutes(date, dayHours)));
         days.append({date, QString(), QString(), overtime, job});
     }
     return days;

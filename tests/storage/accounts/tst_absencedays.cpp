@@ -23,22 +23,28 @@ void TestAbsenceDays::recordsOfARange_data()
     QTest::addColumn<QDate>("to");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QString>("dayHours");
 
     // Plan: Monday to Thursday 8, Friday 5, Saturday 4, Sunday 0; hours field 7.5; Land Nordrhein-Westfalen.
     QTest::newRow("one day") << false << QDate(2025, 3, 3) << QDate(2025, 3, 3) << "Urlaub"
-                             << QStringList{"2025-03-03|||+0:00|Urlaub"};
+                             << QStringList{"2025-03-03|||+0:00|Urlaub"} << QStringLiteral("7.5");
     QTest::newRow("weekend skipped") << false << QDate(2025, 3, 7) << QDate(2025, 3, 10) << "Krank"
-                                     << QStringList{"2025-03-07|||+0:00|Krank", "2025-03-10|||+0:00|Krank"};
+                                     << QStringList{"2025-03-07|||+0:00|Krank", "2025-03-10|||+0:00|Krank"} << QStringLiteral("7.5");
     QTest::newRow("holiday skipped") << false << QDate(2025, 4, 17) << QDate(2025, 4, 22) << "Urlaub"
-                                     << QStringList{"2025-04-17|||+0:00|Urlaub", "2025-04-22|||+0:00|Urlaub"};
+                                     << QStringList{"2025-04-17|||+0:00|Urlaub", "2025-04-22|||+0:00|Urlaub"} << QStringLiteral("7.5");
     QTest::newRow("Gleittag takes the hours field")
-        << false << QDate(2025, 3, 3) << QDate(2025, 3, 3) << "Gleittag" << QStringList{"2025-03-03|||-7:30|Gleittag"};
+        << false << QDate(2025, 3, 3) << QDate(2025, 3, 3) << "Gleittag" << QStringList{"2025-03-03|||-7:30|Gleittag"} << QStringLiteral("7.5");
     QTest::newRow("Gleittag takes the plan")
         << true << QDate(2025, 3, 7) << QDate(2025, 3, 8) << "Gleittag"
-        << QStringList{"2025-03-07|||-5:00|Gleittag", "2025-03-08|||-4:00|Gleittag"};
+        << QStringList{"2025-03-07|||-5:00|Gleittag", "2025-03-08|||-4:00|Gleittag"} << QStringLiteral("7.5");
     QTest::newRow("plan: Sunday off") << true << QDate(2025, 3, 9) << QDate(2025, 3, 9) << "Dienstreise"
-                                      << QStringList{};
-    QTest::newRow("reversed range") << false << QDate(2025, 3, 5) << QDate(2025, 3, 3) << "Urlaub" << QStringList{};
+                                      << QStringList{} << QStringLiteral("7.5");
+    // A decimal target that single precision cannot hold charges its whole minutes, as the day shows it.
+    QTest::newRow("Gleittag at 8.4 hours") << false << QDate(2025, 3, 3) << QDate(2025, 3, 3) << "Gleittag"
+                                           << QStringList{"2025-03-03|||-8:24|Gleittag"} << QStringLiteral("8.4");
+    QTest::newRow("Gleittag at 7.6 hours") << false << QDate(2025, 3, 3) << QDate(2025, 3, 3) << "Gleittag"
+                                           << QStringList{"2025-03-03|||-7:36|Gleittag"} << QStringLiteral("7.6");
+    QTest::newRow("reversed range") << false << QDate(2025, 3, 5) << QDate(2025, 3, 3) << "Urlaub" << QStringList{} << QStringLiteral("7.5");
 }
 
 void TestAbsenceDays::recordsOfARange()
@@ -48,10 +54,11 @@ void TestAbsenceDays::recordsOfARange()
     QFETCH(QDate, to);
     QFETCH(QString, kind);
     QFETCH(QStringList, records);
+    QFETCH(QString, dayHours);
 
     const DayTargets targets(samplePlan(planOn), QStringLiteral("NW"), PublicHolidays::Options());
     QStringList found;
-    for (const DayRecord& record : AbsenceDays::records(from, to, kind, targets, QStringLiteral("7.5")))
+    for (const DayRecord& record : AbsenceDays::records(from, to, kind, targets, dayHours))
         found << QStringList{record.date.toString(Qt::ISODate), record.comeTime, record.goTime, record.overtime,
                              record.job}
                      .join(QLatin1Char('|'));
