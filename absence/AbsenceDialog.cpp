@@ -2,6 +2,7 @@
 
 #include "AbsenceKind.h"
 #include "PublicHolidays.h"
+#include "SectionTyping.h"
 #include "WindowPlace.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@ QDateEdit* newDateEdit(const QDate& date, QWidget* parent)
     auto* edit = new QDateEdit(date, parent);
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     edit->setCalendarPopup(true);
+    SectionTyping::install(edit);
     return edit;
 }
 } // namespace

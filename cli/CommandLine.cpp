@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "CheckCommand.h"
 #include "ConfigFile.h"
 #include "Configuration.h"
 #include "FlexSettings.h"
@@ -183,8 +184,12 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
     const QCommandLineOption leaveOption(
         QStringLiteral("urlaub"), tr("Gibt das Urlaubskonto und die Krankheitstage des Jahres aus (JAHR nach der "
                                      "Option, ohne Jahr das laufende)."));
+    const QCommandLineOption checkOption(QStringLiteral("pruefen"),
+                                         tr("Prüft den Monat oder das Jahr auf Verstöße gegen die Arbeitszeit- und "
+                                            "Schutzgesetze und gibt jeden Fund auf einer Zeile aus."),
+                                         tr("MM.JJJJ|JJJJ"));
     const QList<QCommandLineOption> options{helpOption,  versionOption, saldoOption, leaveOption, holidaysOption,
-                                            monthOption, yearOption,    pdfOption,   csvOption};
+                                            monthOption, yearOption,    pdfOption,   csvOption,   checkOption};
     parser.addOptions(options);
     const QString landHelp = tr("Bundesland zu --feiertage: BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH.");
 
@@ -192,6 +197,8 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         if (!parser.unknownOptionNames().isEmpty())
             return usage(err, tr("Unbekannte Option: %1").arg(parser.unknownOptionNames().constFirst()));
         const QString missing = parser.errorText();
+        if (missing.contains(QLatin1String("pruefen")))
+            return usage(err, tr("--pruefen braucht einen Monat oder ein Jahr, zum Beispiel --pruefen 03.2025."));
         if (missing.contains(QLatin1String("jahr")))
             return usage(err, tr("--jahr braucht ein Jahr, zum Beispiel --jahr 2025 --pdf jahr.pdf."));
         if (missing.contains(QLatin1String("monat")) || missing.contains(QLatin1String("pdf")) ||
@@ -224,6 +231,14 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         return 0;
     }
     const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(checkOption)) {
+        if (parser.isSet(saldoOption) || parser.isSet(holidaysOption) || parser.isSet(leaveOption) ||
+            parser.isSet(monthOption) || parser.isSet(yearOption) || parser.isSet(pdfOption) || parser.isSet(csvOption))
+            return usage(err, tr("--pruefen lässt sich mit keiner anderen Abfrage verbinden."));
+        if (!positional.isEmpty())
+            return usage(err, tr("Unerwartetes Argument: %1").arg(positional.constFirst()));
+        return CheckCommand::run(parser.value(checkOption), clock, out, err);
+    }
     if (int(parser.isSet(saldoOption)) + int(parser.isSet(holidaysOption)) + int(parser.isSet(leaveOption)) > 1)
         return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage."));
     if (parser.isSet(yearOption)) {

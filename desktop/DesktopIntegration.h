@@ -30,7 +30,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static QString textOf(WorkdayNotices::Notice notice);
+    // The law's hints with the limits and the paragraph of the day's profile.
+    static QString textOf(WorkdayNotices::Notice notice, const LawRules::Rule* rule);
     void applyOptions();
     void showStatus(const DayStatus& status);
     void beginStint(const DayStatus& status);

@@ -1,6 +1,7 @@
 #include "RecoveryDialog.h"
 
 #include "RunningDay.h"
+#include "SectionTyping.h"
 #include "WindowPlace.h"
 
 #include <QDateTimeEdit>
@@ -40,6 +41,7 @@ RecoveryDialog::RecoveryDialog(const RecoveryQuestion::Request& request)
     goEdit->setDisplayFormat(oneDate ? QStringLiteral("HH:mm:ss") : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     goEdit->setDateTimeRange(wallClock(request.earliest), wallClock(request.latest));
     goEdit->setDateTime(wallClock(request.suggested));
+    SectionTyping::install(goEdit);
     label->setBuddy(goEdit);
     layout->addWidget(goEdit);
 

@@ -5,6 +5,12 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QTimeZone>
+
+namespace {
+constexpr int comeColumn = 1;
+constexpr int goColumn = 2;
+} // namespace
 
 LogTableModel::LogTableModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -35,6 +41,11 @@ bool LogTableModel::isUndated(int row) const
            !DayRule::recordDate(logRows.fieldView(row, 0, buffer)).isValid();
 }
 
+bool LogTableModel::isSetByHand(int row) const
+{
+    return !setByHand.isEmpty() && setByHand.contains(rule.entry(logRows, row).day);
+}
+
 int LogTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : logRows.rowCount();
@@ -55,6 +66,18 @@ QVariant LogTableModel::data(const QModelIndex& index, int role) const
         return QBrush(QColor(255, 200, 120));
     if (role == Qt::ToolTipRole && overlaps(index.row()))
         return tr("Überschneidet sich mit einem anderen Eintrag dieses Tages");
+    if (TimeCorrection::hasUnreadableTime(logRows, index.row())) {
+        if (role == Qt::ToolTipRole)
+            return tr("Zeit nicht lesbar: die Überstunden bleiben, wie sie eingetragen sind");
+        if (role == Qt::ForegroundRole && (index.column() == comeColumn || index.column() == goColumn))
+            return QBrush(QColor(200, 40, 40));
+    }
+    if (isSetByHand(index.row())) {
+        if (role == Qt::ToolTipRole)
+            return tr("Überstunden dieses Tages von Hand gesetzt: sie bleiben, wenn Zeiten geändert werden");
+        if (role == Qt::ForegroundRole && index.column() == LogRows::overtimeColumn)
+            return QBrush(QColor(30, 60, 200));
+    }
     if (isUndated(index.row())) {
         if (role == Qt::ToolTipRole)
             return tr("Datum nicht lesbar: zählt in der Summe und im Gleitzeitkonto, aber zu keinem Tag");
@@ -78,9 +101,38 @@ bool LogTableModel::setData(const QModelIndex& index, const QVariant& value, int
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    logRows.setField(index.row(), index.column(), value.toString());
+    const QString text = value.toString();
+    // An editor closed without a change changes nothing, and sets nothing by hand.
+    if (text == logRows.field(index.row(), index.column()))
+        return true;
+    if (index.column() == comeColumn || index.column() == goColumn)
+        return correctTime(index, text);
+    if (index.column() == LogRows::overtimeColumn) {
+        const QDate day = rule.entry(logRows, index.row()).day;
+        if (day.isValid())
+            setByHand.insert(day);
+    }
+    logRows.setField(index.row(), index.column(), text);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
+}
+
+bool LogTableModel::correctTime(const QModelIndex& index, const QString& value)
+{
+    const QList<TimeCorrection::Day> days =
+        TimeCorrection::apply(logRows, index.row(), index.column(), value, rule, QTimeZone::systemTimeZone(),
+                              legalBreaks, setByHand, dayTargets);
+    // The marks and the overtime of other rows of the day change with it.
+    emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, LogRows::columnCount - 1));
+    if (!days.isEmpty())
+        emit timeCorrected(days);
+    return true;
+}
+
+void LogTableModel::setDayCounting(const DayRule& newRule, bool breaks)
+{
+    rule = newRule;
+    legalBreaks = breaks;
 }
 
 Qt::ItemFlags LogTableModel::flags(const QModelIndex& index) const
@@ -145,5 +197,7 @@ void LogTableModel::setRows(LogRows rows)
 {
     beginResetModel();
     logRows = std::move(rows);
+    setByHand.clear();
+    dayTargets.clear();
     endResetModel();
 }

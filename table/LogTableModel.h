@@ -1,15 +1,20 @@
 #pragma once
 
+#include "DayRule.h"
 #include "LogRows.h"
+#include "TimeCorrection.h"
 
 #include <QAbstractTableModel>
+#include <QDate>
 #include <QPixmap>
 #include <QSet>
 #include <QStringList>
 
 // The log table's five columns over compact rows. Cells are edited in place; the overtime column
 // shows the icon that was chosen when its record was loaded. Records that overlap in time with
-// another of their day (two computers' versions after a merge) are marked.
+// another of their day (two computers' versions after a merge) are marked. A come or go time
+// changed here gives the day's records their shares again; an overtime typed in by hand is kept,
+// and its day is marked as set by hand.
 class LogTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -32,14 +37,26 @@ public:
 
     const LogRows& rows() const { return logRows; }
     void setRows(LogRows rows);
+    // How the days are counted when a time is corrected.
+    void setDayCounting(const DayRule& rule, bool legalBreaks);
+
+signals:
+    // The days a corrected time touched, with their overtime before and after.
+    void timeCorrected(const QList<TimeCorrection::Day>& days);
 
 private:
     bool overlaps(int row) const;
     bool isUndated(int row) const;
+    bool isSetByHand(int row) const;
+    bool correctTime(const QModelIndex& index, const QString& value);
 
     LogRows logRows;
     mutable QSet<int> overlapping;
     mutable bool marksStale = true;
+    DayRule rule;
+    bool legalBreaks = false;
+    QSet<QDate> setByHand;
+    QHash<QDate, double> dayTargets;
     QStringList headerLabels;
     QPixmap negativeIcon;
     QPixmap positiveIcon;

@@ -2,12 +2,15 @@
 
 #include "Clock.h"
 #include "FileDialog.h"
+#include "FlexBalance.h"
+#include "FlexSettings.h"
 #include "Latin1Delegate.h"
 #include "LogTableModel.h"
 #include "MergeMemory.h"
 #include "MessageBox.h"
 #include "OutputFile.h"
 #include "OutputTarget.h"
+#include "SettingsStore.h"
 #include "SplitDayOffer.h"
 #include "TimeStrings.h"
 #include "WindowPlace.h"
@@ -98,6 +101,7 @@ void StatTable::createTable()
         connect(tableModel, signal, this, [this] { edited = true; });
     connect(tableModel, &LogTableModel::dataChanged, this, [this] { edited = true; });
     connect(tableModel, &LogTableModel::rowsMoved, this, [this] { edited = true; });
+    connect(tableModel, &LogTableModel::timeCorrected, this, &StatTable::showCorrection);
     TableMain->setItemDelegate(new Latin1Delegate(TableMain));
     TableMain->setSelectionMode(QAbstractItemView::ContiguousSelection);
     TableMain->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -176,6 +180,11 @@ void StatTable::createWidgets()
     ButtonRecalc = createToolButton(this, "ButtonRecalc", tr("Neu berechnen"), QPixmap(recalcIcon_xpm));
     connect(ButtonRecalc, &QToolButton::clicked, this, &StatTable::calcSumOfOverTime);
     grid->addWidget(ButtonRecalc, 1, 3);
+
+    correctionStatus = new QLabel(this);
+    correctionStatus->setObjectName(QStringLiteral("CorrectionStatus"));
+    correctionStatus->setWordWrap(true);
+    grid->addWidget(correctionStatus, 4, 0, 1, 4);
 }
 
 void StatTable::setTabOrderAsShown()
@@ -215,7 +224,12 @@ bool StatTable::loadFromFile()
     if (removalClock)
         loadedRows = rows;
     rows.insertEmptyRows(rows.rowCount(), 1);
+    SettingsStore store;
+    store.load();
+    const FlexSettings settings = FlexSettings::fromStore(store);
+    tableModel->setDayCounting(settings.dayRule(), settings.legalBreaks);
     tableModel->setRows(std::move(rows));
+    correctionStatus->clear();
     edited = false;
     // Fitted once for the whole file; the view measures at most its resize precision of rows.
     TableMain->resizeColumnsToContents();
@@ -390,6 +404,33 @@ void StatTable::calcSumOfOverTime()
     ensureBuilt();
     sumOfOverTime = minutesToTimeText(tableModel->rows().overtimeMinutes());
     LineEditOverTimes->setText(sumOfOverTime);
+}
+
+void StatTable::showCorrection(const QList<TimeCorrection::Day>& days)
+{
+    QStringList lines;
+    bool reshared = false;
+    for (const TimeCorrection::Day& day : days) {
+        const QString date = day.day.toString(QStringLiteral("dd.MM.yyyy"));
+        const QString before = FlexBalance::signedText(day.before);
+        switch (day.outcome) {
+        case TimeCorrection::Outcome::Reshared:
+            reshared = true;
+            lines << tr("%1: Überstunden vorher %2, jetzt %3").arg(date, before, FlexBalance::signedText(day.after));
+            break;
+        case TimeCorrection::Outcome::SetByHand:
+            lines << tr("%1: Überstunden von Hand gesetzt, bleiben %2").arg(date, before);
+            break;
+        case TimeCorrection::Outcome::Unreadable:
+            lines << tr("%1: Zeit nicht lesbar, Überstunden bleiben %2").arg(date, before);
+            break;
+        case TimeCorrection::Outcome::NoStint:
+            break;
+        }
+    }
+    correctionStatus->setText(lines.join(QLatin1Char('\n')));
+    if (reshared)
+        calcSumOfOverTime();
 }
 
 void StatTable::moveRecord(int from, int to)

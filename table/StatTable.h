@@ -2,6 +2,7 @@
 
 #include "LogFile.h"
 #include "LogRows.h"
+#include "TimeCorrection.h"
 
 #include <QDialog>
 #include <QString>
@@ -55,6 +56,8 @@ public:
     QLabel* TextLabel2;
     QLineEdit* LineEditOverTimes;
     QToolButton* ButtonRecalc;
+    // What a corrected time did to its day.
+    QLabel* correctionStatus;
 
 public slots:
     void insertEmptyRow();
@@ -84,6 +87,7 @@ private:
     bool writeCopy(const QString& target);
     // The log the program writes: a table opened from another table guards that one's log too.
     QString configuredLog() const;
+    void showCorrection(const QList<TimeCorrection::Day>& days);
     void reportKeptRecords(int count);
     void reportWriteFailure(const QString& target);
     void reportRefusedFile();

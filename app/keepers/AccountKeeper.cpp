@@ -135,7 +135,8 @@ const FlexSettings& AccountKeeper::settings() const
 void AccountKeeper::fillSettings(Settings& dialog) const
 {
     dialog.workTimePage->fill(account->settings());
-    dialog.leavePage->fill(account->leavePolicy());
+    dialog.leavePage->fill(account->leavePolicy(),
+                           [leave = account->leave()](int year) { return leave.legalMinimum(year); });
     dialog.LineEditName->setText(TimesheetName::load());
 }
 

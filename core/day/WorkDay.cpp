@@ -111,6 +111,34 @@ double WorkDay::share(double overtimeAfter, bool firstOfDay, qint64 recordedBefo
     return std::trunc(overtimeAfter) - double(recordedBefore);
 }
 
+double WorkDay::chargedTarget(const Record& first, const QTimeZone& zone, bool legalBreaks)
+{
+    WorkDay alone(legalBreaks);
+    alone.addEntry(first.entry, first.job, zone);
+    // The record's overtime is its day's cut to whole minutes towards zero: the target lies within
+    // a minute of done less overtime, above it for a short day, below it for a long one.
+    const double implied = alone.doneMinutes(0) - double(first.entry.overtimeMinutes);
+    const qint64 overtime = first.entry.overtimeMinutes;
+    return overtime < 0 ? std::ceil(implied) : overtime > 0 ? std::floor(implied) : std::round(implied);
+}
+
+double WorkDay::recordedTarget(const QList<Record>& records, const QTimeZone& zone, bool legalBreaks)
+{
+    WorkDay day(legalBreaks);
+    qint64 recorded = 0;
+    for (const Record& record : records) {
+        day.addEntry(record.entry, record.job, zone);
+        recorded += record.entry.overtimeMinutes;
+    }
+    // The day's overtime falls by the part of the target that its absences do not credit; a day
+    // credited whole owes none, and any target gives its overtime.
+    const double perMinute = day.overtimeMinutes(0) - day.overtimeMinutes(1);
+    if (perMinute <= 0)
+        return 0;
+    const double implied = (day.overtimeMinutes(0) - double(recorded)) / perMinute;
+    return recorded < 0 ? std::ceil(implied) : recorded > 0 ? std::floor(implied) : std::round(implied);
+}
+
 QList<qint64> WorkDay::shares(const QList<Record>& records, const QTimeZone& zone, double targetMinutes,
                               bool legalBreaks)
 {

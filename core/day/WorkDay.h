@@ -58,6 +58,12 @@ public:
     };
     static QList<qint64> shares(const QList<Record>& records, const QTimeZone& zone, double targetMinutes,
                                 bool legalBreaks);
+    // The target a day's first stint was charged, read back from its overtime: so a plan changed
+    // since, or hours typed in for that day, still hold when the day gets its shares again.
+    static double chargedTarget(const Record& first, const QTimeZone& zone, bool legalBreaks);
+    // The target a whole day's records were charged, read back from their sum: so the day keeps
+    // its target when one of its records changes.
+    static double recordedTarget(const QList<Record>& records, const QTimeZone& zone, bool legalBreaks);
 
 private:
     struct Stint {

@@ -19,10 +19,13 @@ MonthLog::MonthLog(const QString& fileName, LogRows rows, const QString& hoursPe
     : fileName(fileName)
     , targets(settings.targets(), hoursPerDay)
     , dayBook(std::move(rows), settings.openingMinutes, settings.openingDate, settings.dayRule(), zone)
+    , lawCheck(dayBook.logRows(), settings.dayRule(), zone, settings.lawSettings())
 {
 }
 
 MonthSheet MonthLog::sheet(const QDate& month, const QDate& today) const
 {
-    return MonthSheet(dayBook, targets, month.year(), month.month(), today);
+    MonthSheet sheet(dayBook, targets, month.year(), month.month(), today);
+    sheet.setFindings(lawCheck.findings(sheet.firstDay(), sheet.firstDay().addMonths(1).addDays(-1), today));
+    return sheet;
 }

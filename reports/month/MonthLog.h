@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DayBook.h"
+#include "LawCheck.h"
 #include "MonthSheet.h"
 #include "MonthTargets.h"
 #include "RegularFile.h"
@@ -26,10 +27,13 @@ public:
     const DayBook& book() const { return dayBook; }
     // The file read, which no export may replace (OutputTarget).
     const QString& path() const { return fileName; }
+    // The month's sheet with what the law check found in it.
     MonthSheet sheet(const QDate& month, const QDate& today) const;
+    const LawCheck& check() const { return lawCheck; }
 
 private:
     QString fileName;
     MonthTargets targets;
     DayBook dayBook;
+    LawCheck lawCheck;
 };

@@ -126,3 +126,8 @@ QString MonthSheet::signedText(qint64 minutes)
 {
     return FlexBalance::signedText(minutes);
 }
+
+QString MonthSheet::findingsOf(const QDate& date) const
+{
+    return LawFinding::shownLinesOn(lawFindings, date);
+}

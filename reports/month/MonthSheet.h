@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DayBook.h"
+#include "LawFinding.h"
 
 #include <QDate>
 #include <QList>
@@ -64,8 +65,15 @@ public:
     static QString durationText(qint64 minutes);
     static QString signedText(qint64 minutes);
 
+    // What the law check found in the month, in date order.
+    const QList<LawFinding>& findings() const { return lawFindings; }
+    void setFindings(const QList<LawFinding>& findings) { lawFindings = findings; }
+    // The findings of one day, as a widget shows them, a line each; empty for a day without any.
+    QString findingsOf(const QDate& date) const;
+
 private:
     QDate first;
     QList<Row> dayRows;
     Totals sums;
+    QList<LawFinding> lawFindings;
 };

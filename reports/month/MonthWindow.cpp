@@ -1,6 +1,7 @@
 #include "MonthWindow.h"
 
 #include "BalanceChart.h"
+#include "CheckPanel.h"
 #include "Clock.h"
 #include "ExportFile.h"
 #include "FileDialog.h"
@@ -24,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -76,6 +78,7 @@ void MonthWindow::showMonth(const QDate& month)
     }
     fillTable();
     fillTotals();
+    check->setFindings(shownSheet->findings());
     calendarNote->setText(shownSheet->calendarNote());
     calendarNote->setVisible(!calendarNote->text().isEmpty());
     const BalanceSeries series(log->book(), shownMonth, clock.currentDate());
@@ -147,6 +150,12 @@ void MonthWindow::build()
     layout->addWidget(calendarNote);
     layout->addWidget(splitter, 1);
     layout->addWidget(totals);
+    check = new CheckPanel(this);
+    connect(check, &CheckPanel::dayChosen, this, [this](const QDate& date) {
+        table->setCurrentCell(date.day() - 1, 0);
+        table->setFocus();
+    });
+    layout->addWidget(check);
     layout->addWidget(buildButtons());
 }
 
@@ -243,11 +252,22 @@ void MonthWindow::fillTable()
             // On a small screen the last column is narrow; its whole text is a pointer away.
             if (column == texts.size() - 1)
                 item->setToolTip(texts.at(column));
+            if (column == 0)
+                markFindings(item, shownSheet->findingsOf(row.date));
             table->setItem(r, column, item);
         }
     }
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+}
+
+void MonthWindow::markFindings(QTableWidgetItem* dateItem, const QString& findings)
+{
+    if (findings.isEmpty())
+        return;
+    dateItem->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    dateItem->setToolTip(findings);
+    dateItem->setData(Qt::AccessibleDescriptionRole, findings);
 }
 
 void MonthWindow::fillTotals()

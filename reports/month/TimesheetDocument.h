@@ -9,8 +9,9 @@ class QPagedPaintDevice;
 class QTextCursor;
 class QTextDocument;
 
-// The month's timesheet as a page in German: name, month, a row per day, the totals and two lines to
-// sign. Printing and the PDF lay out the same document, so both give the same page with real text.
+// The month's timesheet as a page in German: name, month, a row per day, what the law check found,
+// the totals and two lines to sign. Printing and the PDF lay out the same document, so both give the
+// same page with real text; the lines to sign never stand on a page without the totals.
 class TimesheetDocument {
     Q_DECLARE_TR_FUNCTIONS(TimesheetDocument)
 
@@ -25,4 +26,5 @@ private:
     static void addDays(QTextCursor& cursor, const MonthSheet& sheet);
     static void addTotals(QTextCursor& cursor, const MonthSheet& sheet);
     static void addSignatures(QTextCursor& cursor);
+    static void keepSignaturesWithTotals(QTextDocument& document);
 };

@@ -10,7 +10,6 @@
 #include <QTimeZone>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <utility>
@@ -225,15 +224,7 @@ void LogMerge::shareDays(LogRows& rows, const QList<QDate>& days, const DayRule&
                                         [](const WorkDay::Record& record) { return record.entry.isStint(); });
         if (first == records.cend())
             continue;
-        WorkDay alone(legalBreaks);
-        alone.addEntry(first->entry, first->job, zone);
-        // The record's overtime is its day's cut to whole minutes towards zero: the target lies within
-        // a minute of done less overtime, above it for a short day, below it for a long one.
-        const double implied = alone.doneMinutes(0) - double(first->entry.overtimeMinutes);
-        const qint64 overtime = first->entry.overtimeMinutes;
-        const double target = overtime < 0   ? std::ceil(implied)
-                              : overtime > 0 ? std::floor(implied)
-                                             : std::round(implied);
+        const double target = WorkDay::chargedTarget(*first, zone, legalBreaks);
         const QList<qint64> shares = WorkDay::shares(records, zone, target, legalBreaks);
         for (int i = 0; i < day.size(); ++i)
             rows.setField(day[i], LogRows::overtimeColumn, WorkClock::formatMinutes(double(shares[i])));

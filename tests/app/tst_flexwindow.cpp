@@ -4,6 +4,7 @@
 #include "LeavePage.h"
 #include "LogTableModel.h"
 #include "MiniButton.h"
+#include "ProtectionChooser.h"
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "StatTable.h"
@@ -37,6 +38,8 @@ private slots:
     void balanceShownAtStartAndAfterGeht();
     void dayRecordedWhileTheLogIsReadCounts();
     void balanceFitsBesideTheMenus();
+    void balanceInSightOfTheUser_data();
+    void balanceInSightOfTheUser();
     void runningDayInTheToolTips();
     void yearOutsideTheHolidayCalendarIsSaid();
     void brokenSettingsFileMeansDefaults();
@@ -46,6 +49,7 @@ private slots:
     void weeklyPlanChoosesTheTargetOnKommt_data();
     void weeklyPlanChoosesTheTargetOnKommt();
     void settingsPageRoundTrip();
+    void protectionIsSavedFromItsDate();
     void absencesAreRecordsTheTableReadsBack();
     void absenceOnARecordedDayAsksFirst_data();
     void absenceOnARecordedDayAsksFirst();
@@ -53,6 +57,7 @@ private slots:
     void absenceAndStintInEitherOrder_data();
     void absenceAndStintInEitherOrder();
     void leavePageRoundTrip();
+    void leavePageShowsAndSavesWhatIsInForce();
 
 private:
     StempuhrFixture f;
@@ -138,6 +143,43 @@ void TestFlexWindow::balanceFitsBesideTheMenus()
     auto* extension = f.child<QMenuBar>("My menu bar")->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(extension);
     QVERIFY(!extension->isVisible());
+}
+
+void TestFlexWindow::balanceInSightOfTheUser_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrowest") << 310;
+    QTest::newRow("wide") << 600;
+}
+
+void TestFlexWindow::balanceInSightOfTheUser()
+{
+    QFETCH(int, width);
+    f.writeFile(QStringLiteral("times.csv"), "01.10.2004 (Fr);08:00:00;16:45:10;+1:15;Arbeit\n");
+    f.writeFile(QStringLiteral(".stempuhr.conf"), StempuhrFixture::defaultConfig);
+    // As the program starts: the window is up before the account exists.
+    f.window = std::make_unique<TestableStempuhr>(*f.clock);
+    f.window->resize(width, f.window->height());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.window->finishStartUp();
+    waitForBalance();
+    auto* label = f.child<QLabel>("BalanceLabel");
+    const auto inSight = [&] {
+        QVERIFY2(label->isVisible(), "the account is hidden");
+        const QRect inWindow(label->mapTo(f.window.get(), QPoint(0, 0)), label->size());
+        QVERIFY(!inWindow.isEmpty());
+        QVERIFY2(f.window->rect().contains(inWindow), "the account lies outside the window");
+        QCOMPARE(f.window->childAt(inWindow.center()), label);
+    };
+    QCOMPARE(label->text(), QStringLiteral("+1:15"));
+    inSight();
+    // A longer text is placed anew in the corner.
+    f.clickComeGo();
+    f.clock->setTime(QTime(8, 30));
+    f.clickComeGo();
+    QCOMPARE(label->text(), QStringLiteral("-5:45"));
+    inSight();
 }
 
 void TestFlexWindow::yearOutsideTheHolidayCalendarIsSaid()
@@ -342,6 +384,27 @@ void TestFlexWindow::settingsPageRoundTrip()
     QCOMPARE(FlexSettings::fromStore(store).land, QStringLiteral("SN"));
 }
 
+void TestFlexWindow::protectionIsSavedFromItsDate()
+{
+    startWith(StempuhrFixture::defaultConfig);
+    f.window->openSettings();
+    auto* dialog = f.window->findChild<Settings*>(QStringLiteral("mySettings"));
+    ProtectionChooser* chooser = dialog->workTimePage->protection;
+    dialog->ListBox1->setCurrentRow(3);
+    QVERIFY(chooser->profile->isVisibleTo(dialog));
+    chooser->profile->setCurrentText(QStringLiteral("Jugendliche"));
+    chooser->from->setDate(QDate(2004, 11, 1));
+    dialog->PushButton1->click();
+
+    SettingsStore store(f.homePath(iniName()));
+    QCOMPARE(store.load(), SettingsStore::Status::Read);
+    const ProtectionProfiles saved = FlexSettings::fromStore(store).protection;
+    QCOMPARE(saved.at(QDate(2004, 10, 31)), ProtectionProfiles::Profile::Adults);
+    QCOMPARE(saved.at(QDate(2004, 11, 1)), ProtectionProfiles::Profile::Young);
+    f.window->openSettings();
+    QCOMPARE(chooser->history->text(), QStringLiteral("Erwachsene, ab 01.11.2004 Jugendliche"));
+}
+
 void TestFlexWindow::leavePageRoundTrip()
 {
     writeIni("[leave]\nentitlement=2000:28\n");
@@ -384,6 +447,40 @@ void TestFlexWindow::leavePageRoundTrip()
     QCOMPARE(page->periodList->count(), 2);
     QCOMPARE(page->employedSince->date(), QDate(2004, 8, 15));
     QVERIFY(page->carryKept->isChecked());
+}
+
+void TestFlexWindow::leavePageShowsAndSavesWhatIsInForce()
+{
+    startWith(StempuhrFixture::defaultConfig);
+    f.window->openSettings();
+    auto* dialog = f.window->findChild<Settings*>(QStringLiteral("mySettings"));
+    LeavePage* page = dialog->leavePage;
+    // Without an entry the law's 20 days of a five-day week are in force.
+    QCOMPARE(page->periodList->count(), 0);
+    QCOMPARE(page->periodDays->text(), QStringLiteral("20,0 Tage"));
+    // Another year alone is no change.
+    page->periodYear->setValue(2006);
+    QCOMPARE(page->periodDays->value(), 20.0);
+    dialog->PushButton1->click();
+    SettingsStore store(f.homePath(iniName()));
+    store.load();
+    QCOMPARE(store.value(QStringLiteral("leave/entitlement")).toString(), QString());
+
+    // Days changed and OK pressed without "Übernehmen" are saved as shown.
+    f.window->openSettings();
+    QCOMPARE(page->periodDays->value(), 20.0);
+    page->periodDays->setValue(25);
+    page->periodYear->setValue(2005);
+    QCOMPARE(page->periodDays->value(), 25.0);
+    dialog->PushButton1->click();
+    waitForBalance();
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nUrlaub übrig: 20 Tage"));
+    store.load();
+    QCOMPARE(store.value(QStringLiteral("leave/entitlement")).toString(), QStringLiteral("2005:25"));
+    f.window->openSettings();
+    QCOMPARE(page->periodList->item(0)->text(), QStringLiteral("ab 2005: 25 Tage"));
+    page->periodYear->setValue(2007);
+    QCOMPARE(page->periodDays->value(), 25.0);
 }
 
 void TestFlexWindow::halfDayBesideAStint()

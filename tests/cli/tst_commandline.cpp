@@ -199,6 +199,49 @@ void TestCommandLine::queries_data()
     QTest::newRow("leave with two years")
         << QStringList{"--urlaub", "2024", "2025"} << QByteArray("closed") << leaveLog << thirtyDays << 2 << ""
         << "stempuhr: Unerwartetes Argument: 2025\n";
+    const QString march = "03.03.2025 (Mo) § 4 ArbZG: Pausen 0:00 statt 0:30 bei 8:45 Arbeit\n"
+                          "03.03.2025 (Mo) § 4 ArbZG: 8:45 ohne Pause\n";
+    QTest::newRow("check a month") << QStringList{"--pruefen", "03.2025"} << QByteArray("closed") << log << QByteArray()
+                                   << 0 << march << "";
+    QTest::newRow("check a year") << QStringList{"--pruefen", "2025"} << QByteArray("closed") << log << QByteArray()
+                                  << 0
+                                  << "28.02.2025 (Fr) § 4 ArbZG: Pausen 0:00 statt 0:45 bei 10:00 Arbeit\n"
+                                     "28.02.2025 (Fr) § 4 ArbZG: 10:00 ohne Pause\n" +
+                                         march
+                                  << "";
+    QTest::newRow("check a young worker's month")
+        << QStringList{"--pruefen", "03.2025"} << QByteArray("closed") << log
+        << QByteArray("[protection]\nprofile=young\n") << 0
+        << "03.03.2025 (Mo) § 8 JArbSchG: 8:45 Arbeit statt höchstens 8:00\n"
+           "03.03.2025 (Mo) § 11 JArbSchG: Pausen 0:00 statt 1:00 bei 8:45 Arbeit\n"
+           "03.03.2025 (Mo) § 11 JArbSchG: 8:45 ohne Pause\n"
+        << "";
+    QTest::newRow("check a month without findings")
+        << QStringList{"--pruefen", "02.2024"} << QByteArray("closed") << log << QByteArray() << 0 << ""
+        << "";
+    QTest::newRow("check without a log") << QStringList{"--pruefen", "03.2025"} << QByteArray("closed") << QByteArray()
+                                         << QByteArray() << 0 << ""
+                                         << "";
+    QTest::newRow("check an unreadable log") << QStringList{"--pruefen", "03.2025"} << QByteArray("closed")
+                                             << QByteArray("DIRECTORY") << QByteArray() << 1 << ""
+                                             << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
+    QTest::newRow("check no month") << QStringList{"--pruefen", "13.2025"} << QByteArray("closed") << log
+                                    << QByteArray() << 2 << ""
+                                    << "stempuhr: Ungültiger Zeitraum: 13.2025 (erwartet MM.JJJJ oder JJJJ, zum "
+                                       "Beispiel 03.2025 oder 2025)\n";
+    QTest::newRow("check a year the calendar does not know")
+        << QStringList{"--pruefen", "3000"} << QByteArray("closed") << log << QByteArray() << 2 << ""
+        << "stempuhr: Für 3000 kennt Stempuhr keine Feiertage (nur für 1990 bis 2999).\n";
+    QTest::newRow("check no period") << QStringList{"--pruefen", "2025x"} << QByteArray("closed") << log << QByteArray()
+                                     << 2 << ""
+                                     << "stempuhr: Ungültiger Zeitraum: 2025x (erwartet MM.JJJJ oder JJJJ, zum "
+                                        "Beispiel 03.2025 oder 2025)\n";
+    QTest::newRow("check nothing") << QStringList{"--pruefen"} << QByteArray("closed") << log << QByteArray() << 2 << ""
+                                   << "stempuhr: --pruefen braucht einen Monat oder ein Jahr, zum Beispiel --pruefen "
+                                      "03.2025.\n";
+    QTest::newRow("check and saldo") << QStringList{"--pruefen", "2025", "--saldo"} << QByteArray("closed") << log
+                                     << QByteArray() << 2 << ""
+                                     << "stempuhr: --pruefen lässt sich mit keiner anderen Abfrage verbinden.\n";
     QTest::newRow("leave and saldo") << QStringList{"--urlaub", "--saldo"} << QByteArray("closed") << leaveLog
                                      << thirtyDays << 2 << ""
                                      << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder "
@@ -349,6 +392,12 @@ void TestCommandLine::queriesCountConflictCopiesAndWriteNothing_data()
         << QByteArray("03.03.2025 (Mo);08:00:00;16:30:00;+1:00;Laptop\n04.03.2025 (Di);08:00:00;15:15:00;-0:15;Büro\n"
                       "05.03.2025 (Mi);;;+0:00;Urlaub\n");
     // The day of leave was entered on the other computer.
+    QTest::newRow("check") << QStringList{"--pruefen", "03.2025"}
+                           << "03.03.2025 (Mo) § 4 ArbZG: Pausen 0:00 statt 0:30 bei 8:30 Arbeit\n"
+                              "03.03.2025 (Mo) § 4 ArbZG: 8:30 ohne Pause\n"
+                              "04.03.2025 (Di) § 4 ArbZG: Pausen 0:00 statt 0:30 bei 7:15 Arbeit\n"
+                              "04.03.2025 (Di) § 4 ArbZG: 7:15 ohne Pause\n"
+                           << QByteArray();
     QTest::newRow("leave") << QStringList{"--urlaub", "2025"}
                            << "Urlaub 2025: Anspruch 20, genommen 1, geplant 0, übrig 19\nKrank 2025: 0 Tage\n"
                            << QByteArray();

@@ -35,6 +35,7 @@ private slots:
     void noticesComeOnceAndNeverAsBoxes();
     void restPeriodAlsoForADayStartedAtOpening();
     void lawHintsSwitchOffInTheSettings();
+    void youngWorkersHearTheirLimits();
     void endSessionAppliesTheExitModeWithoutAsking_data();
     void endSessionAppliesTheExitModeWithoutAsking();
     void closeHidesOnlyToATrayThatIsShown();
@@ -148,9 +149,9 @@ void TestDesktopIntegration::noticesComeOnceAndNeverAsBoxes()
             said << QString::number(minute) + QLatin1Char(' ') + notice.at(0).toString();
         notices.clear();
     }
-    QCOMPARE(said, QStringList({"360 6 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).",
+    QCOMPARE(said, QStringList({"360 6 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§\u00A04 ArbZG).",
                                 "450 Ziel erreicht - GEH' HEIM!",
-                                "540 9 Stunden ohne 45 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).",
+                                "540 9 Stunden ohne 45 Minuten Pause: Zeit für eine Pause (§\u00A04 ArbZG).",
                                 "585 In 15 Minuten wird der Tag automatisch ausgewertet (Auto-Stop)."}));
     QVERIFY(f.boxes->requests.isEmpty());
 }
@@ -167,6 +168,31 @@ void TestDesktopIntegration::restPeriodAlsoForADayStartedAtOpening()
     QVERIFY(notices.first().at(0).toString().contains(QStringLiteral("11 Stunden")));
     f.tick();
     QCOMPARE(notices.size(), 1);
+}
+
+void TestDesktopIntegration::youngWorkersHearTheirLimits()
+{
+    f.writeFile(QStringLiteral("times.csv"), "13.10.2004 (Mi);12:00:00;20:30:00;+1:00;Spät\n");
+    QVERIFY(QDir(f.homePath(QString())).mkpath(QStringLiteral(".config/stempuhr")));
+    f.writeFile(QStringLiteral(".config/stempuhr/stempuhr.ini"), "[protection]\nprofile=young\n");
+    startDesktop(f.defaultConfig);
+    QSignalSpy notices(desktop.get(), &DesktopIntegration::noticeGiven);
+    f.clickComeGo();
+    QStringList said;
+    int previous = 0;
+    for (int minute : {270, 360, 480}) {
+        f.clock->advanceSeconds((minute - previous) * 60);
+        previous = minute;
+        f.tick();
+    }
+    for (const QList<QVariant>& notice : notices)
+        said << notice.at(0).toString();
+    QCOMPARE(said,
+             QStringList({"Seit dem letzten \"Geht\" sind keine 12 Stunden vergangen (Ruhezeit, §\u00A013 JArbSchG).",
+                          "4,5 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§\u00A011 JArbSchG).",
+                          "6 Stunden ohne 60 Minuten Pause: Zeit für eine Pause (§\u00A011 JArbSchG).",
+                          "Ziel erreicht - GEH' HEIM!",
+                          "8 Stunden erreicht: die tägliche Höchstarbeitszeit (§\u00A08 JArbSchG)."}));
 }
 
 void TestDesktopIntegration::lawHintsSwitchOffInTheSettings()
@@ -273,8 +299,8 @@ void TestDesktopIntegration::settingsThatCannotBeStoredAreReported()
     settingsBox()->autostartBox->setChecked(true);
     f.window->findChild<Settings*>()->PushButton1->click();
     // The account's start-up notice and page come first; then this box's settings and the autostart entry.
-    QCOMPARE(f.boxes->captions(), QStringList({"Einstellungen nicht lesbar", "Einstellungen", "Einstellungen",
-                                               "Beim Anmelden starten"}));
+    QCOMPARE(f.boxes->captions(),
+             QStringList({"Einstellungen nicht lesbar", "Einstellungen", "Einstellungen", "Beim Anmelden starten"}));
     QVERIFY(f.boxes->requests.at(2).text.contains(SettingsStore::defaultPath()));
     QVERIFY(QFileInfo(SettingsStore::defaultPath()).isDir());
 }

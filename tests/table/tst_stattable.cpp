@@ -65,6 +65,23 @@ void edit(StatTable& table, int row, int column, const QString& text)
     QVERIFY(model(table)->setData(model(table)->index(row, column), text));
 }
 
+// As the user does: the cell's editor opened, its text replaced by typing, Enter.
+void typeInto(StatTable& table, int row, int column, const QString& text)
+{
+    const QModelIndex index = model(table)->index(row, column);
+    table.TableMain->setCurrentIndex(index);
+    table.TableMain->edit(index);
+    // The editor of an earlier cell may linger until it is deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* editor = table.TableMain->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits the editor's text on its next turn of the event loop.
+    QCoreApplication::sendPostedEvents();
+}
+
 // Answers the file dialogs while it lives.
 class FileDialogAnswer {
 public:
@@ -103,6 +120,9 @@ private slots:
     void overtimeIcons();
     void sumOnLoadRemovalAndRecalcOnly();
     void sumBeyondThirtyTwoBits();
+    void correctedTimeRecomputesTheDay();
+    void overtimeSetByHandIsKept();
+    void unreadableTimeKeepsTheOvertime();
     void insertEmptyRow_data();
     void insertEmptyRow();
     void removeSelectedRows();
@@ -458,6 +478,73 @@ void TestStatTable::sumBeyondThirtyTwoBits()
                              "03.10.2004 (So);08:00:00;16:00:00;+20000000:01;a\n");
     QVERIFY(table);
     QCOMPARE(table->LineEditOverTimes->text(), "60000000:01");
+}
+
+void TestStatTable::correctedTimeRecomputesTheDay()
+{
+    auto table = loadedTable("01.10.2004 (Fr);08:00:00;16:00:00;+0:30;a\n"
+                             "04.10.2004 (Mo);08:00:01;12:01:00;-3:29;Vormittag\n"
+                             "04.10.2004 (Mo);12:30:00;13:00:00;+0:30;Mittag\n"
+                             "05.10.2004 (Di);08:00:00;18:00:00;+2:30;c\n");
+    QVERIFY(table);
+    QCOMPARE(table->LineEditOverTimes->text(), "0:01");
+    typeInto(*table, 1, 1, "07:45:00");
+    // Shown before OK: the day's records, the sum and what became of the day.
+    QCOMPARE(cell(*table, 1, 3), "-3:14");
+    QCOMPARE(cell(*table, 2, 3), "+0:30");
+    QCOMPARE(table->LineEditOverTimes->text(), "0:16");
+    auto* status = table->findChild<QLabel*>(QStringLiteral("CorrectionStatus"));
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), "04.10.2004: Überstunden vorher -2:59, jetzt -2:44");
+    typeInto(*table, 2, 2, "13:30:00");
+    QCOMPARE(cell(*table, 2, 3), "+1:00");
+    QCOMPARE(table->LineEditOverTimes->text(), "0:46");
+    table->PushButtonOK->click();
+    QCOMPARE(readBytes(path("times.csv")), "01.10.2004 (Fr);08:00:00;16:00:00;+0:30;a\n"
+                                           "04.10.2004 (Mo);07:45:00;12:01:00;-3:14;Vormittag\n"
+                                           "04.10.2004 (Mo);12:30:00;13:30:00;+1:00;Mittag\n"
+                                           "05.10.2004 (Di);08:00:00;18:00:00;+2:30;c\n;;;;\n");
+}
+
+void TestStatTable::overtimeSetByHandIsKept()
+{
+    auto table = loadedTable("04.10.2004 (Mo);08:00:00;12:00:00;-3:30;Vormittag\n"
+                             "04.10.2004 (Mo);12:30:00;16:30:00;+4:00;Nachmittag\n"
+                             "05.10.2004 (Di);08:00:00;12:00:00;-3:30;c\n");
+    QVERIFY(table);
+    typeInto(*table, 1, 3, "+5:00");
+    typeInto(*table, 1, 2, "17:00:00");
+    QCOMPARE(cell(*table, 0, 3), "-3:30");
+    QCOMPARE(cell(*table, 1, 3), "+5:00");
+    QCOMPARE(table->findChild<QLabel*>(QStringLiteral("CorrectionStatus"))->text(),
+             "04.10.2004: Überstunden von Hand gesetzt, bleiben +1:30");
+    const QModelIndex handSet = model(*table)->index(0, 3);
+    QVERIFY(handSet.data(Qt::ToolTipRole).toString().contains("von Hand gesetzt"));
+    // Other days are still computed.
+    QVERIFY(model(*table)->index(2, 3).data(Qt::ToolTipRole).isNull());
+    typeInto(*table, 2, 2, "12:30:00");
+    QCOMPARE(cell(*table, 2, 3), "-3:00");
+}
+
+void TestStatTable::unreadableTimeKeepsTheOvertime()
+{
+    auto table = loadedTable("04.10.2004 (Mo);08:00:00;12:00:00;-3:30;Vormittag\n"
+                             "04.10.2004 (Mo);12:30:00;16:30:00;+4:00;Nachmittag\n");
+    QVERIFY(table);
+    typeInto(*table, 1, 2, "16.45");
+    QCOMPARE(cell(*table, 1, 2), "16.45");
+    QCOMPARE(cell(*table, 1, 3), "+4:00");
+    QVERIFY(model(*table)->index(1, 2).data(Qt::ToolTipRole).toString().contains("nicht lesbar"));
+    QVERIFY(model(*table)->index(1, 2).data(Qt::ForegroundRole).isValid());
+    QCOMPARE(table->findChild<QLabel*>(QStringLiteral("CorrectionStatus"))->text(),
+             "04.10.2004: Zeit nicht lesbar, Überstunden bleiben +0:30");
+    // Another record of that day does not make it computable either.
+    typeInto(*table, 0, 1, "07:00:00");
+    QCOMPARE(cell(*table, 0, 3), "-3:30");
+    // Readable again, the day gets its shares.
+    typeInto(*table, 1, 2, "16:45:00");
+    QCOMPARE(cell(*table, 0, 3), "-2:30");
+    QCOMPARE(cell(*table, 1, 3), "+4:15");
 }
 
 void TestStatTable::insertEmptyRow_data()

@@ -1,4 +1,5 @@
 #include "BalanceChart.h"
+#include "CheckPanel.h"
 #include "FakeClock.h"
 #include "FileDialog.h"
 #include "MessageBoxRecorder.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QStackedBarSeries>
@@ -27,6 +29,14 @@
 #include <unistd.h>
 
 namespace {
+QStringList rowTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
 QByteArray readBytes(const QString& fileName)
 {
     QFile file(fileName);
@@ -66,6 +76,7 @@ private slots:
     void outputsReplaceNothingElse_data();
     void outputsReplaceNothingElse();
     void returnInTheTableOpensNoDialog();
+    void checkListsTheMonthsFindingsAndMarksTheirDays();
 
 private:
     QTemporaryDir home;
@@ -379,6 +390,29 @@ void TestMonthWindow::returnInTheTableOpensNoDialog()
     closer.start(0);
     QTest::keyClick(const_cast<QTableWidget*>(window->dayTable()), Qt::Key_Return);
     QVERIFY(!opened);
+}
+
+void TestMonthWindow::checkListsTheMonthsFindingsAndMarksTheirDays()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QListWidget* findings = window->checkPanel()->list();
+    QVERIFY(findings->isVisible());
+    QCOMPARE(window->checkPanel()->title(), QStringLiteral("Prüfung"));
+    const QStringList october{"05.10.2005 (Mi) §\u00A04 ArbZG: Pausen 0:00 statt 0:30 bei 8:30 Arbeit",
+                              "05.10.2005 (Mi) §\u00A04 ArbZG: 8:30 ohne Pause"};
+    QCOMPARE(rowTexts(findings), october);
+    const QTableWidget* table = window->dayTable();
+    QVERIFY(!table->item(4, 0)->icon().isNull());
+    QCOMPARE(table->item(4, 0)->toolTip(), october.join(QLatin1Char('\n')));
+    QVERIFY(table->item(3, 0)->icon().isNull());
+
+    window->previousMonth();
+    QCOMPARE(rowTexts(findings), (QStringList{"30.09.2005 (Fr) §\u00A04 ArbZG: Pausen 0:00 statt 0:45 bei 10:00 Arbeit",
+                                              "30.09.2005 (Fr) §\u00A04 ArbZG: 10:00 ohne Pause"}));
+    window->showMonth(QDate(2005, 11, 1));
+    QCOMPARE(rowTexts(findings), QStringList{"Keine Verstöße gegen das Arbeitszeitgesetz gefunden"});
 }
 
 QTEST_MAIN(TestMonthWindow)
