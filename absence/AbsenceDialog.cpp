@@ -3,6 +3,7 @@
 #include "AbsenceKind.h"
 #include "PublicHolidays.h"
 #include "SectionTyping.h"
+#include "TitleRoom.h"
 #include "WindowPlace.h"
 
 #include <QCheckBox>
@@ -30,6 +31,7 @@ AbsenceDialog::AbsenceDialog(const QDate& today, QWidget* parent)
     setObjectName(QStringLiteral("AbsenceDialog"));
     WindowPlace::keep(this, QStringLiteral("absence"));
     setWindowTitle(tr("Abwesenheit eintragen"));
+    TitleRoom::fit(this);
     auto* form = new QFormLayout(this);
     fromEdit = newDateEdit(today, this);
     fromEdit->setObjectName(QStringLiteral("fromEdit"));

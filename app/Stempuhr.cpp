@@ -22,12 +22,15 @@
 #include "SettingsDialogKeeper.h"
 #include "StatTable.h"
 #include "TickScheduler.h"
+#include "Trace.h"
+#include "WaylandMiniNote.h"
 #include "WorkClock.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 
 Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt::WindowFlags f)
     : QWidget(parent, f)
@@ -276,6 +279,8 @@ void Stempuhr::timer_signal()
 {
     if (!clockRunning) {
         display->showIdle();
+        // Past midnight the tooltips' "Heute" is the new day's.
+        showBalance();
         announceStatus();
         return;
     }
@@ -332,8 +337,9 @@ void Stempuhr::showBalance()
 void Stempuhr::minimizeMe()
 {
     hide();
-    qDebug("Switch to miniMode...");
+    qCDebug(stempuhrTrace, "Switch to miniMode...");
     miniButton->show();
+    WaylandMiniNote::tellOnce(miniButton, QGuiApplication::platformName());
 }
 
 void Stempuhr::showTable()
@@ -363,7 +369,7 @@ void Stempuhr::reportMissingLog()
 
 void Stempuhr::exitProgram()
 {
-    qDebug("Exit Stempuhr...");
+    qCDebug(stempuhrTrace, "Exit Stempuhr...");
     switch (clockRunning ? DayDecisions::atExit(config.exitMode(), runningDayStored)
                          : DayDecisions::AtExit::KeepRunning) {
     case DayDecisions::AtExit::RecordUnstored:

@@ -1,8 +1,11 @@
 #include "CommandLine.h"
 
+#include "AutoStop.h"
 #include "CheckCommand.h"
+#include "Clock.h"
 #include "ConfigFile.h"
 #include "Configuration.h"
+#include "DayStateFile.h"
 #include "FlexSettings.h"
 #include "HolidaysCommand.h"
 #include "LeaveCommand.h"
@@ -10,12 +13,17 @@
 #include "MonthCommand.h"
 #include "OutputFile.h"
 #include "PublicHolidays.h"
+#include "RecordedDay.h"
 #include "SaldoCommand.h"
+#include "SettingsCheck.h"
 #include "SettingsReader.h"
 #include "SettingsStore.h"
+#include "WeekCommand.h"
+#include "WorkClock.h"
 #include "YearCommand.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstring>
@@ -184,12 +192,15 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
     const QCommandLineOption leaveOption(
         QStringLiteral("urlaub"), tr("Gibt das Urlaubskonto und die Krankheitstage des Jahres aus (JAHR nach der "
                                      "Option, ohne Jahr das laufende)."));
+    const QCommandLineOption weekOption(QStringLiteral("woche"),
+                                        tr("Gibt die Woche nach dem Plan und den heutigen Tag mit seinen Pausen aus."));
     const QCommandLineOption checkOption(QStringLiteral("pruefen"),
                                          tr("Prüft den Monat oder das Jahr auf Verstöße gegen die Arbeitszeit- und "
                                             "Schutzgesetze und gibt jeden Fund auf einer Zeile aus."),
                                          tr("MM.JJJJ|JJJJ"));
-    const QList<QCommandLineOption> options{helpOption,  versionOption, saldoOption, leaveOption, holidaysOption,
-                                            monthOption, yearOption,    pdfOption,   csvOption,   checkOption};
+    const QList<QCommandLineOption> options{helpOption,  versionOption,  saldoOption, weekOption,
+                                            leaveOption, holidaysOption, monthOption, yearOption,
+                                            pdfOption,   csvOption,      checkOption};
     parser.addOptions(options);
     const QString landHelp = tr("Bundesland zu --feiertage: BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH.");
 
@@ -232,19 +243,23 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
     }
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(checkOption)) {
-        if (parser.isSet(saldoOption) || parser.isSet(holidaysOption) || parser.isSet(leaveOption) ||
-            parser.isSet(monthOption) || parser.isSet(yearOption) || parser.isSet(pdfOption) || parser.isSet(csvOption))
+        if (parser.isSet(saldoOption) || parser.isSet(weekOption) || parser.isSet(holidaysOption) ||
+            parser.isSet(leaveOption) || parser.isSet(monthOption) || parser.isSet(yearOption) ||
+            parser.isSet(pdfOption) || parser.isSet(csvOption))
             return usage(err, tr("--pruefen lässt sich mit keiner anderen Abfrage verbinden."));
         if (!positional.isEmpty())
             return usage(err, tr("Unerwartetes Argument: %1").arg(positional.constFirst()));
         return CheckCommand::run(parser.value(checkOption), clock, out, err);
     }
-    if (int(parser.isSet(saldoOption)) + int(parser.isSet(holidaysOption)) + int(parser.isSet(leaveOption)) > 1)
-        return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage."));
+    if (int(parser.isSet(saldoOption)) + int(parser.isSet(weekOption)) + int(parser.isSet(holidaysOption)) +
+            int(parser.isSet(leaveOption)) >
+        1)
+        return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo, --woche, --urlaub oder --feiertage."));
     if (parser.isSet(yearOption)) {
-        if (parser.isSet(monthOption) || parser.isSet(saldoOption) || parser.isSet(holidaysOption) ||
-            parser.isSet(leaveOption))
-            return usage(err, tr("--jahr lässt sich nicht mit --monat, --saldo, --urlaub oder --feiertage verbinden."));
+        if (parser.isSet(monthOption) || parser.isSet(saldoOption) || parser.isSet(weekOption) ||
+            parser.isSet(holidaysOption) || parser.isSet(leaveOption))
+            return usage(err, tr("--jahr lässt sich nicht mit --monat, --saldo, --woche, --urlaub oder --feiertage "
+                                 "verbinden."));
         if (!parser.isSet(pdfOption) || parser.isSet(csvOption))
             return usage(err, tr("--jahr braucht --pdf DATEI, zum Beispiel --jahr 2025 --pdf jahr.pdf."));
         if (!positional.isEmpty())
@@ -253,8 +268,10 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
     }
     const bool pageFile = parser.isSet(pdfOption) || parser.isSet(csvOption);
     if (parser.isSet(monthOption) || pageFile) {
-        if (parser.isSet(saldoOption) || parser.isSet(holidaysOption) || parser.isSet(leaveOption))
-            return usage(err, tr("--monat lässt sich nicht mit --saldo, --urlaub oder --feiertage verbinden."));
+        if (parser.isSet(saldoOption) || parser.isSet(weekOption) || parser.isSet(holidaysOption) ||
+            parser.isSet(leaveOption))
+            return usage(err,
+                         tr("--monat lässt sich nicht mit --saldo, --woche, --urlaub oder --feiertage verbinden."));
         if (!parser.isSet(monthOption) || !pageFile)
             return usage(err, tr("--monat braucht --pdf DATEI oder --csv DATEI, zum Beispiel --monat 03.2025 --pdf "
                                  "maerz.pdf."));
@@ -277,6 +294,8 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         return usage(err, tr("Unerwartetes Argument: %1").arg(positional.constFirst()));
     if (parser.isSet(saldoOption))
         return SaldoCommand::run(clock, out, err);
+    if (parser.isSet(weekOption))
+        return WeekCommand::run(clock, out, err);
     // Only "--": no option to answer, and the window is not what a command line asks for.
     return usage(err, tr("Keine Option angegeben; stempuhr --help nennt alle."));
 }
@@ -314,8 +333,8 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
                        {{tr("LAND"), landHelp}, {tr("JAHR"), tr("Jahr zu --urlaub, ohne Angabe das laufende.")}},
                        width) +
            QLatin1Char('\n') +
-           wrapped(tr("Ohne Abfrage öffnet sich das Fenster; dazu versteht das Programm die Optionen von Qt, "
-                      "etwa -style NAME oder -platform NAME."),
+           wrapped(tr("Ohne diese Optionen startet Stempuhr mit seinem Fenster. Dabei gelten auch die Optionen "
+                      "von Qt, etwa -style NAME oder -platform NAME."),
                    0);
 }
 
@@ -353,10 +372,34 @@ void CommandLine::tellWrongSettings(const Configuration& config, const QString& 
         err << QStringLiteral("stempuhr: ") << line << Qt::endl;
 }
 
+bool CommandLine::measureRunningDay(WorkClock& day, QDateTime& end, const Configuration& config,
+                                    const FlexSettings& settings, const Clock& clock)
+{
+    if (!config.isRunning())
+        return false;
+    const RunningDay state = DayStateFile().read();
+    if (state.isDayOf(config.comeTime))
+        day.resume(config.hoursPerDay, state.arrival());
+    else
+        day.restoreTimeOfDay(config.hoursPerDay, config.comeTime);
+    const QDateTime now = clock.currentDateTime();
+    RecordedDay::continueOn(day, config.logFileName, config.separator, settings, now);
+    const int limit = WorkClock::truncated(SettingsCheck::autoStopMinutes(config.autoStopHours));
+    end = state.isDayOf(config.comeTime) && state.isForgottenAt(now, limit) ? state.boundedGo(state.lastSeen(), limit)
+                                                                            : AutoStop::recordEnd(day, limit, now);
+    return true;
+}
+
 bool CommandLine::logUsable(RegularFile::Status status, const QString& fileName, QTextStream& err)
 {
-    if (status == RegularFile::Status::Read || status == RegularFile::Status::Missing)
+    if (status == RegularFile::Status::Read)
         return true;
+    // The answer stays that of an empty log; the line tells a query run from another folder where it looked.
+    if (status == RegularFile::Status::Missing) {
+        err << tr("stempuhr: Protokolldatei nicht gefunden: %1").arg(QFileInfo(fileName).absoluteFilePath())
+            << Qt::endl;
+        return true;
+    }
     err << tr("stempuhr: Protokolldatei nicht lesbar: %1").arg(fileName) << Qt::endl;
     return false;
 }

@@ -1,6 +1,7 @@
 #include "DesktopIntegration.h"
 
 #include "Clock.h"
+#include "DesktopNotifier.h"
 #include "FlexSettings.h"
 #include "LawFinding.h"
 #include "LogFile.h"
@@ -24,6 +25,7 @@ DesktopIntegration::DesktopIntegration(Stempuhr& window, const Clock& clock, Sig
     , window(window)
     , clock(clock)
     , tray(new TrayIcon(window, window.desktopActions(), this))
+    , desktopNotifier(new DesktopNotifier(tray, QDBusConnection::sessionBus(), this))
 {
     connect(qApp, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
         // The autostart entry starts the program at the next login; a restored session would start a second one.
@@ -87,7 +89,7 @@ void DesktopIntegration::give(const std::vector<WorkdayNotices::Notice>& due)
 {
     for (WorkdayNotices::Notice notice : due) {
         const QString text = textOf(notice, notices.ruleOf(notice));
-        tray->notify(text);
+        desktopNotifier->notify(text);
         emit noticeGiven(text);
     }
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 
 class Clock;
+class DesktopNotifier;
 class SignalWatcher;
 class Stempuhr;
 class TrayIcon;
@@ -22,6 +23,7 @@ public:
                        QObject* parent = nullptr);
 
     TrayIcon* trayIcon() const { return tray; }
+    DesktopNotifier* notifier() const { return desktopNotifier; }
 
 signals:
     void noticeGiven(const QString& text);
@@ -40,6 +42,7 @@ private:
     Stempuhr& window;
     const Clock& clock;
     TrayIcon* tray = nullptr;
+    DesktopNotifier* desktopNotifier = nullptr;
     DesktopOptions options;
     WorkdayNotices notices;
     bool wasRunning = false;

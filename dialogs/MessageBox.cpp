@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include "AppIcon.h"
+#include "TitleRoom.h"
 #include "WindowPlace.h"
 
 #include <QAbstractButton>
@@ -103,6 +104,7 @@ int MessageBox::exec(const Request& request)
     AppIcon::install();
     QMessageBox box(request.icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information, request.caption,
                     request.text, QMessageBox::NoButton, request.parent);
+    TitleRoom::fit(&box);
     if (request.buttons.isEmpty()) {
         box.setStandardButtons(QMessageBox::Ok);
         place(box);

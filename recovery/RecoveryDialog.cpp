@@ -2,6 +2,7 @@
 
 #include "RunningDay.h"
 #include "SectionTyping.h"
+#include "TitleRoom.h"
 #include "WindowPlace.h"
 
 #include <QDateTimeEdit>
@@ -26,6 +27,7 @@ RecoveryDialog::RecoveryDialog(const RecoveryQuestion::Request& request)
     setObjectName(QStringLiteral("recovery"));
     WindowPlace::keep(this, QStringLiteral("recovery"));
     setWindowTitle(request.caption);
+    TitleRoom::fit(this);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);

@@ -13,6 +13,7 @@
 #include "SettingsStore.h"
 #include "SplitDayOffer.h"
 #include "TimeStrings.h"
+#include "Trace.h"
 #include "WindowPlace.h"
 
 #include "deleteRowsIcon.xpm"
@@ -216,7 +217,7 @@ bool StatTable::loadFromFile()
     ensureBuilt();
     LogRows rows;
     if (fileName == noFileName || !logFile.load(fileName, separator, rows)) {
-        qDebug("Internal Error - no file name declared");
+        qCDebug(stempuhrTrace, "Internal Error - no file name declared");
         if (fileRefused())
             reportRefusedFile();
         return false;
@@ -266,7 +267,7 @@ bool StatTable::saveToFile(QString _fileName)
     ensureBuilt();
     const QString target = _fileName.isNull() ? fileName : _fileName;
     if (_fileName.isNull() && fileName == noFileName) {
-        qDebug("Internal Error - can't open file to write.");
+        qCDebug(stempuhrTrace, "Internal Error - can't open file to write.");
         reportWriteFailure(target);
         return false;
     }
@@ -312,7 +313,7 @@ bool StatTable::writeTable(const QString& target)
     }
     switch (result) {
     case LogFile::SaveResult::OpenFailed:
-        qDebug("Internal Error - can't open file to write.");
+        qCDebug(stempuhrTrace, "Internal Error - can't open file to write.");
         reportWriteFailure(target);
         return false;
     case LogFile::SaveResult::Busy:

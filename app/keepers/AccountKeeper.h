@@ -1,10 +1,15 @@
 #pragma once
 
+#include "WeekSummary.h"
+
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class BalanceDisplay;
 class Clock;
@@ -59,7 +64,9 @@ protected:
 private:
     void tellSettingsProblems(bool unreadable);
     QString leaveLeft();
-    QStringList accountLines();
+    QStringList accountLines(const WorkClock* runningDay);
+    // "Heute: ..." and "Woche: ...": the recorded week is read once a day and after the log changed.
+    QStringList weekLines(const WorkClock* runningDay);
 
     const Clock& clock;
     const Configuration& config;
@@ -74,4 +81,15 @@ private:
     BalanceDisplay* display = nullptr;
     QDate leaveDay;
     QString leaveLine;
+    std::optional<WeekSummary> recordedWeek;
+    struct WeekStamp {
+        QDate today;
+        qint64 logSize = -1;
+        QDateTime logModified;
+        bool operator==(const WeekStamp& other) const
+        {
+            return today == other.today && logSize == other.logSize && logModified == other.logModified;
+        }
+    };
+    WeekStamp weekStamp;
 };

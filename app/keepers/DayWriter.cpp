@@ -6,6 +6,7 @@
 #include "DayRecord.h"
 #include "MessageBox.h"
 #include "RecordedDay.h"
+#include "Trace.h"
 #include "WorkClock.h"
 
 #include <QDebug>
@@ -29,7 +30,7 @@ bool DayWriter::write(WorkClock& day, const QDateTime& end, const QString& goTex
     const DayRecord record{end.date(), day.comeTextAt(end, config.comeTime), goText, day.recordedOvertime(end),
                            config.jobDescription};
     const QString line = record.line(config.separator);
-    qDebug().noquote() << QStringLiteral("-->") + line;
+    qCDebug(stempuhrTrace).noquote() << QStringLiteral("-->") + line;
     if (record.appendTo(config.logFileName, config.separator)) {
         account->recorded(record);
         return true;

@@ -63,14 +63,21 @@ qint64 WorkDay::workedSeconds() const
 
 qint64 WorkDay::breakSeconds() const
 {
-    const std::vector<Stint> sorted = sortedStints();
     qint64 taken = 0;
-    for (size_t i = 1; i < sorted.size(); ++i) {
-        const qint64 gap = (sorted[i].come - sorted[i - 1].go) / 1000;
-        if (gap >= LegalBreaks::shortestBreak)
-            taken += gap;
-    }
+    for (const Break& gap : breaks())
+        taken += (gap.to - gap.from) / 1000;
     return taken;
+}
+
+QList<WorkDay::Break> WorkDay::breaks() const
+{
+    const std::vector<Stint> sorted = sortedStints();
+    QList<Break> gaps;
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        if ((sorted[i].come - sorted[i - 1].go) / 1000 >= LegalBreaks::shortestBreak)
+            gaps.append({sorted[i - 1].go, sorted[i].come});
+    }
+    return gaps;
 }
 
 qint64 WorkDay::countedSeconds() const

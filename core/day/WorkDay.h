@@ -31,6 +31,12 @@ public:
     qint64 workedSeconds() const;
     // Gaps of at least a quarter of an hour between the stints.
     qint64 breakSeconds() const;
+    // Those gaps, each from the end of one stint to the next one's start, in milliseconds since the epoch.
+    struct Break {
+        qint64 from;
+        qint64 to;
+    };
+    QList<Break> breaks() const;
     // The work that counts: worked, less what the law's breaks take when they are on.
     qint64 countedSeconds() const;
     qint64 deductedSeconds() const { return workedSeconds() - countedSeconds(); }

@@ -44,6 +44,13 @@ double DayTargets::wholeSeconds(double minutes)
     return std::round(minutes * 60) / 60;
 }
 
+int DayTargets::figureMinutes(const QDate& date, const QString& dayHours, bool charged) const
+{
+    if (charged)
+        return shownMinutes(chargedMinutes(date, dayHours));
+    return isWorkingDay(date, dayHours) ? shownMinutes(minutes(date, dayHours)) : 0;
+}
+
 bool DayTargets::isWorkingDay(const QDate& date, const QString& dayHours) const
 {
     if (!planPeriods.at(date).enabled && date.dayOfWeek() > 5)

@@ -42,8 +42,10 @@ public:
     // The recorded day, or nullptr.
     const Day* day(const QDate& date) const;
     QList<Entry> entries(const Day& day) const;
-    // The day's records as one working day: the time present and whether the target was charged.
+    // The day's records as one working day: the time present, whether the target was charged and
+    // the breaks (in timeZone()).
     WorkDay workDay(const Day& day) const;
+    QTimeZone timeZone() const { return zone; }
     // The balance at the end of each of the days, given in ascending order.
     QList<qint64> balancesThrough(const QList<QDate>& days) const { return account.upTo(days); }
     // Records whose date field is no date: they belong to no day, but to the account.

@@ -5,6 +5,7 @@
 #include "MonthTargets.h"
 #include "PublicHolidays.h"
 #include "TimeStrings.h"
+#include "WeekSummary.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -56,6 +57,7 @@ MonthSheet::MonthSheet(const DayBook& book, const MonthTargets& targets, int yea
             }
             const WorkDay recorded = book.workDay(*day);
             row.presentMinutes = recorded.workedSeconds() / 60;
+            row.breaks = WeekSummary::breaksText(recorded, book.timeZone());
             row.targetMinutes = targets.targetMinutes(date, recorded.chargesTarget());
         } else {
             row.missing = row.workingDay && date < today && firstCounted.isValid() && date >= firstCounted;

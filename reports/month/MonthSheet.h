@@ -23,6 +23,8 @@ public:
         QList<DayBook::Entry> entries;
         // The day's seconds present, cut to minutes once.
         qint64 presentMinutes = 0;
+        // "Pause 12:00-12:30", empty for a day without breaks.
+        QString breaks;
         // What the day's records were charged, or what a working day owes.
         int targetMinutes = 0;
         bool workingDay = false;

@@ -8,9 +8,7 @@ MonthTargets::MonthTargets(const DayTargets& targets, const QString& dayHours)
 
 int MonthTargets::targetMinutes(const QDate& date, bool charged) const
 {
-    if (charged)
-        return DayTargets::shownMinutes(targets.chargedMinutes(date, dayHours));
-    return isWorkingDay(date) ? DayTargets::shownMinutes(targets.minutes(date, dayHours)) : 0;
+    return targets.figureMinutes(date, dayHours, charged);
 }
 
 bool MonthTargets::isWorkingDay(const QDate& date) const

@@ -35,6 +35,15 @@ const QColor dayOffShade(225, 225, 225);
 const QColor missingShade(250, 215, 215);
 const QColor debitText(200, 40, 40);
 const QColor creditText(30, 130, 50);
+
+// The view names the day's breaks above its notes; the timesheet keeps its rows as they are.
+QString noteWithBreaks(const MonthSheet::Row& row)
+{
+    const QString notes = MonthSheet::noteText(row);
+    if (row.breaks.isEmpty())
+        return notes;
+    return notes.isEmpty() ? row.breaks : row.breaks + QLatin1Char('\n') + notes;
+}
 } // namespace
 
 MonthWindow::MonthWindow(const Clock& clock, QWidget* parent)
@@ -239,7 +248,7 @@ void MonthWindow::fillTable()
                                    row.worked ? MonthSheet::durationText(row.presentMinutes) : QString(),
                                    MonthSheet::durationText(row.targetMinutes),
                                    row.entries.isEmpty() ? QString() : MonthSheet::signedText(row.overtimeMinutes),
-                                   MonthSheet::noteText(row)};
+                                   noteWithBreaks(row)};
         const QColor shade = row.kind != MonthSheet::Kind::Workday ? dayOffShade
                              : row.missing                         ? missingShade
                                                                    : QColor();

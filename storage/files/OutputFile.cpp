@@ -81,7 +81,15 @@ QString OutputFile::write(const OutputTarget& guard, const QString& path, const 
 QString OutputFile::writeAll(const OutputTarget& guard, const QList<std::pair<QString, QByteArray>>& outputs)
 {
     std::vector<std::unique_ptr<OutputFile>> files;
+    QList<QByteArray> toStandardOutput;
     for (const auto& [path, content] : outputs) {
+        if (OutputTarget::isStandardOutput(path)) {
+            const QString refusal = guard.refusalOf(path, path);
+            if (!refusal.isEmpty())
+                return refusal;
+            toStandardOutput << content;
+            continue;
+        }
         files.push_back(std::make_unique<OutputFile>(guard, path));
         if (!files.back()->prepare(content))
             return files.back()->reason();
@@ -92,6 +100,15 @@ QString OutputFile::writeAll(const OutputTarget& guard, const QList<std::pair<QS
         for (auto before = files.begin(); before != file; ++before)
             (*before)->withdraw();
         return (*file)->reason();
+    }
+    // Last, since what went out cannot be taken back: a failure there withdraws the files.
+    for (const QByteArray& content : std::as_const(toStandardOutput)) {
+        QString error;
+        if (OutputTarget::writeStandardOutput(content, &error))
+            continue;
+        for (const auto& file : files)
+            file->withdraw();
+        return tr("Kann nicht auf die Standardausgabe schreiben: %1").arg(error);
     }
     return {};
 }

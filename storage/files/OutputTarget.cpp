@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // A file as the system knows it: its device and inode where it exists, else the absolute name a
@@ -54,6 +55,11 @@ bool statOf(const QString& path, struct stat& status)
 Identity identify(const QString& path)
 {
     struct stat status {};
+    if (OutputTarget::isStandardOutput(path)) {
+        if (::fstat(STDOUT_FILENO, &status) == 0)
+            return {true, status.st_dev, status.st_ino, {}};
+        return {false, 0, 0, path};
+    }
     if (statOf(path, status))
         return {true, status.st_dev, status.st_ino, {}};
     return {false, 0, 0, futurePath(path)};
@@ -63,7 +69,8 @@ Identity identify(const QString& path)
 QString otherKind(const QString& path)
 {
     struct stat status {};
-    if (!statOf(path, status) || S_ISREG(status.st_mode))
+    // Standard output may be a pipe or a terminal: that is what it is for.
+    if (OutputTarget::isStandardOutput(path) || !statOf(path, status) || S_ISREG(status.st_mode))
         return {};
     if (S_ISDIR(status.st_mode))
         return OutputTarget::tr("ein Verzeichnis");
@@ -129,6 +136,18 @@ QString OutputTarget::refusal(const QStringList& paths) const
         seen.append(identity);
     }
     return {};
+}
+
+bool OutputTarget::writeStandardOutput(const QByteArray& content, QString* errorText)
+{
+    QFile out;
+    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) ||
+        out.write(content) != content.size() || !out.flush()) {
+        if (errorText)
+            *errorText = out.errorString();
+        return false;
+    }
+    return true;
 }
 
 QString OutputTarget::refusalOf(const QString& path, const QString& shown) const

@@ -26,6 +26,12 @@ public:
     // The refusal of the one file at path, named as shown in the sentence.
     QString refusalOf(const QString& path, const QString& shown) const;
 
+    // "-" names standard output, as for other command-line tools; it is refused where it is one of
+    // the guarded files (">> times.csv").
+    static bool isStandardOutput(const QString& path) { return path == QLatin1String("-"); }
+    // Every byte written and flushed, or false with the reason.
+    static bool writeStandardOutput(const QByteArray& content, QString* errorText);
+
 private:
     struct Guarded {
         QString path;

@@ -10,7 +10,7 @@
 #include <QList>
 
 namespace {
-// Far more than the records of one day.
+// Far more than the records of one week.
 constexpr qint64 tailBytes = 64 * 1024;
 } // namespace
 
@@ -32,7 +32,13 @@ QString RecordedDay::absenceShare(const QString& job, double targetMinutes) cons
 RecordedDay RecordedDay::read(const QString& logFileName, const QString& separator, const DayRule& rule,
                               const QDate& day, const QTimeZone& zone, bool legalBreaks)
 {
-    RecordedDay recorded{WorkDay(legalBreaks), 0};
+    return readDays(logFileName, separator, rule, day, 1, zone, legalBreaks).constFirst();
+}
+
+QList<RecordedDay> RecordedDay::readDays(const QString& logFileName, const QString& separator, const DayRule& rule,
+                                         const QDate& firstDay, int dayCount, const QTimeZone& zone, bool legalBreaks)
+{
+    QList<RecordedDay> recorded(dayCount, RecordedDay{WorkDay(legalBreaks), 0});
     QByteArray tail;
     if (RegularFile::readTail(logFileName, tailBytes, tail) != RegularFile::Status::Read)
         return recorded;
@@ -43,11 +49,23 @@ RecordedDay RecordedDay::read(const QString& logFileName, const QString& separat
         const QStringList fields =
             LogRecord::split(QString::fromLatin1(line.endsWith('\r') ? line.chopped(1) : line), separator);
         const DayRule::Entry entry = rule.entry(fields.value(0), fields.value(1), fields.value(2), fields.value(3));
-        if (entry.day != day)
+        const qint64 index = entry.day.isValid() ? firstDay.daysTo(entry.day) : -1;
+        if (index < 0 || index >= dayCount)
             continue;
-        recorded.add(entry, fields.value(4), zone);
+        recorded[index].add(entry, fields.value(4), zone);
     }
     return recorded;
+}
+
+WeekSummary RecordedDay::week(const QString& logFileName, const QString& separator, const FlexSettings& settings,
+                              const QString& dayHours, const QDate& today, const QTimeZone& zone)
+{
+    WeekSummary week(today, settings.targets(), dayHours);
+    const QList<RecordedDay> days =
+        readDays(logFileName, separator, settings.dayRule(), week.monday(), 7, zone, settings.legalBreaks);
+    for (int i = 0; i < days.size(); ++i)
+        week.setDay(week.monday().addDays(i), days.at(i).work);
+    return week;
 }
 
 void RecordedDay::continueOn(WorkClock& day, const QString& logFileName, const QString& separator,

@@ -104,7 +104,8 @@ void TestFlexWindow::balanceShownAtStartAndAfterGeht()
     writeIni("[balance]\nopening=+10:00\nfrom=2004-10-01\n");
     startWith(StempuhrFixture::defaultConfig);
     QCOMPARE(f.balanceText(), QStringLiteral("+3:45"));
-    const QString tip = QStringLiteral("Gleitzeitkonto: +3:45\nUrlaub übrig: 20 Tage");
+    const QString tip = QStringLiteral(
+        "Gleitzeitkonto: +3:45\nHeute: 0:00 gearbeitet, 0:00 Pause\nWoche: 0:00 von 37:30\nUrlaub übrig: 20 Tage");
     QCOMPARE(statusToolTip(), tip);
     QCOMPARE(f.child<QProgressBar>("ProgressBar1")->toolTip(), tip);
     auto* mini = f.window->findChild<MiniButton*>(QStringLiteral("mini"));
@@ -114,7 +115,8 @@ void TestFlexWindow::balanceShownAtStartAndAfterGeht()
     f.clock->setTime(QTime(16, 45, 10));
     f.clickComeGo();
     QCOMPARE(f.balanceText(), QStringLiteral("+5:00"));
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +5:00\nUrlaub übrig: 20 Tage"));
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +5:00\nHeute: 8:45 gearbeitet, 0:00 Pause\n"
+                                             "Woche: 8:45 von 37:30\nUrlaub übrig: 20 Tage"));
 }
 
 void TestFlexWindow::dayRecordedWhileTheLogIsReadCounts()
@@ -205,14 +207,18 @@ void TestFlexWindow::runningDayInTheToolTips()
     f.clickComeGo();
     f.clock->setTime(QTime(12, 0));
     f.tick();
-    const QString before = QStringLiteral("Gleitzeitkonto: +1:00 (mit heute -2:30)\nUrlaub übrig: 20 Tage\n"
-                                          "Ziel erreicht um 15:30\nspätestens 18:00");
+    const QString before =
+        QStringLiteral("Gleitzeitkonto: +1:00 (mit heute -2:30)\nHeute: 4:00 gearbeitet, 0:00 Pause\n"
+                       "Woche: 4:00 von 37:30\nUrlaub übrig: 20 Tage\n"
+                       "Ziel erreicht um 15:30\nspätestens 18:00");
     QCOMPARE(statusToolTip(), before);
     QCOMPARE(f.child<QProgressBar>("ProgressBar1")->toolTip(), before);
     f.clock->setTime(QTime(16, 0, 30));
     f.tick();
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +1:00 (mit heute +1:30)\nUrlaub übrig: 20 Tage\n"
-                                             "Ziel erreicht um 15:30 (seit 0:30)\nspätestens 18:00"));
+    QCOMPARE(statusToolTip(),
+             QStringLiteral("Gleitzeitkonto: +1:00 (mit heute +1:30)\n"
+                            "Heute: 8:00 gearbeitet, 0:00 Pause\nWoche: 8:00 von 37:30\n"
+                            "Urlaub übrig: 20 Tage\nZiel erreicht um 15:30 (seit 0:30)\nspätestens 18:00"));
     auto* mini = f.window->findChild<MiniButton*>(QStringLiteral("mini"));
     QVERIFY(mini->mButton->toolTip().endsWith(QStringLiteral("(seit 0:30)\nspätestens 18:00")));
     // The visible account holds the recorded days; the running one is in the status line.
@@ -410,7 +416,8 @@ void TestFlexWindow::leavePageRoundTrip()
     writeIni("[leave]\nentitlement=2000:28\n");
     f.writeFile(QStringLiteral("times.csv"), "13.10.2004 (Mi);;;+0:00;Urlaub\n");
     startWith(StempuhrFixture::defaultConfig);
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nUrlaub übrig: 27 Tage"));
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nHeute: 0:00 gearbeitet, 0:00 Pause\n"
+                                             "Woche: 7:30 von 37:30\nUrlaub übrig: 27 Tage"));
     f.window->openSettings();
     auto* dialog = f.window->findChild<Settings*>(QStringLiteral("mySettings"));
     LeavePage* page = dialog->leavePage;
@@ -436,7 +443,8 @@ void TestFlexWindow::leavePageRoundTrip()
 
     // Four full months of 25.5 days are 8.5, rounded up; one is taken.
     waitForBalance();
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nUrlaub übrig: 8 Tage"));
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nHeute: 0:00 gearbeitet, 0:00 Pause\n"
+                                             "Woche: 7:30 von 37:30\nUrlaub übrig: 8 Tage"));
     SettingsStore store(f.homePath(iniName()));
     QCOMPARE(store.load(), SettingsStore::Status::Read);
     QCOMPARE(store.value(QStringLiteral("leave/entitlement")).toString(), QStringLiteral("2000:28 2004:25.5"));
@@ -474,7 +482,8 @@ void TestFlexWindow::leavePageShowsAndSavesWhatIsInForce()
     QCOMPARE(page->periodDays->value(), 25.0);
     dialog->PushButton1->click();
     waitForBalance();
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nUrlaub übrig: 20 Tage"));
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nHeute: 0:00 gearbeitet, 0:00 Pause\n"
+                                             "Woche: 0:00 von 37:30\nUrlaub übrig: 20 Tage"));
     store.load();
     QCOMPARE(store.value(QStringLiteral("leave/entitlement")).toString(), QStringLiteral("2005:25"));
     f.window->openSettings();
@@ -495,7 +504,9 @@ void TestFlexWindow::halfDayBesideAStint()
                                                                  "14.10.2004 (Do);;;+3:45;Urlaub (halber Tag)\n"
                                                                  "15.10.2004 (Fr);;;-3:45;Urlaub (halber Tag)\n"));
     QCOMPARE(f.balanceText(), QStringLiteral("-3:30"));
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: -3:30\nUrlaub übrig: 19 Tage"));
+    // Thursday's morning and two half days' credits; today's work is the morning alone.
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: -3:30\nHeute: 4:00 gearbeitet, 0:00 Pause\n"
+                                             "Woche: 11:30 von 37:30\nUrlaub übrig: 19 Tage"));
 }
 
 void TestFlexWindow::absenceAndStintInEitherOrder_data()
@@ -600,7 +611,9 @@ void TestFlexWindow::absencesAreRecordsTheTableReadsBack()
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), expected);
     QVERIFY(f.boxes->requests.isEmpty());
     QCOMPARE(f.balanceText(), QStringLiteral("-7:30"));
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: -7:30\nUrlaub übrig: 14 Tage"));
+    // The leave lies in later weeks.
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: -7:30\nHeute: 0:00 gearbeitet, 0:00 Pause\n"
+                                             "Woche: 0:00 von 37:30\nUrlaub übrig: 14 Tage"));
 
     f.window->showTable();
     auto* table = f.window->findChild<StatTable*>(QStringLiteral("table"));

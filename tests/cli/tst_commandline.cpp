@@ -52,6 +52,8 @@ private slots:
     void wrongSettingsAreSaidAndReplaced();
     void saldoMeasuresTheRunningDayAsTheWindow_data();
     void saldoMeasuresTheRunningDayAsTheWindow();
+    void weekCountsAbsencesHolidaysAndTheRunningDay_data();
+    void weekCountsAbsencesHolidaysAndTheRunningDay();
     void queriesCountConflictCopiesAndWriteNothing_data();
     void queriesCountConflictCopiesAndWriteNothing();
     void unreadableConfigurationIsSaid_data();
@@ -103,7 +105,7 @@ void TestCommandLine::queries_data()
                                             << "";
     QTest::newRow("saldo without a log") << QStringList{"--saldo"} << QByteArray("closed") << QByteArray() << opening
                                          << 0 << "Gleitzeitkonto: +0:45\n"
-                                         << "";
+                                         << "stempuhr: Protokolldatei nicht gefunden: HOME/times.csv\n";
     QTest::newRow("saldo with a directory as the log")
         << QStringList{"--saldo"} << QByteArray("closed") << QByteArray("DIRECTORY") << opening << 1 << ""
         << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
@@ -158,7 +160,7 @@ void TestCommandLine::queries_data()
         << "stempuhr: Keine Option angegeben; stempuhr --help nennt alle.\n";
     QTest::newRow("two queries")
         << QStringList{"--saldo", "--feiertage", "2025"} << QByteArray("closed") << log << QByteArray() << 2 << ""
-        << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage.\n";
+        << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --woche, --urlaub oder --feiertage.\n";
 
     QTest::newRow("a record without a date is counted and said")
         << QStringList{"--saldo"} << QByteArray("closed") << log + QByteArray("Nachtrag;;;+2:00;Korrektur\n")
@@ -182,7 +184,7 @@ void TestCommandLine::queries_data()
     QTest::newRow("leave without a log or settings")
         << QStringList{"--urlaub"} << QByteArray("closed") << QByteArray() << QByteArray() << 0
         << "Urlaub 2025: Anspruch 20, genommen 0, geplant 0, übrig 20\nKrank 2025: 0 Tage\n"
-        << "";
+        << "stempuhr: Protokolldatei nicht gefunden: HOME/times.csv\n";
     QTest::newRow("leave with a broken settings file")
         << QStringList{"--urlaub"} << QByteArray("closed") << leaveLog << QByteArray("[leave\nentitlement=2024:30\n")
         << 0
@@ -221,7 +223,7 @@ void TestCommandLine::queries_data()
         << "";
     QTest::newRow("check without a log") << QStringList{"--pruefen", "03.2025"} << QByteArray("closed") << QByteArray()
                                          << QByteArray() << 0 << ""
-                                         << "";
+                                         << "stempuhr: Protokolldatei nicht gefunden: HOME/times.csv\n";
     QTest::newRow("check an unreadable log") << QStringList{"--pruefen", "03.2025"} << QByteArray("closed")
                                              << QByteArray("DIRECTORY") << QByteArray() << 1 << ""
                                              << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
@@ -244,8 +246,18 @@ void TestCommandLine::queries_data()
                                      << "stempuhr: --pruefen lässt sich mit keiner anderen Abfrage verbinden.\n";
     QTest::newRow("leave and saldo") << QStringList{"--urlaub", "--saldo"} << QByteArray("closed") << leaveLog
                                      << thirtyDays << 2 << ""
-                                     << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder "
-                                        "--feiertage.\n";
+                                     << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --woche, --urlaub "
+                                        "oder --feiertage.\n";
+    QTest::newRow("week without a log") << QStringList{"--woche"} << QByteArray("closed") << QByteArray() << opening
+                                        << 0 << "Woche 10/2025: 0:00 von 37:30 (-37:30)\nHeute: 0:00 (Pause 0:00)\n"
+                                        << "stempuhr: Protokolldatei nicht gefunden: HOME/times.csv\n";
+    QTest::newRow("week with a directory as the log")
+        << QStringList{"--woche"} << QByteArray("closed") << QByteArray("DIRECTORY") << opening << 1 << ""
+        << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
+    QTest::newRow("week and saldo") << QStringList{"--woche", "--saldo"} << QByteArray("closed") << log << opening << 2
+                                    << ""
+                                    << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --woche, --urlaub oder "
+                                       "--feiertage.\n";
 }
 
 void TestCommandLine::queries()
@@ -296,21 +308,25 @@ void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow_data()
                                    << QByteArray("2025-03-05T12:30:00+01:00")
                                    << QDateTime(QDate(2025, 3, 5), QTime(16, 45), zone)
                                    << QByteArray("05.03.2025 (Mi);08:00:00;12:00:00;-3:30;Arbeit\n")
-                                   << "Gleitzeitkonto: -3:30 (mit heute +0:45)\n" << QByteArray();
+                                   << "Gleitzeitkonto: -3:30 (mit heute +0:45)\n"
+                                   << QByteArray();
     // The window would have stopped the day at its 601st minute.
     QTest::newRow("past the automatic stop")
         << QByteArray("01:00:00") << QByteArray("2025-03-05T01:00:00+01:00") << QByteArray("2025-03-05T16:00:00+01:00")
         << QDateTime(QDate(2025, 3, 5), QTime(16, 47), zone) << QByteArray()
-        << "Gleitzeitkonto: +0:00 (mit heute +2:31)\n" << QByteArray();
+        << "Gleitzeitkonto: +0:00 (mit heute +2:31)\n"
+        << QByteArray();
     // Forgotten a year ago: counted up to the last moment the program saw it, as its question offers.
     QTest::newRow("forgotten a year ago")
         << QByteArray("08:00:00") << QByteArray("2024-03-05T08:00:00+01:00") << QByteArray("2024-03-05T12:00:00+01:00")
         << QDateTime(QDate(2025, 3, 5), QTime(16, 47), zone) << QByteArray()
-        << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n" << QByteArray();
+        << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n"
+        << QByteArray();
     QTest::newRow("forgotten, seen past the limit")
         << QByteArray("08:00:00") << QByteArray("2025-03-04T08:00:00+01:00") << QByteArray("2025-03-04T23:00:00+01:00")
         << QDateTime(QDate(2025, 3, 5), QTime(9, 0), zone) << QByteArray()
-        << "Gleitzeitkonto: +0:00 (mit heute +2:30)\n" << QByteArray();
+        << "Gleitzeitkonto: +0:00 (mit heute +2:30)\n"
+        << QByteArray();
     // With the day changing at 05:00 a Kommt at 04:00 continues the night, which was 4:30 of time
     // that passed in spring and 6:30 in autumn, whatever the wall clock says.
     QTest::newRow("spring night, change at 05:00")
@@ -350,6 +366,54 @@ void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow()
     QTextStream outStream(&answer.out);
     QTextStream errStream(&answer.err);
     QCOMPARE(CommandLine::run({"stempuhr", "--saldo"}, clock, outStream, errStream), 0);
+    QCOMPARE(answer.out, out);
+}
+
+void TestCommandLine::weekCountsAbsencesHolidaysAndTheRunningDay_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QString>("out");
+
+    // The week of Thursday 17 April 2025: Karfreitag owes nothing, Tuesday's leave is credited, the
+    // Sunday before and the leave entered for the Monday after belong to other weeks.
+    const QByteArray week("13.04.2025 (So);09:00:00;11:00:00;+2:00;Arbeit\n"
+                          "14.04.2025 (Mo);08:00:00;12:00:00;-3:30;Arbeit\n"
+                          "14.04.2025 (Mo);12:30:00;16:30:00;+4:00;Arbeit\n"
+                          "15.04.2025 (Di);;;+0:00;Urlaub\n"
+                          "16.04.2025 (Mi);08:00:00;17:00:00;+1:30;Arbeit\n"
+                          "17.04.2025 (Do);08:00:00;12:00:00;-3:30;Arbeit\n"
+                          "21.04.2025 (Mo);;;+0:00;Urlaub\n");
+    QTest::newRow("stopped after the morning")
+        << QByteArray("closed") << week << "Woche 16/2025: 28:30 von 30:00 (-1:30)\nHeute: 4:00 (Pause 0:00)\n";
+    // Back at 12:45, asked at 16:45:10: the afternoon counts, and the gap is today's break.
+    QTest::newRow("running after a break")
+        << QByteArray("running") << week << "Woche 16/2025: 32:30 von 30:00 (+2:30)\nHeute: 8:00 (Pause 0:45)\n";
+    // Worked on Karfreitag, the day is charged what the clock charged it, as in the account and the month.
+    QTest::newRow("work on the holiday") << QByteArray("closed")
+                                         << week + "18.04.2025 (Fr);08:00:00;10:00:00;-5:30;Arbeit\n"
+                                         << "Woche 16/2025: 30:30 von 37:30 (-7:00)\nHeute: 4:00 (Pause 0:00)\n";
+    QTest::newRow("running on an empty week") << QByteArray("running") << QByteArray()
+                                              << "Woche 16/2025: 4:00 von 30:00 (-26:00)\nHeute: 4:00 (Pause 0:00)\n";
+}
+
+void TestCommandLine::weekCountsAbsencesHolidaysAndTheRunningDay()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(QByteArray, log);
+    QFETCH(QString, out);
+    writeFile(home->filePath(QStringLiteral(".stempuhr.conf")),
+              "7.5\n" + state + "\n12:45:00\n10.0\nArbeit\n" + logPath().toLatin1() + "\n;\n01\n0\n");
+    QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".local/state/stempuhr")));
+    writeFile(home->filePath(QStringLiteral(".local/state/stempuhr/day.state")),
+              "arrival=2025-04-17T12:45:00+02:00\nseen=2025-04-17T12:45:00+02:00\n");
+    if (!log.isEmpty())
+        writeFile(logPath(), log);
+    const FakeClock clock(QDateTime(QDate(2025, 4, 17), QTime(16, 45, 10), QTimeZone("Europe/Berlin")));
+    Answer answer;
+    QTextStream outStream(&answer.out);
+    QTextStream errStream(&answer.err);
+    QCOMPARE(CommandLine::run({"stempuhr", "--woche"}, clock, outStream, errStream), 0);
     QCOMPARE(answer.out, out);
 }
 
@@ -503,22 +567,28 @@ void TestCommandLine::programAnswersWithoutDisplay_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QByteArray>("firstLine");
+    // Standard error of a query that succeeds: the log it looked for, when that is missing.
+    QTest::addColumn<QByteArray>("said");
 
     const QStringList none;
-    QTest::newRow("saldo, no log yet") << QStringList{"--saldo"} << 0 << none << QByteArray("Gleitzeitkonto: +0:00");
+    QTest::newRow("saldo, no log yet") << QStringList{"--saldo"} << 0 << none << QByteArray("Gleitzeitkonto: +0:00")
+                                       << QByteArray("stempuhr: Protokolldatei nicht gefunden: HOME/times.csv\n");
     QTest::newRow("holidays") << QStringList{"--feiertage", "2024", "SN"} << 0 << none
-                              << QByteArray("01.01.2024 Neujahr");
-    QTest::newRow("wrong Land") << QStringList{"--feiertage", "2024", "ZZ"} << 2 << none << QByteArray();
+                              << QByteArray("01.01.2024 Neujahr") << QByteArray();
+    QTest::newRow("wrong Land") << QStringList{"--feiertage", "2024", "ZZ"} << 2 << none << QByteArray()
+                                << QByteArray();
     QTest::newRow("leave, no log yet") << QStringList{"--urlaub", "2024"} << 0 << none
-                                       << QByteArray("Urlaub 2024: Anspruch 20, genommen 0, geplant 0, übrig 20");
-    QTest::newRow("leave of a wrong year") << QStringList{"--urlaub", "zwei"} << 2 << none << QByteArray();
-    QTest::newRow("version") << QStringList{"--version"} << 0 << none << QByteArray("stempuhr 0.7");
+                                       << QByteArray("Urlaub 2024: Anspruch 20, genommen 0, geplant 0, übrig 20")
+                                       << QByteArray("stempuhr: Protokolldatei nicht gefunden: HOME/times.csv\n");
+    QTest::newRow("leave of a wrong year")
+        << QStringList{"--urlaub", "zwei"} << 2 << none << QByteArray() << QByteArray();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << none << QByteArray("stempuhr 0.7") << QByteArray();
     QTest::newRow("help") << QStringList{"--help"} << 0 << none
-                          << QByteArray("Aufruf: stempuhr [Optionen] [LAND | JAHR]");
-    QTest::newRow("mistyped option") << QStringList{"--salod"} << 2 << none << QByteArray();
-    QTest::newRow("window without a display") << QStringList() << 1 << none << QByteArray();
+                          << QByteArray("Aufruf: stempuhr [Optionen] [LAND | JAHR]") << QByteArray();
+    QTest::newRow("mistyped option") << QStringList{"--salod"} << 2 << none << QByteArray() << QByteArray();
+    QTest::newRow("window without a display") << QStringList() << 1 << none << QByteArray() << QByteArray();
     QTest::newRow("window with a display not there")
-        << QStringList() << 1 << QStringList{"DISPLAY=:97"} << QByteArray();
+        << QStringList() << 1 << QStringList{"DISPLAY=:97"} << QByteArray() << QByteArray();
 }
 
 void TestCommandLine::programAnswersWithoutDisplay()
@@ -527,6 +597,7 @@ void TestCommandLine::programAnswersWithoutDisplay()
     QFETCH(int, status);
     QFETCH(QStringList, variables);
     QFETCH(QByteArray, firstLine);
+    QFETCH(QByteArray, said);
 
     const HeadlessRun run = HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(), arguments, variables);
     QVERIFY(run.finished);
@@ -536,7 +607,7 @@ void TestCommandLine::programAnswersWithoutDisplay()
     const QByteArray& err = run.err;
     QCOMPARE(out.split('\n').constFirst(), firstLine);
     if (status == 0) {
-        QVERIFY2(err.isEmpty(), err.constData());
+        QCOMPARE(err, said.replace("HOME", QFile::encodeName(home->path())));
     } else {
         QCOMPARE(err.count('\n'), 1);
         QVERIFY2(err.startsWith("stempuhr: "), err.constData());

@@ -1,6 +1,7 @@
 #include "Autostart.h"
 #include "DesktopIntegration.h"
 #include "DesktopSettingsBox.h"
+#include "FlexAccount.h"
 #include "LogFile.h"
 #include "Settings.h"
 #include "SettingsStore.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -32,6 +34,7 @@ private slots:
     void trayMenuHoldsTheWindowsActions();
     void trayPictureAndTooltipFollowTheDay_data();
     void trayPictureAndTooltipFollowTheDay();
+    void todayAndTheWeekInBothToolTips();
     void noticesComeOnceAndNeverAsBoxes();
     void restPeriodAlsoForADayStartedAtOpening();
     void lawHintsSwitchOffInTheSettings();
@@ -127,6 +130,40 @@ void TestDesktopIntegration::trayPictureAndTooltipFollowTheDay()
     f.child<QProgressBar>("ProgressBar1")->setToolTip(QStringLiteral("Gehen ab 16:00"));
     f.tick();
     QCOMPARE(tray()->toolTip(), status + QStringLiteral("\nGehen ab 16:00"));
+}
+
+void TestDesktopIntegration::todayAndTheWeekInBothToolTips()
+{
+    // Thursday 14 October 2004: Monday worked, Tuesday on leave, this morning until noon; last
+    // Sunday's record belongs to the week before.
+    f.writeFile(QStringLiteral("times.csv"), "10.10.2004 (So);09:00:00;11:00:00;+2:00;Arbeit\n"
+                                             "11.10.2004 (Mo);08:00:00;16:00:00;+0:30;Arbeit\n"
+                                             "12.10.2004 (Di);;;+0:00;Urlaub\n"
+                                             "14.10.2004 (Do);08:00:00;12:00:00;-3:30;Arbeit\n");
+    f.clock->setTime(QTime(12, 30));
+    startDesktop(f.defaultConfig);
+    auto* account = f.window->findChild<FlexAccount*>();
+    QTRY_VERIFY(account->isBalanceKnown());
+    f.clickComeGo();
+    f.clock->setTime(QTime(16, 0, 20));
+    f.tick();
+    const QString lines = QStringLiteral("Heute: 7:30 gearbeitet, 0:30 Pause\nPause 12:00-12:30\n"
+                                         "Woche: 23:00 von 37:30\n");
+    const QString status = f.child<QLabel>("TextLabel1")->toolTip();
+    QVERIFY2(status.contains(lines), qPrintable(status));
+    QVERIFY2(tray()->toolTip().contains(lines), qPrintable(tray()->toolTip()));
+
+    // After Geht the day stays in the tooltip, with its break.
+    f.clickComeGo();
+    QTRY_VERIFY(f.child<QLabel>("TextLabel1")->toolTip().contains(lines));
+
+    // The next morning, stopped, today is the new day and the week goes on.
+    f.clock->set(QDateTime(QDate(2004, 10, 15), QTime(7, 0)));
+    f.tick();
+    const QString friday = QStringLiteral("Heute: 0:00 gearbeitet, 0:00 Pause\nWoche: 23:00 von 37:30\n");
+    QVERIFY2(f.child<QLabel>("TextLabel1")->toolTip().contains(friday),
+             qPrintable(f.child<QLabel>("TextLabel1")->toolTip()));
+    QVERIFY2(tray()->toolTip().contains(friday), qPrintable(tray()->toolTip()));
 }
 
 void TestDesktopIntegration::noticesComeOnceAndNeverAsBoxes()

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -45,6 +46,9 @@ private slots:
     void outputsReplaceNothingElse();
     void programWritesWithoutDisplay_data();
     void programWritesWithoutDisplay();
+    void dashIsStandardOutput_data();
+    void dashIsStandardOutput();
+    void standardOutputOntoTheLogIsRefused();
 
 private:
     int run(const QStringList& arguments, QString* err = nullptr);
@@ -88,7 +92,7 @@ void TestMonthCommand::writesTheMonth()
     QVERIFY(pdfText(readBytes(path("februar.pdf"))).contains(QStringLiteral("Mo 28.02.2005")));
     QVERIFY(QFile::remove(path("times.csv")));
     QCOMPARE(run({"--monat=10.2005", "--pdf", path("leer.pdf"), "--csv", path("leer.csv")}, &err), 0);
-    QCOMPARE(err, QString());
+    QCOMPARE(err, "stempuhr: Protokolldatei nicht gefunden: " + path("times.csv") + '\n');
     QVERIFY(pdfText(readBytes(path("leer.pdf"))).contains(QStringLiteral("Mo 31.10.2005")));
     QCOMPARE(readBytes(path("leer.csv")), QByteArray());
     QVERIFY(!QFile::exists(path("times.csv")));
@@ -119,7 +123,7 @@ void TestMonthCommand::refusals_data()
                                  "--monat 03.2025 --pdf maerz.pdf.\n";
     QTest::newRow("with saldo")
         << QStringList{"--monat", "10.2005", "--pdf", pdf, "--saldo"} << false << 2
-        << "stempuhr: --monat lässt sich nicht mit --saldo, --urlaub oder --feiertage verbinden.\n";
+        << "stempuhr: --monat lässt sich nicht mit --saldo, --woche, --urlaub oder --feiertage verbinden.\n";
     QTest::newRow("pdf twice") << QStringList{"--monat", "10.2005", "--pdf", pdf, "--pdf", "b.pdf"} << false << 2
                                << "stempuhr: --pdf ist mehrfach angegeben.\n";
     QTest::newRow("empty pdf") << QStringList{"--monat", "10.2005", "--pdf", ""} << false << 2
@@ -253,6 +257,63 @@ void TestMonthCommand::programWritesWithoutDisplay()
     QVERIFY(!QFile::exists(path(".stempuhr.lock")));
     QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(),
              status == 0 ? 3 : 2);
+}
+
+void TestMonthCommand::dashIsStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("pdf") << QStringList{"--monat", "10.2005", "--pdf", "-"} << 0 << QByteArray("%PDF") << QString();
+    QTest::newRow("csv") << QStringList{"--monat", "10.2005", "--csv", "-"} << 0 << octoberRecords << QString();
+    QTest::newRow("csv out, pdf to a file")
+        << QStringList{"--monat", "10.2005", "--csv", "-", "--pdf", "blatt.pdf"} << 0 << octoberRecords << "blatt.pdf";
+    QTest::newRow("year") << QStringList{"--jahr", "2005", "--pdf", "-"} << 0 << QByteArray("%PDF") << QString();
+    QTest::newRow("both out") << QStringList{"--monat", "10.2005", "--csv", "-", "--pdf", "-"} << 1 << QByteArray()
+                              << QString();
+}
+
+void TestMonthCommand::dashIsStandardOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QString, file);
+
+    const HeadlessRun run = HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(), arguments);
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.startsWith(out), run.out.left(200).constData());
+    if (out == octoberRecords)
+        QCOMPARE(run.out, octoberRecords);
+    QVERIFY(!QFile::exists(path("-")));
+    if (!file.isEmpty())
+        QVERIFY(readBytes(home->filePath(file)).startsWith("%PDF"));
+    if (status == 0)
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    else
+        QCOMPARE(run.err, QByteArray("stempuhr: - ist zweimal als Ausgabe angegeben; die zweite würde die erste "
+                                     "überschreiben\n"));
+}
+
+void TestMonthCommand::standardOutputOntoTheLogIsRefused()
+{
+    // "stempuhr --monat 10.2005 --csv - >> times.csv" would write the month into the log.
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home->path());
+    environment.remove(QStringLiteral("DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home->path());
+    program.setStandardOutputFile(path("times.csv"), QIODevice::Append);
+    program.start(QStringLiteral(STEMPUHR_BINARY), {"--monat", "10.2005", "--csv", "-"});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(),
+             QByteArray("stempuhr: - ist die Protokolldatei und wird nicht überschrieben\n"));
+    QCOMPARE(readBytes(path("times.csv")), octoberLog);
 }
 
 QTEST_MAIN(TestMonthCommand)

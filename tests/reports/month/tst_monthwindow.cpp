@@ -12,6 +12,8 @@
 #include <QChart>
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
@@ -134,6 +136,9 @@ void TestMonthWindow::showsTheDaysOfTheCurrentMonth()
     QCOMPARE(table->item(3, 1)->text(), QStringLiteral("08:00:00\n13:00:00"));
     QCOMPARE(table->item(3, 3)->text(), QStringLiteral("8:00"));
     QCOMPARE(table->item(3, 5)->text(), QStringLiteral("+0:30"));
+    // The hour between the two records is the day's break; a night shift has none.
+    QCOMPARE(table->item(3, 6)->text(), QStringLiteral("Pause 12:00-13:00\nVormittag\nNachmittag"));
+    QCOMPARE(table->item(4, 6)->text(), QStringLiteral("Nachtschicht"));
     QCOMPARE(table->item(4, 3)->text(), QStringLiteral("8:30"));
     // The Saturday worked shows the target the clock charges with the plan off.
     QCOMPARE(table->item(7, 4)->text(), QStringLiteral("7:30"));
@@ -236,6 +241,21 @@ void TestMonthWindow::chartSeriesCarryTheBalanceBySign()
     QCOMPARE(yearAbove.at(10), 0.0);
     QCOMPARE(yearAbove.at(11), 1.0);
     QCOMPARE(yearBelow.at(0), 0.0);
+
+    // From -0.5 to 1 hour the axis counts in halves, with German decimal commas.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto shownTexts = [this] {
+        QStringList texts;
+        const auto items = window->chart()->monthChart()->scene()->items();
+        for (QGraphicsItem* item : items) {
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && item->isVisible())
+                texts << text->toPlainText();
+        }
+        return texts;
+    };
+    QTRY_VERIFY2(shownTexts().contains(QStringLiteral("0,5")), qPrintable(shownTexts().join(QLatin1Char(' '))));
+    QVERIFY(!shownTexts().contains(QStringLiteral("0.5")));
 }
 
 void TestMonthWindow::savesThePdfAndTheCsv()

@@ -85,7 +85,7 @@ void TestYearCommand::writesTheYear()
     QVERIFY(pdfText(readBytes(path("2030.pdf"))).contains(QStringLiteral("Jahresübersicht 2030")));
     QVERIFY(QFile::remove(path("times.csv")));
     QCOMPARE(run({"--jahr", "2026", "--pdf", path("leer.pdf")}, &err), 0);
-    QCOMPARE(err, QString());
+    QCOMPARE(err, "stempuhr: Protokolldatei nicht gefunden: " + path("times.csv") + '\n');
     QVERIFY(pdfText(readBytes(path("leer.pdf"))).contains(QStringLiteral("Urlaub 2026: Anspruch 30, genommen 0")));
 }
 
@@ -116,7 +116,7 @@ void TestYearCommand::refusals_data()
         << "stempuhr: HOME/.local/state/stempuhr/merge-memory ist die Liste der in der Tabelle entfernten Einträge "
            "und wird nicht überschrieben\n";
     QTest::newRow("with a month") << QStringList{"--jahr", "2026", "--monat", "04.2026", "--pdf", pdf} << false << 2
-                                  << "stempuhr: --jahr lässt sich nicht mit --monat, --saldo, --urlaub oder "
+                                  << "stempuhr: --jahr lässt sich nicht mit --monat, --saldo, --woche, --urlaub oder "
                                      "--feiertage verbinden.\n";
     QTest::newRow("extra argument") << QStringList{"--jahr", "2026", "--pdf", pdf, "BY"} << false << 2
                                     << "stempuhr: Unerwartetes Argument: BY\n";

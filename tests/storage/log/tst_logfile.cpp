@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +41,7 @@ private slots:
     void loadFailureLeavesRows_data();
     void loadFailureLeavesRows();
     void encode();
+    void tracesSwitchOffByTheirCategory();
     void quotedFileRoundTrip();
     void changeSinceLoad_data();
     void changeSinceLoad();
@@ -156,6 +158,29 @@ void TestLogFile::encode()
                                                     "04.02.2004;08:00:00;16:00:00;+0:00;Gr\xfc\xdf"
                                                     "e ?\n"));
     QCOMPARE(LogFile::encode(LogRows(), ";"), QByteArray());
+}
+
+namespace {
+QStringList traced;
+void keepTrace(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    traced << QString::fromLatin1(context.category) + QLatin1Char(' ') + message;
+}
+} // namespace
+
+void TestLogFile::tracesSwitchOffByTheirCategory()
+{
+    LogRows rows;
+    rows.appendRecord({"01.02.2004", "08:00:00", "16:00:00", "+0:30", "Arbeit"});
+    traced.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepTrace);
+    LogFile::encode(rows, ";");
+    // As QT_LOGGING_RULES="stempuhr.trace=false" sets it: the records stay out of the journal.
+    QLoggingCategory::setFilterRules(QStringLiteral("stempuhr.trace=false"));
+    LogFile::encode(rows, ";");
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    QCOMPARE(traced, QStringList{"stempuhr.trace -->01.02.2004;08:00:00;16:00:00;+0:30;Arbeit\n"});
 }
 
 void TestLogFile::quotedFileRoundTrip()
