@@ -5,63 +5,37 @@
 #include "Clock.h"
 #include "ConfigurationKeeper.h"
 #include "ConflictKeeper.h"
+#include "DayDecisions.h"
+#include "DayDisplay.h"
+#include "DayQuestions.h"
 #include "DayRecord.h"
 #include "DayWriter.h"
 #include "FlexSettings.h"
+#include "MainMenus.h"
 #include "MainWindowAccessible.h"
 #include "MessageBox.h"
 #include "MiniButton.h"
 #include "MonthViewHolder.h"
 #include "RecordedDay.h"
-#include "RecoveryQuestion.h"
 #include "RunningDay.h"
-#include "Settings.h"
 #include "SettingsCheck.h"
-#include "SettingsExchange.h"
-#include "ShortcutPassThrough.h"
+#include "SettingsDialogKeeper.h"
 #include "StatTable.h"
 #include "TickScheduler.h"
 #include "Trace.h"
 #include "WaylandMiniNote.h"
 #include "WorkClock.h"
-#include "XpmIconEngine.h"
-
-#include "comeIcon.xpm"
-#include "exitIcon.xpm"
-#include "goIcon.xpm"
-#include "miniIcon.xpm"
-#include "settingsIcon.xpm"
-#include "tableIcon.xpm"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-namespace {
-const QColor belowTarget(255, 0, 0);
-const QColor targetReached(0, 224, 56);
-} // namespace
 
 Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt::WindowFlags f)
     : QWidget(parent, f)
     , clock(clock)
     , dayState(clock)
-    , comeIcon(XpmIconEngine::icon(comeIcon_xpm))
-    , goIcon(XpmIconEngine::icon(goIcon_xpm))
-    , settingsIcon(XpmIconEngine::icon(settingsIcon_xpm))
-    , exitIcon(XpmIconEngine::icon(exitIcon_xpm))
-    , miniIcon(XpmIconEngine::icon(miniIcon_xpm))
-    , tableIcon(XpmIconEngine::icon(tableIcon_xpm))
 {
     MainWindowAccessible::install();
     setObjectName(name.isEmpty() ? QStringLiteral("Stempuhr") : name);
@@ -69,7 +43,11 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     resize(310, 130);
     setWindowTitle(tr("Stempuhr 0.7"));
     configKeeper = new ConfigurationKeeper(dayState, this);
-    createSecondaryWindows();
+    settings = std::make_unique<SettingsDialogKeeper>(this);
+    statTable = new StatTable(this, QStringLiteral("table"), false);
+    statTable->rememberRemovals(clock);
+    miniButton =
+        new MiniButton(this, QStringLiteral("mini"), true, 17, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, 0);
     account = new AccountKeeper(clock, config, this);
     monthView = new MonthViewHolder(clock, config, this);
 
@@ -77,16 +55,18 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     gridLayout->setSpacing(6);
     gridLayout->setContentsMargins(2, 2, 2, 2);
 
-    createActions();
-    createMenus();
+    menus = std::make_unique<MainMenus>(this, gridLayout);
+    connectActions();
     loadConfigFile();
     conflicts = new ConflictKeeper(clock, config, this);
     // Before the day is continued: a copy may hold today's records. The watch begins after the first frame.
     conflicts->merge();
     dayWriter = new DayWriter(config, conflicts, account, this);
     miniButton->setPosition(20, config.corner());
-    createWidgets();
-    account->load(menuBar, {statusLabel, progressBar}, miniButton);
+    workClock = std::make_unique<WorkClock>(clock, config.hoursPerDay);
+    display = std::make_unique<DayDisplay>(this, gridLayout, menus->actions().comeGo, miniButton,
+                                           menus->actions().about->shortcut(), config.hoursPerDay, *workClock);
+    account->load(menus->bar(), display->balanceWidgets(), miniButton);
     account->rereadWhenHidden(statTable);
     connect(account, &AccountKeeper::balanceChanged, this, &Stempuhr::showBalance);
     connect(account, &AccountKeeper::absencesRecorded, this, [this] {
@@ -112,148 +92,21 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
 
 Stempuhr::~Stempuhr() = default;
 
-void Stempuhr::createSecondaryWindows()
+void Stempuhr::connectActions()
 {
-    settingsDialog = new Settings(this, QStringLiteral("mySettings"), true);
-    statTable = new StatTable(this, QStringLiteral("table"), false);
-    statTable->rememberRemovals(clock);
-    miniButton =
-        new MiniButton(this, QStringLiteral("mini"), true, 17, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, 0);
-}
-
-void Stempuhr::createActions()
-{
-    exitAction = createAction(exitIcon, tr("B&eenden"), tr("Beenden"), tr("Ctrl+Q"));
-    settingsAction = createAction(settingsIcon, tr("Ein&stellungen..."), tr("Einstellungen"), tr("Ctrl+S"));
-    miniAction = createAction(miniIcon, tr("A&n"), tr("Minimize"), tr("Ctrl+M"));
-    tableAction = createAction(tableIcon, tr("&Tabellarisch"), tr("ShowStats"), tr("Ctrl+T"));
-    absenceAction = createAction(QIcon(), tr("&Abwesenheit eintragen..."), tr("Abwesenheit"), tr("Ctrl+B"));
-    aboutAction = createAction(QIcon(), tr("&Über..."), tr("About"), tr("Ctrl+A"));
-    // The come/go button's own action, shared with the tray icon; it needs no shortcut of its own.
-    comeGoAction = new QAction(comeIcon, tr("Kommt"), this);
-    connect(comeGoAction, &QAction::triggered, this, &Stempuhr::button_clicked);
-    monthAction = new QAction(tr("&Monatsübersicht..."), this);
-    monthAction->setIconText(tr("Monatsübersicht"));
-    yearAction = new QAction(tr("&Jahresübersicht..."), this);
-    yearAction->setIconText(tr("Jahresübersicht"));
-    connect(exitAction, &QAction::triggered, this, &Stempuhr::exitProgram);
-    connect(settingsAction, &QAction::triggered, this, &Stempuhr::openSettings);
-    connect(miniAction, &QAction::triggered, this, &Stempuhr::minimizeMe);
-    connect(tableAction, &QAction::triggered, this, &Stempuhr::showTable);
-    connect(monthAction, &QAction::triggered, this, &Stempuhr::showMonthView);
-    connect(yearAction, &QAction::triggered, this, [this] {
+    const MainMenus::Actions& actions = menus->actions();
+    connect(actions.comeGo, &QAction::triggered, this, &Stempuhr::button_clicked);
+    connect(actions.exit, &QAction::triggered, this, &Stempuhr::exitProgram);
+    connect(actions.settings, &QAction::triggered, this, &Stempuhr::openSettings);
+    connect(actions.mini, &QAction::triggered, this, &Stempuhr::minimizeMe);
+    connect(actions.table, &QAction::triggered, this, &Stempuhr::showTable);
+    connect(actions.month, &QAction::triggered, this, &Stempuhr::showMonthView);
+    connect(actions.year, &QAction::triggered, this, [this] {
         if (!monthView->showYear())
             reportMissingLog();
     });
-    connect(absenceAction, &QAction::triggered, account, &AccountKeeper::enterAbsence);
-    connect(aboutAction, &QAction::triggered, this, &Stempuhr::showAbout);
-}
-
-QAction* Stempuhr::createAction(const QIcon& icon, const QString& menuText, const QString& text, const QString& accel)
-{
-    auto* action = new QAction(icon, menuText, this);
-    action->setIconText(text);
-    action->setShortcut(QKeySequence(accel));
-    // Shortcuts of actions that live only in closed menus would never fire; the window carries them.
-    addAction(action);
-    return action;
-}
-
-QList<QAction*> Stempuhr::desktopActions() const
-{
-    // The Mini-Mode and Protokoll menus themselves, so that the tray shows their titles and everything in them.
-    return {comeGoAction, miniMenu->menuAction(), logMenu->menuAction(), settingsAction, exitAction};
-}
-
-void Stempuhr::createMenus()
-{
-    menuFrame = new QFrame(this);
-    menuFrame->setMinimumSize(50, 28);
-    menuBar = new QMenuBar(menuFrame);
-    menuBar->setObjectName(QStringLiteral("My menu bar"));
-    auto* frameLayout = new QVBoxLayout(menuFrame);
-    frameLayout->setContentsMargins(0, 0, 0, 0);
-    frameLayout->addWidget(menuBar);
-
-    programMenu = std::make_unique<QMenu>();
-    miniMenu = std::make_unique<QMenu>();
-    logMenu = std::make_unique<QMenu>();
-    helpMenu = std::make_unique<QMenu>();
-    programMenu->addAction(settingsAction);
-    programMenu->addAction(exitAction);
-    miniMenu->addAction(miniAction);
-    logMenu->addAction(tableAction);
-    logMenu->addAction(monthAction);
-    logMenu->addAction(yearAction);
-    logMenu->addAction(absenceAction);
-    helpMenu->addAction(aboutAction);
-    programMenu->setTitle(tr("&Programm"));
-    miniMenu->setTitle(tr("&Mini-Mode"));
-    logMenu->setTitle(tr("P&rotokoll"));
-    helpMenu->setTitle(tr("&?"));
-    for (QMenu* menu : {programMenu.get(), miniMenu.get(), logMenu.get(), helpMenu.get()})
-        menuBar->addMenu(menu);
-
-    gridLayout->addWidget(menuFrame, 0, 0, 1, 4);
-}
-
-void Stempuhr::createWidgets()
-{
-    hoursEdit = new QLineEdit(this);
-    hoursEdit->setObjectName(QStringLiteral("LineEdit2"));
-    hoursEdit->setMinimumSize(45, 20);
-    gridLayout->addWidget(hoursEdit, 1, 1);
-    hoursEdit->setText(config.hoursPerDay);
-    new ShortcutPassThrough({aboutAction->shortcut()}, hoursEdit);
-    workClock = std::make_unique<WorkClock>(clock, hoursEdit->text());
-
-    hoursLabel = new QLabel(tr("Std./Tag:"), this);
-    hoursLabel->setObjectName(QStringLiteral("TextLabel2"));
-    hoursLabel->setBuddy(hoursEdit);
-    gridLayout->addWidget(hoursLabel, 1, 0);
-
-    comeGoButton = new QPushButton(this);
-    comeGoButton->setObjectName(QStringLiteral("PushButton1"));
-    comeGoButton->setMinimumSize(85, 30);
-    gridLayout->addWidget(comeGoButton, 1, 2);
-    connect(comeGoButton, &QPushButton::clicked, comeGoAction, &QAction::trigger);
-    showComeGoButton(false);
-
-    clockEdit = new QLineEdit(this);
-    clockEdit->setObjectName(QStringLiteral("LineEdit1"));
-    clockEdit->setMinimumSize(80, 20);
-    clockEdit->setFrame(false);
-    clockEdit->setReadOnly(true);
-    clockEdit->setAlignment(Qt::AlignCenter);
-    clockEdit->setAccessibleName(tr("Uhrzeit"));
-    clockEdit->setText(workClock->nowText());
-    gridLayout->addWidget(clockEdit, 1, 3);
-
-    statusLabel = new QLabel(tr("Willkommen!"), this);
-    statusLabel->setObjectName(QStringLiteral("TextLabel1"));
-    statusLabel->setMaximumSize(32767, 26);
-    statusLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    statusLabel->setAlignment(Qt::AlignCenter);
-    // Without a filled background the status colour would not show.
-    statusLabel->setAutoFillBackground(true);
-    gridLayout->addWidget(statusLabel, 3, 0, 1, 4);
-
-    progressBar = new QProgressBar(this);
-    progressBar->setObjectName(QStringLiteral("ProgressBar1"));
-    progressBar->setAccessibleName(tr("Anteil der Tagessollzeit"));
-    QSizePolicy policy = progressBar->sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Expanding);
-    policy.setVerticalPolicy(QSizePolicy::Expanding);
-    progressBar->setSizePolicy(policy);
-    progressBar->setRange(0, 100);
-    progressBar->setAlignment(Qt::AlignCenter);
-    progressBar->setValue(workClock->percentDone());
-    gridLayout->addWidget(progressBar, 2, 0, 1, 4);
-}
-
-void Stempuhr::worktime_changed()
-{
-    qWarning("Stempuhr::worktime_changed(): Not implemented yet!");
+    connect(actions.absence, &QAction::triggered, account, &AccountKeeper::enterAbsence);
+    connect(actions.about, &QAction::triggered, this, &Stempuhr::showAbout);
 }
 
 void Stempuhr::showAbout()
@@ -263,36 +116,42 @@ void Stempuhr::showAbout()
 
 void Stempuhr::decideAtStartUp()
 {
-    if (!config.isRunning()) {
-        startNormally();
-        return;
+    DayDecisions::Facts facts;
+    if (config.isRunning()) {
+        const RunningDay state = dayState.read();
+        const DayRecord last = DayRecord::lastIn(config.logFileName, config.separator);
+        facts = {true, config.comeTime, state, last.date, last.comeTime, clock.currentDateTime(), autoStopLimit()};
     }
-    const RunningDay day = dayState.read();
-    const DayRecord last = DayRecord::lastIn(config.logFileName, config.separator);
-    switch (day.atStart(config.comeTime, clock.currentDateTime(), autoStopLimit(), last.date, last.comeTime)) {
-    case RunningDay::AtStart::ResumeOnWallClock:
-        resumeDay(RunningDay());
-        break;
-    case RunningDay::AtStart::Resume:
-        resumeDay(day);
-        break;
-    case RunningDay::AtStart::CloseRecorded:
-        updateConfig(0);
-        startNormally();
-        break;
-    case RunningDay::AtStart::AskWhenLeft:
-        recoverForgottenDay(day);
-        startNormally();
-        break;
-    case RunningDay::AtStart::AskWhenCame:
-        correctArrival(day);
-        break;
+    const DayDecisions::Step step = DayDecisions::atStart(facts);
+    if (step.countDay) {
+        workClock->resume(display->hours(), step.day.arrival());
+        continueDay();
     }
+    carryOut(DayQuestions::answer(this, step, autoStopLimit(), clock));
 }
 
-void Stempuhr::startNormally()
+void Stempuhr::carryOut(const DayDecisions::Step& step)
 {
-    if (config.autoStart())
+    if (step.halt)
+        haltClock();
+    if (step.record) {
+        goTime = DayDecisions::goText(step.recordEnd);
+        dayWriter->write(*workClock, step.recordEnd, goTime);
+    }
+    if (step.close)
+        updateConfig(0);
+    // A halted day shows Kommt once it is closed, before any new stint.
+    if (step.halt)
+        showComeGoButton(false);
+    if (!step.newComeTime.isEmpty())
+        config.comeTime = step.newComeTime;
+    if (step.resume)
+        resumeDay(step.day);
+    if (!step.newComeTime.isEmpty())
+        runningDayStored = updateConfig(1);
+    if (step.startNormally && config.autoStart())
+        startClock();
+    if (step.newStint)
         startClock();
 }
 
@@ -302,77 +161,32 @@ void Stempuhr::resumeDay(const RunningDay& day)
 
     clockRunning = true;
     if (day.isValid())
-        workClock->resume(hoursEdit->text(), day.arrival());
+        workClock->resume(display->hours(), day.arrival());
     else
         restoreArrival();
     continueDay();
     dayState.seenAt(clock.currentMSecsSinceEpoch());
-    hoursEdit->setEnabled(false);
+    display->lockHours(true);
     ticks->start();
     showComeGoButton(true);
 }
 
-void Stempuhr::recoverForgottenDay(const RunningDay& day)
-{
-    workClock->resume(hoursEdit->text(), day.arrival());
-    continueDay();
-    const QDateTime now = clock.currentDateTime();
-    const auto answer = RecoveryQuestion::ask(this, day, day.lastSeen(), autoStopLimit(), now, false);
-    closeRecoveredDay(answer.choice == RecoveryQuestion::Choice::Record, answer.go);
-}
-
-// A day whose arrival lies ahead: resumed from the arrival the user gives, so that its record
-// agrees with its times; or discarded.
-void Stempuhr::correctArrival(const RunningDay& day)
-{
-    const auto answer = RecoveryQuestion::askArrival(this, day, autoStopLimit(), clock.currentDateTime());
-    if (answer.choice != RecoveryQuestion::Choice::Record) {
-        updateConfig(0);
-        startNormally();
-        return;
-    }
-    config.comeTime = answer.go.time().toString(QStringLiteral("HH:mm:ss"));
-    resumeDay(RunningDay(answer.go, clock.currentDateTime()));
-    runningDayStored = updateConfig(1);
-}
-
 // The machine slept since the last tick. Returns whether the day goes on.
-bool Stempuhr::dayGoesOnAfterGap(qint64 suspendedMsecs)
+bool Stempuhr::askAfterSleep(qint64 suspendedMsecs)
 {
-    const QDateTime now = clock.currentDateTime();
-    // It woke the program at once: it fell asleep when the suspended time began.
-    const QDateTime lastTick = now.addMSecs(-suspendedMsecs);
-    const RunningDay day(workClock->arrivalMoment(), lastTick);
     askingAboutGap = true;
-    const auto answer = RecoveryQuestion::ask(this, day, lastTick, autoStopLimit(), now, true);
+    const DayDecisions::Step step =
+        DayQuestions::afterSleep(this, workClock->arrivalMoment(), suspendedMsecs, autoStopLimit(), clock);
     askingAboutGap = false;
-    if (answer.choice == RecoveryQuestion::Choice::KeepRunning)
-        return true;
-    haltClock();
-    const bool takeBreak = answer.choice == RecoveryQuestion::Choice::Break;
-    closeRecoveredDay(takeBreak || answer.choice == RecoveryQuestion::Choice::Record, takeBreak ? lastTick : answer.go);
-    showComeGoButton(false);
-    // The time asleep was a break: the stint ended when the machine went to sleep, a new one begins now.
-    if (takeBreak)
-        startClock();
-    return false;
-}
-
-// Like every record, a recovered one is dated by the day its stint ended, with the go time confirmed.
-void Stempuhr::closeRecoveredDay(bool record, const QDateTime& go)
-{
-    if (record) {
-        goTime = go.time().toString(QStringLiteral("HH:mm:ss"));
-        dayWriter->write(*workClock, go, goTime);
-    }
-    updateConfig(0);
+    carryOut(step);
+    return step.goesOn;
 }
 
 // A day without its state file runs from the configuration's come time, read as it always was; one
 // that gives no time of day is said, with the time it is taken for.
 void Stempuhr::restoreArrival()
 {
-    workClock->restoreTimeOfDay(hoursEdit->text(), config.comeTime);
+    workClock->restoreTimeOfDay(display->hours(), config.comeTime);
     if (WorkClock::readsArrival(config.comeTime))
         return;
     MessageBox::information(this, tr("Kommt-Zeit nicht lesbar"),
@@ -398,14 +212,14 @@ void Stempuhr::button_clicked()
 
 void Stempuhr::startClock()
 {
-    hoursEdit->setText(account->hoursFor(clock.currentDateTime(), hoursEdit->text()));
+    display->setHours(account->hoursFor(clock.currentDateTime(), display->hours()));
     clockRunning = true;
-    workClock->restart(hoursEdit->text());
+    workClock->restart(display->hours());
     continueDay();
-    hoursEdit->setEnabled(false);
-    progressBar->setValue(0);
+    display->lockHours(true);
+    display->clearProgress();
     config.comeTime = workClock->nowText();
-    config.hoursPerDay = hoursEdit->text();
+    config.hoursPerDay = display->hours();
     // A day started with the program is stored right after the first frame (finishStartUp()).
     storePending = !startedUp;
     if (startedUp)
@@ -429,7 +243,7 @@ void Stempuhr::haltClock()
 {
     clockRunning = false;
     ticks->stop();
-    hoursEdit->setEnabled(true);
+    display->lockHours(false);
 }
 
 void Stempuhr::stopClock()
@@ -451,31 +265,20 @@ void Stempuhr::go()
 
 void Stempuhr::showComeGoButton(bool running)
 {
-    comeGoButton->setText(running ? tr("Geht") : tr("Kommt"));
-    comeGoButton->setIcon(running ? goIcon : comeIcon);
-    comeGoAction->setText(comeGoButton->text());
-    comeGoAction->setIcon(comeGoButton->icon());
+    display->showRunning(running);
     announceStatus();
 }
 
 void Stempuhr::announceStatus()
 {
-    DayStatus status;
-    status.running = clockRunning;
-    status.percentDone = workClock->percentDone();
-    status.elapsedMinutes = workClock->elapsedMinutes();
-    status.stintMinutes = workClock->stintMinutes();
-    status.dayRule = account->settings().dayRule();
-    status.autoStopMinutes = SettingsCheck::autoStopMinutes(config.autoStopHours);
-    status.statusLine = statusLabel ? statusLabel->text() : QString();
-    status.details = progressBar ? progressBar->toolTip() : QString();
-    emit statusShown(status);
+    emit statusShown(display->status(*workClock, clockRunning, account->settings().dayRule(),
+                                     SettingsCheck::autoStopMinutes(config.autoStopHours)));
 }
 
 void Stempuhr::timer_signal()
 {
     if (!clockRunning) {
-        statusLabel->setText(tr("Drücke \"Kommt\" um die Zeit zu starten!"));
+        display->showIdle();
         // Past midnight the tooltips' "Heute" is the new day's.
         showBalance();
         announceStatus();
@@ -484,50 +287,23 @@ void Stempuhr::timer_signal()
     if (askingAboutGap)
         return;
     const qint64 suspended = ticks->look().suspendedMsecs;
-    // A day measured on the wall clock alone has no moment to offer after a sleep.
-    if (workClock->arrivalMoment().isValid() && RunningDay::isSleepGap(suspended)) {
-        if (!dayGoesOnAfterGap(suspended))
+    if (DayDecisions::asksAfterSleep(workClock->arrivalMoment(), suspended)) {
+        if (!askAfterSleep(suspended))
             return;
         // The question may have stood open for long; that time is no new gap.
         ticks->restartWatch();
     }
     dayState.refresh(workClock->arrivalMoment(), clock.currentMSecsSinceEpoch());
-    showDayProgress();
+    display->showProgress(*workClock, config.comeTime);
     showBalance();
     announceStatus();
-    if (autoStopDue()) {
+    if (AutoStop::isDue(*workClock, autoStopLimit())) {
         go();
         MessageBox::information(this, tr("Auto-Stop wurde ausgelöst!"),
                                 AutoStop::notice(stopMoment, clock.currentDateTime()));
         return;
     }
     ticks->scheduleAfter(*workClock, autoStopLimit(), dayState.nextRefresh());
-}
-
-void Stempuhr::showDayProgress()
-{
-    clockEdit->setText(workClock->nowText());
-    // The bar ignores values outside its range; past the target it stays full instead of falling back.
-    progressBar->setValue(qBound(0, workClock->percentDone(), 100));
-    statusLabel->setText(WorkClock::formatMinutes(workClock->overtimeMinutes()) + QStringLiteral(" [seit ") +
-                         config.comeTime + QLatin1Char(']'));
-    const bool reached = workClock->percentDone() >= 100;
-    showStatusColour(reached ? targetReached : belowTarget);
-    setWindowTitle(reached ? tr("Stempuhr - GEH' HEIM!") : tr("Stempuhr"));
-}
-
-void Stempuhr::showStatusColour(const QColor& colour)
-{
-    // A new palette makes every child repolish; it changes only twice a day.
-    if (statusLabel->palette().color(QPalette::Window) != colour)
-        statusLabel->setPalette(QPalette(colour));
-    if (miniButton->palette().color(QPalette::Window) != colour)
-        miniButton->setPalette(QPalette(colour));
-}
-
-bool Stempuhr::autoStopDue() const
-{
-    return AutoStop::isDue(*workClock, autoStopLimit());
 }
 
 int Stempuhr::autoStopLimit() const
@@ -537,31 +313,15 @@ int Stempuhr::autoStopLimit() const
 
 void Stempuhr::openSettings()
 {
-    fillSettingsDialog();
-    settingsDialog->show();
-}
-
-void Stempuhr::fillSettingsDialog()
-{
-    SettingsExchange::fill(*settingsDialog, config);
-    account->fillSettings(*settingsDialog);
+    settings->open(config, *account);
 }
 
 bool Stempuhr::saveSettings()
 {
-    // A dialog never opened has no fields yet; saving it keeps what is stored instead of empty values.
-    if (!settingsDialog->isBuilt())
-        fillSettingsDialog();
-    const bool separatorEmpty = settingsDialog->LineEdit16->text().isEmpty();
-    if (!SettingsExchange::takeOver(*settingsDialog, config)) {
-        const QString problem = separatorEmpty ? tr("Das Trennzeichen darf nicht leer sein.")
-                                               : tr("Das Trennzeichen darf kein Anführungszeichen (\") enthalten.");
-        MessageBox::information(this, tr("Einstellungen"),
-                                problem + tr(" Das bisherige Trennzeichen \"%1\" bleibt.").arg(config.separator));
-    }
-    hoursEdit->setText(config.hoursPerDay);
-    workClock->restore(hoursEdit->text(), config.comeTime);
-    account->saveSettings(*settingsDialog);
+    settings->takeOver(config, *account);
+    display->setHours(config.hoursPerDay);
+    workClock->restore(display->hours(), config.comeTime);
+    account->saveSettings(settings->dialog());
     conflicts->watch();
     conflicts->merge();
     account->readLog();
@@ -610,33 +370,30 @@ void Stempuhr::reportMissingLog()
 void Stempuhr::exitProgram()
 {
     qCDebug(stempuhrTrace, "Exit Stempuhr...");
-    if (clockRunning && !runningDayStored) {
+    switch (clockRunning ? DayDecisions::atExit(config.exitMode(), runningDayStored)
+                         : DayDecisions::AtExit::KeepRunning) {
+    case DayDecisions::AtExit::RecordUnstored:
         MessageBox::information(
             this, tr("Stempuhr beendet sich"),
             tr("Der Beginn des Tages konnte nicht in der Konfigurationsdatei gespeichert "
                "werden.\nDamit er nicht verloren geht, wird der Tag jetzt in die Protokolldatei eingetragen."));
         stopClock();
-        quitApplication();
-        return;
-    }
-    switch (config.exitMode()) {
-    case 0:
-        if (clockRunning)
+        break;
+    case DayDecisions::AtExit::Record:
+        stopClock();
+        break;
+    case DayDecisions::AtExit::Ask: {
+        const int answer = MessageBox::information(
+            this, tr("Stempuhr beendet sich"), tr("Soll die Zeit angehalten und der Tag gespeichert werden?\n"),
+            {tr("&Ja"), tr("&Nein, Zeit weiterlaufen lassen"), tr("&Abbrechen")}, 0, 2);
+        if (answer == 2)
+            return;
+        // A tick may have stopped the clock automatically while the question was open.
+        if (answer == 0 && clockRunning)
             stopClock();
         break;
-    case 2:
-        if (clockRunning) {
-            const int answer = MessageBox::information(
-                this, tr("Stempuhr beendet sich"), tr("Soll die Zeit angehalten und der Tag gespeichert werden?\n"),
-                {tr("&Ja"), tr("&Nein, Zeit weiterlaufen lassen"), tr("&Abbrechen")}, 0, 2);
-            if (answer == 2)
-                return;
-            // A tick may have stopped the clock automatically while the question was open.
-            if (answer == 0 && clockRunning)
-                stopClock();
-        }
-        break;
-    default:
+    }
+    case DayDecisions::AtExit::KeepRunning:
         break;
     }
     if (clockRunning)
@@ -648,8 +405,9 @@ void Stempuhr::saveForSessionEnd()
 {
     if (!clockRunning)
         return;
-    // A day whose start is stored nowhere could not be resumed: it is recorded, as at any exit.
-    if (config.exitMode() == 0 || !runningDayStored)
+    // Nobody can answer a question now: a day that an exit would record is recorded, any other saved.
+    const DayDecisions::AtExit atExit = DayDecisions::atExit(config.exitMode(), runningDayStored);
+    if (atExit == DayDecisions::AtExit::Record || atExit == DayDecisions::AtExit::RecordUnstored)
         go();
     else
         dayState.save(workClock->arrivalMoment());

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Configuration.h"
+#include "DayDecisions.h"
 #include "DayStateKeeper.h"
 #include "DayStatus.h"
+#include "MainMenus.h"
 
 #include <QDateTime>
-#include <QIcon>
 #include <QWidget>
 
 #include <memory>
@@ -14,20 +15,14 @@ class AccountKeeper;
 class Clock;
 class ConfigurationKeeper;
 class ConflictKeeper;
+class DayDisplay;
 class DayWriter;
 class MiniButton;
 class MonthViewHolder;
 class QAction;
-class QFrame;
 class QGridLayout;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QProgressBar;
-class QPushButton;
 class RunningDay;
-class Settings;
+class SettingsDialogKeeper;
 class StatTable;
 class TickScheduler;
 class WorkClock;
@@ -42,7 +37,7 @@ public:
     ~Stempuhr() override;
 
     // Kommt/Geht, the Mini-Mode and Protokoll menus, Einstellungen and Beenden, for the tray icon's menu.
-    QList<QAction*> desktopActions() const;
+    QList<QAction*> desktopActions() const { return menus->desktopActions(); }
     const Configuration& configuration() const { return config; }
     // Once the first frame is up: starts reading the log for the account (in a thread of its own),
     // watches the log and the system clock, and stores a day that started with the program (two
@@ -54,7 +49,6 @@ signals:
     void statusShown(const DayStatus& status);
 
 public slots:
-    virtual void worktime_changed();
     bool saveSettings();
     void exitProgram();
     // Logout, shutdown or a termination signal: nobody can answer a question, so only exit mode 0
@@ -82,18 +76,12 @@ protected:
     virtual void quitApplication();
 
 private:
-    void createSecondaryWindows();
-    void createActions();
-    void createMenus();
-    void createWidgets();
-    QAction* createAction(const QIcon& icon, const QString& menuText, const QString& text, const QString& accel);
+    void connectActions();
     void decideAtStartUp();
-    void startNormally();
+    // Writes and shows what a decision about the running day says.
+    void carryOut(const DayDecisions::Step& step);
     void resumeDay(const RunningDay& day);
-    void recoverForgottenDay(const RunningDay& day);
-    void correctArrival(const RunningDay& day);
-    bool dayGoesOnAfterGap(qint64 suspendedMsecs);
-    void closeRecoveredDay(bool record, const QDateTime& go);
+    bool askAfterSleep(qint64 suspendedMsecs);
     void continueDay();
     void restoreArrival();
     void startClock();
@@ -102,10 +90,6 @@ private:
     void go();
     void showComeGoButton(bool running);
     void announceStatus();
-    void showDayProgress();
-    void showStatusColour(const QColor& colour);
-    bool autoStopDue() const;
-    void fillSettingsDialog();
     void reportMissingLog();
     void showBalance();
     int autoStopLimit() const;
@@ -117,28 +101,14 @@ private:
     bool startedUp = false;
     bool storePending = false;
 
-    QFrame* menuFrame = nullptr;
-    QMenuBar* menuBar = nullptr;
-    QAction* comeGoAction = nullptr;
-    QAction* exitAction = nullptr;
-    QAction* settingsAction = nullptr;
-    QAction* miniAction = nullptr;
-    QAction* tableAction = nullptr;
-    QAction* aboutAction = nullptr;
-    QAction* monthAction = nullptr;
-    QAction* yearAction = nullptr;
-    QAction* absenceAction = nullptr;
     AccountKeeper* account = nullptr;
     ConflictKeeper* conflicts = nullptr;
     DayWriter* dayWriter = nullptr;
-    QLineEdit* hoursEdit = nullptr;
-    QLabel* hoursLabel = nullptr;
-    QPushButton* comeGoButton = nullptr;
-    QLineEdit* clockEdit = nullptr;
-    QLabel* statusLabel = nullptr;
-    QProgressBar* progressBar = nullptr;
     TickScheduler* ticks = nullptr;
     std::unique_ptr<WorkClock> workClock;
+    std::unique_ptr<DayDisplay> display;
+    std::unique_ptr<MainMenus> menus;
+    std::unique_ptr<SettingsDialogKeeper> settings;
     bool clockRunning = false;
     QString goTime;
     // Where the last stop ended the day (the automatic stop's limit after a late look).
@@ -148,19 +118,8 @@ private:
     ConfigurationKeeper* configKeeper = nullptr;
     bool askingAboutGap = false;
     Configuration config;
-    std::unique_ptr<QMenu> programMenu;
-    std::unique_ptr<QMenu> miniMenu;
-    std::unique_ptr<QMenu> logMenu;
-    std::unique_ptr<QMenu> helpMenu;
-    Settings* settingsDialog = nullptr;
     MiniButton* miniButton = nullptr;
     StatTable* statTable = nullptr;
     MonthViewHolder* monthView = nullptr;
-    QIcon comeIcon;
-    QIcon goIcon;
-    QIcon settingsIcon;
-    QIcon exitIcon;
-    QIcon miniIcon;
-    QIcon tableIcon;
     QGridLayout* gridLayout = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecoveryAnswer.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -13,8 +15,8 @@ class RunningDay;
 // instead of a modal loop. "Verwerfen" is confirmed once more through a message box before it counts.
 class RecoveryQuestion {
 public:
-    // Break: after a sleep, the stint ends when the machine went to sleep and a new one starts now.
-    enum class Choice { Record, Discard, KeepRunning, Break };
+    using Choice = RecoveryAnswer::Choice;
+    using Answer = RecoveryAnswer;
 
     struct Request {
         QWidget* parent;
@@ -25,10 +27,6 @@ public:
         QDateTime latest;
         QDateTime suggested;
         bool offerKeepRunning;
-    };
-    struct Answer {
-        Choice choice;
-        QDateTime go;
     };
     using Handler = std::function<Answer(const Request&)>;
 

@@ -1,9 +1,11 @@
 #include "DayLog.h"
 
+#include "InPlaceFile.h"
 #include "LogLock.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -66,4 +68,16 @@ bool DayLog::append(const QString& fileName, const QString& record)
         return false;
     const bool written = appendTo(fd, record.toLatin1());
     return ::close(fd) == 0 && written;
+}
+
+AtomicFile::Result DayLog::replace(const QString& fileName, const QByteArray& content)
+{
+    // Replacing a hard-linked log would leave the other names with the old records.
+    if (InPlaceFile::hasOtherLinks(fileName))
+        return InPlaceFile::write(fileName, content);
+    const AtomicFile::Result result = AtomicFile::write(fileName, content);
+    if (result != AtomicFile::Result::OpenFailed || !QFileInfo(fileName).isFile())
+        return result;
+    qWarning("No temporary file possible beside %s; rewriting it in place", qPrintable(fileName));
+    return InPlaceFile::write(fileName, content);
 }

@@ -57,7 +57,6 @@ private:
     void remember(const QString& fileName, const QByteArray& content);
     // Every field of the row is written as it stands.
     static bool joinsPlainly(const LogRows& rows, int row, QByteArrayView separator);
-    static AtomicFile::Result replace(const QString& fileName, const QByteArray& content);
 
     bool readsOnly = false;
     QString loadedFileName;

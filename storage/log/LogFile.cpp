@@ -1,7 +1,7 @@
 #include "LogFile.h"
 
 #include "AtomicFile.h"
-#include "InPlaceFile.h"
+#include "DayLog.h"
 #include "LogLock.h"
 #include "LogRecord.h"
 #include "LogRows.h"
@@ -130,7 +130,7 @@ bool LogFile::joinsPlainly(const LogRows& rows, int row, QByteArrayView separato
 
 LogFile::WriteResult LogFile::save(const QString& fileName, const QByteArray& content)
 {
-    switch (replace(fileName, content)) {
+    switch (DayLog::replace(fileName, content)) {
     case AtomicFile::Result::OpenFailed:
         return WriteResult::OpenFailed;
     case AtomicFile::Result::WriteFailed:
@@ -170,18 +170,6 @@ LogFile::SaveResult LogFile::saveKeepingAppended(const QString& fileName, const 
     if (keptRecords)
         *keptRecords = recordCount(appended);
     return SaveResult::Written;
-}
-
-AtomicFile::Result LogFile::replace(const QString& fileName, const QByteArray& content)
-{
-    // Replacing a hard-linked log would leave the other names with the old records.
-    if (InPlaceFile::hasOtherLinks(fileName))
-        return InPlaceFile::write(fileName, content);
-    const AtomicFile::Result result = AtomicFile::write(fileName, content);
-    if (result != AtomicFile::Result::OpenFailed || !QFileInfo(fileName).isFile())
-        return result;
-    qWarning("No temporary file possible beside %s; rewriting it in place", qPrintable(fileName));
-    return InPlaceFile::write(fileName, content);
 }
 
 int LogFile::recordCount(const QByteArray& bytes)
