@@ -24,7 +24,7 @@ QSet<qint64> AbsenceEntry::recordedDays(const QString& logFileName, const QStrin
 }
 
 QList<DayRecord> AbsenceEntry::write(QWidget* parent, QList<DayRecord> records, const QString& logFileName,
-                                     const QString& separator, const QSet<qint64>& recorded)
+                                     const QString& separator, const QSet<qint64>& recorded, const QDateTime& now)
 {
     if (records.isEmpty()) {
         MessageBox::information(parent, tr("Abwesenheit eintragen"),
@@ -53,7 +53,7 @@ QList<DayRecord> AbsenceEntry::write(QWidget* parent, QList<DayRecord> records, 
     }
     QList<DayRecord> written;
     for (const DayRecord& record : std::as_const(records)) {
-        if (!record.appendTo(logFileName, separator)) {
+        if (!record.appendTo(logFileName, separator, {QStringLiteral("Abwesenheit"), {}, now})) {
             QStringList missing;
             for (qsizetype i = written.size(); i < records.size(); ++i)
                 missing << records.at(i).line(separator).chopped(1);

@@ -17,7 +17,8 @@ class AbsenceEntry {
 public:
     // The Julian days that hold a record in the log; none when it cannot be read.
     static QSet<qint64> recordedDays(const QString& logFileName, const QString& separator, const DayRule& rule);
-    // Returns the records that reached the log; recorded are the log's recordedDays().
+    // Returns the records that reached the log; recorded are the log's recordedDays(). now dates
+    // the change journal's lines.
     static QList<DayRecord> write(QWidget* parent, QList<DayRecord> records, const QString& logFileName,
-                                  const QString& separator, const QSet<qint64>& recorded);
+                                  const QString& separator, const QSet<qint64>& recorded, const QDateTime& now);
 };

@@ -138,6 +138,7 @@ void StatTable::createWidgets()
     // Beside the tools that change the table, shown only while an older log has such days.
     splitDays = new SplitDayOffer(tableModel, this);
     connect(splitDays, &SplitDayOffer::corrected, this, &StatTable::calcSumOfOverTime);
+    connect(splitDays, &SplitDayOffer::corrected, this, [this] { splitDaysCorrected = true; });
     frameGrid->addWidget(splitDays->button(), 0, 4);
     grid->addWidget(Frame3, 2, 0, 1, 4);
 
@@ -182,9 +183,9 @@ void StatTable::setTabOrderAsShown()
     // Top to bottom, left to right below the table, as the grid shows them, rather than in the order
     // they were created. The table, created first, stays first: moving it would part it from its
     // scroll area's parts in the focus chain, and Shift+Tab would no longer leave it.
-    const QList<QWidget*> order = {LineEditOverTimes,  ButtonRecalc,       PushButton9,         PushButton10,
-                                   PushButtonOpenFile, PushButtonSaveFile, splitDays->button(), PushButtonOK,
-                                   PushButtonCancel};
+    const QList<QWidget*> order = {LineEditOverTimes,   ButtonRecalc,       PushButton9,
+                                   PushButton10,        PushButtonOpenFile, PushButtonSaveFile,
+                                   splitDays->button(), PushButtonOK,       PushButtonCancel};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -214,6 +215,7 @@ bool StatTable::loadFromFile()
     rows.insertEmptyRows(rows.rowCount(), 1);
     tableModel->setRows(std::move(rows));
     edited = false;
+    splitDaysCorrected = false;
     // Fitted once for the whole file; the view measures at most its resize precision of rows.
     TableMain->resizeColumnsToContents();
     calcSumOfOverTime();
@@ -277,12 +279,13 @@ bool StatTable::writeTable(const QString& target)
         LogFile().load(target, separator, before);
     const QByteArray content = LogFile::encode(tableModel->rows(), separator);
     int kept = 0;
-    LogFile::SaveResult result = logFile.saveKeepingAppended(target, content, false, &kept);
+    const LogChange change = journalChange(target);
+    LogFile::SaveResult result = logFile.saveKeepingAppended(target, content, false, change, &kept);
     // The question is asked without holding the lock, so that a day can be recorded meanwhile.
     if (result == LogFile::SaveResult::Changed) {
         if (!confirmOverwrite(target))
             return false;
-        result = logFile.saveKeepingAppended(target, content, true, &kept);
+        result = logFile.saveKeepingAppended(target, content, true, change, &kept);
     }
     switch (result) {
     case LogFile::SaveResult::OpenFailed:
@@ -302,6 +305,15 @@ bool StatTable::writeTable(const QString& target)
     if (before.rowCount() > 0)
         rememberRemoved(before, target);
     return true;
+}
+
+LogChange StatTable::journalChange(const QString& target) const
+{
+    // A copy saved elsewhere is no change of the log.
+    if (!logFile.isLoadedFrom(target))
+        return {};
+    const QDateTime now = removalClock ? removalClock->currentDateTime() : QDateTime::currentDateTime();
+    return {splitDaysCorrected ? QStringLiteral("Korrektur") : QStringLiteral("Tabelle"), {}, now};
 }
 
 void StatTable::rememberRemoved(const LogRows& before, const QString& target)

@@ -84,6 +84,7 @@ private:
     void reportWriteFailure(const QString& target);
     void reportRefusedFile();
     void rememberRemoved(const LogRows& before, const QString& target);
+    LogChange journalChange(const QString& target) const;
 
     QString fileName;
     QString separator;
@@ -93,5 +94,7 @@ private:
     LogFile logFile;
     bool restoringRowOrder = false;
     bool edited = false;
+    // The split days were corrected since the load: the save is journaled as that correction.
+    bool splitDaysCorrected = false;
     const Clock* removalClock = nullptr;
 };

@@ -10,8 +10,8 @@
 #include "DayRecord.h"
 #include "DesktopOptions.h"
 #include "FlexAccount.h"
-#include "LeavePage.h"
 #include "FlexStatus.h"
+#include "LeavePage.h"
 #include "LeaveSettings.h"
 #include "LeaveStatus.h"
 #include "MessageBox.h"
@@ -166,7 +166,8 @@ void AccountKeeper::enterAbsence()
         const QList<DayRecord> records =
             AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), account->settings().targets(),
                                  config.hoursPerDay, dialog->isHalfDay(), days);
-        for (const DayRecord& record : AbsenceEntry::write(window, records, config.logFileName, config.separator, days))
+        for (const DayRecord& record :
+             AbsenceEntry::write(window, records, config.logFileName, config.separator, days, clock.currentDateTime()))
             recorded(record);
     });
     dialog->open();

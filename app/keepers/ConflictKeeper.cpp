@@ -56,8 +56,8 @@ void ConflictKeeper::merge()
         return;
     SettingsStore store(SettingsStore::defaultPath());
     store.load();
-    const ConflictMerge::Report report =
-        ConflictMerge::run(config.logFileName, config.separator, FlexSettings::fromStore(store), clock.currentDate());
+    const ConflictMerge::Report report = ConflictMerge::run(config.logFileName, config.separator,
+                                                            FlexSettings::fromStore(store), clock.currentDateTime());
     if (!report.failed)
         told.remove(config.logFileName);
     // Told once the current action is done: a record waits for no box, and at logout none shows.

@@ -1,8 +1,9 @@
 #include "DayWriter.h"
 
 #include "AccountKeeper.h"
-#include "ConflictKeeper.h"
+#include "Clock.h"
 #include "Configuration.h"
+#include "ConflictKeeper.h"
 #include "DayRecord.h"
 #include "MessageBox.h"
 #include "WorkClock.h"
@@ -10,8 +11,10 @@
 #include <QDebug>
 #include <QWidget>
 
-DayWriter::DayWriter(const Configuration& config, ConflictKeeper* conflicts, AccountKeeper* account, QWidget* window)
+DayWriter::DayWriter(const Clock& clock, const Configuration& config, ConflictKeeper* conflicts, AccountKeeper* account,
+                     QWidget* window)
     : QObject(window)
+    , clock(clock)
     , config(config)
     , conflicts(conflicts)
     , account(account)
@@ -19,14 +22,20 @@ DayWriter::DayWriter(const Configuration& config, ConflictKeeper* conflicts, Acc
 {
 }
 
-bool DayWriter::write(const WorkClock& day, const QDateTime& end, const QString& goText)
+bool DayWriter::write(const WorkClock& day, const QDateTime& end, const QString& goText, const QString& cause)
 {
+    const LogChange change{!cause.isEmpty()       ? cause
+                           : !nextCause.isEmpty() ? nextCause
+                                                  : QStringLiteral("Geht"),
+                           {},
+                           clock.currentDateTime()};
+    nextCause.clear();
     const DayRecord record{end.date(), day.comeTextAt(end, config.comeTime), goText, day.recordedOvertime(end),
                            config.jobDescription};
     const QString line = record.line(config.separator);
     qDebug().noquote() << QStringLiteral("-->") + line;
     conflicts->merge();
-    if (record.appendTo(config.logFileName, config.separator)) {
+    if (record.appendTo(config.logFileName, config.separator, change)) {
         account->recorded(record);
         return true;
     }

@@ -22,9 +22,9 @@ QString DayRecord::line(const QString& separator) const
     return LogRecord::join({dateText(), comeTime, goTime, overtime, job}, separator) + QLatin1Char('\n');
 }
 
-bool DayRecord::appendTo(const QString& fileName, const QString& separator) const
+bool DayRecord::appendTo(const QString& fileName, const QString& separator, const LogChange& change) const
 {
-    return DayLog::append(fileName, line(separator));
+    return DayLog::append(fileName, line(separator), change);
 }
 
 DayRecord DayRecord::lastIn(const QString& fileName, const QString& separator)

@@ -17,8 +17,8 @@ struct RecordedDay {
     // What the day's records say together: the sum of their overtime fields.
     qint64 recordedMinutes = 0;
 
-    static RecordedDay read(const QString& logFileName, const QString& separator, const DayRule& rule,
-                            const QDate& day, const QTimeZone& zone, bool legalBreaks);
+    static RecordedDay read(const QString& logFileName, const QString& separator, const DayRule& rule, const QDate& day,
+                            const QTimeZone& zone, bool legalBreaks);
     // Gives the running stint of the clock its day's earlier records: the window and the command
     // line measure a day with breaks alike.
     static void continueOn(WorkClock& day, const QString& logFileName, const QString& separator,

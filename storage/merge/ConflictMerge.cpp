@@ -96,8 +96,9 @@ bool ConflictMerge::read(const QString& logFileName, const QString& separator, c
 }
 
 ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QString& separator,
-                                         const FlexSettings& settings, const QDate& today)
+                                         const FlexSettings& settings, const QDateTime& now)
 {
+    const QDate today = now.date();
     Report report;
     const QStringList copies = ConflictCopies::of(logFileName);
     if (copies.isEmpty())
@@ -114,7 +115,11 @@ ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QStri
     if (merged.isEmpty())
         return report;
     const QByteArray content = LogFile::encode(rows, separator);
-    if (content != before && LogFile().save(logFileName, content) != LogFile::WriteResult::Written) {
+    QStringList copyNames;
+    for (const QString& copy : std::as_const(merged))
+        copyNames << QFileInfo(copy).fileName();
+    const LogChange change{QStringLiteral("Zusammenführung"), copyNames.join(QStringLiteral(", ")), now};
+    if (content != before && LogFile().save(logFileName, content, change) != LogFile::WriteResult::Written) {
         report.failed = true;
         return report;
     }

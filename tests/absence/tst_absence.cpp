@@ -81,7 +81,7 @@ void TestAbsence::nothingToWriteIsSaid()
     MessageBoxRecorder boxes;
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("times.csv"));
-    QVERIFY(AbsenceEntry::write(nullptr, {}, log, QStringLiteral(";"), {}).isEmpty());
+    QVERIFY(AbsenceEntry::write(nullptr, {}, log, QStringLiteral(";"), {}, QDateTime(QDate(2026, 3, 12), QTime(12, 0))).isEmpty());
     QCOMPARE(boxes.captions(), QStringList({"Abwesenheit eintragen"}));
     QVERIFY(!QFile::exists(log));
 }
@@ -95,7 +95,7 @@ void TestAbsence::unwritableLogIsReported()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QList<DayRecord> records{{QDate(2025, 3, 3), "", "", "+0:00", "Urlaub"},
                                    {QDate(2025, 3, 4), "", "", "+0:00", "Urlaub"}};
-    QVERIFY(AbsenceEntry::write(nullptr, records, log, QStringLiteral(";"), {}).isEmpty());
+    QVERIFY(AbsenceEntry::write(nullptr, records, log, QStringLiteral(";"), {}, QDateTime(QDate(2026, 3, 12), QTime(12, 0))).isEmpty());
     QCOMPARE(boxes.captions(), QStringList({"Protokolldatei nicht beschreibbar!"}));
     // The user gets every record that is missing, to enter it by hand.
     QVERIFY(boxes.requests.first().text.contains(QStringLiteral("03.03.2025 (Mo);;;+0:00;Urlaub\n"

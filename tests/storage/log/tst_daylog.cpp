@@ -38,8 +38,8 @@ void TestDayLog::init()
 void TestDayLog::appendCreatesAndAppends()
 {
     const QString path = dir->filePath(QStringLiteral("times.csv"));
-    QVERIFY(DayLog::append(path, QStringLiteral("first;100%;Grüße\n")));
-    QVERIFY(DayLog::append(path, QStringLiteral("second\n")));
+    QVERIFY(DayLog::append(path, QStringLiteral("first;100%;Grüße\n"), {}));
+    QVERIFY(DayLog::append(path, QStringLiteral("second\n"), {}));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("first;100%;Gr\xfc\xdf"
@@ -58,7 +58,7 @@ void TestDayLog::appendFailures()
 {
     QFETCH(QString, name);
     const QString path = name.isEmpty() ? name : dir->filePath(name);
-    QVERIFY(!DayLog::append(path, QStringLiteral("x\n")));
+    QVERIFY(!DayLog::append(path, QStringLiteral("x\n"), {}));
     QVERIFY(!QFile::exists(dir->filePath(QStringLiteral("missing"))));
 }
 
@@ -82,7 +82,7 @@ void TestDayLog::appendStartsOnANewLine()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(before);
     file.close();
-    QVERIFY(DayLog::append(path, QStringLiteral("record\n")));
+    QVERIFY(DayLog::append(path, QStringLiteral("record\n"), {}));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), after);
 }
@@ -101,7 +101,7 @@ void TestDayLog::appendRefusesWhatIsNoRegularFile()
     QVERIFY(QFile::link(dir->path(), dir->filePath(QStringLiteral("link"))));
     QCOMPARE(::mkfifo(QFile::encodeName(dir->filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
     // Returns at once: neither a FIFO nor a device can hold the program.
-    QVERIFY(!DayLog::append(QDir::isAbsolutePath(path) ? path : dir->filePath(path), QStringLiteral("x\n")));
+    QVERIFY(!DayLog::append(QDir::isAbsolutePath(path) ? path : dir->filePath(path), QStringLiteral("x\n"), {}));
 }
 
 void TestDayLog::dateTextUsesLocaleWithoutDot_data()

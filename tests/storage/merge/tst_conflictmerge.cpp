@@ -1,3 +1,4 @@
+#include "ChangeJournal.h"
 #include "ConflictCopies.h"
 #include "ConflictMerge.h"
 #include "DayRule.h"
@@ -170,7 +171,10 @@ void TestConflictMerge::findsCopiesBesideTheFileALinkNames()
     QVERIFY(QFile::link(path("Sync/times.csv"), path("log.csv")));
     QCOMPARE(ConflictCopies::of(path("log.csv")),
              QStringList{path("Sync/times.sync-conflict-20261224-153939-BT7744Z.csv")});
-    QCOMPARE(ConflictMerge::run(path("log.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).copies, 1);
+    QCOMPARE(
+        ConflictMerge::run(path("log.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)))
+            .copies,
+        1);
     QVERIFY(QFileInfo(path("log.csv")).isSymLink());
     QCOMPARE(readBytes(path("Sync/times.csv")), (a + '\n' + b + '\n').toLatin1());
 }
@@ -379,7 +383,7 @@ void TestConflictMerge::runMergesAndPutsCopiesAside()
     QVERIFY(writeBytes(path(other), "untouched\n"));
 
     const ConflictMerge::Report report =
-        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     QCOMPARE(report.added, 2);
     QCOMPARE(report.copies, 2);
     QVERIFY(report.unreadable.isEmpty());
@@ -392,12 +396,30 @@ void TestConflictMerge::runMergesAndPutsCopiesAside()
     QStringList expected = {other + "=untouched\n", "times.csv=" + merged,
                             QFileInfo(LogLock::lockFileName(path("times.csv"))).fileName() + "="};
     expected.sort();
-    QCOMPARE(snapshot(dir->path()), expected);
+    // The journal beside the log names what the merge took and from which copies.
+    const QString journal =
+        QFileInfo(ChangeJournal::fileName(path("times.csv"), ChangeJournal::localComputer())).fileName();
+    QStringList files = snapshot(dir->path());
+    const auto journalEntry = std::find_if(files.cbegin(), files.cend(),
+                                           [&journal](const QString& file) { return file.startsWith(journal + '='); });
+    QVERIFY(journalEntry != files.cend());
+    const qsizetype journalAt = journalEntry - files.cbegin();
+    const QStringList lines = files.takeAt(journalAt).mid(journal.size() + 1).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].contains("\tBeginn\t"));
+    for (const QString& line : lines.mid(1)) {
+        QVERIFY2(line.startsWith('+') && line.contains("\tZusammenführung\t") && line.contains(syncthing) &&
+                     line.contains(nextcloud),
+                 qPrintable(line));
+    }
+    QCOMPARE(files, expected);
     const QString kept = ConflictMerge::keptCopiesDirectory();
     QCOMPARE(readBytes(kept + '/' + syncthing), (a + '\n' + b + '\n').toLatin1());
     QCOMPARE(readBytes(kept + '/' + nextcloud), (c + '\n' + bAfternoon + '\n').toLatin1());
 
-    QVERIFY(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).isEmpty());
+    QVERIFY(
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)))
+            .isEmpty());
 }
 
 void TestConflictMerge::unreadableCopyStaysAndIsTold()
@@ -409,7 +431,7 @@ void TestConflictMerge::unreadableCopyStaysAndIsTold()
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
 
     const ConflictMerge::Report report =
-        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     QCOMPARE(report.unreadable, QStringList{fifo});
     QCOMPARE(report.copies, 1);
     QVERIFY(QFileInfo(fifo).exists());
@@ -424,7 +446,7 @@ void TestConflictMerge::failedWriteLeavesCopies()
     QVERIFY(QDir(dir->path()).mkdir("times.csv"));
     QVERIFY(writeBytes(copy, (b + '\n').toLatin1()));
     const ConflictMerge::Report report =
-        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     QVERIFY(report.failed);
     QCOMPARE(report.copies, 0);
     QCOMPARE(readBytes(copy), (b + '\n').toLatin1());
@@ -438,13 +460,16 @@ void TestConflictMerge::copyThatCannotBePutAsideStays()
     QVERIFY(writeBytes(path("times.csv"), (a + '\n').toLatin1()));
     QVERIFY(writeBytes(copy, (b + '\n').toLatin1()));
     const ConflictMerge::Report report =
-        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     QCOMPARE(report.notPutAside, QStringList{copy});
     QCOMPARE(report.copies, 0);
     QCOMPARE(readBytes(path("times.csv")), (a + '\n' + b + '\n').toLatin1());
     QCOMPARE(readBytes(copy), (b + '\n').toLatin1());
     // Merged again, it adds nothing.
-    QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).added, 0);
+    QCOMPARE(
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)))
+            .added,
+        0);
     QCOMPARE(readBytes(path("times.csv")), (a + '\n' + b + '\n').toLatin1());
 }
 
@@ -460,7 +485,8 @@ void TestConflictMerge::keptCopiesArePrunedAfterThirtyDays()
     }
     QVERIFY(writeBytes(path("times.csv"), (a + '\n').toLatin1()));
     QVERIFY(writeBytes(path("times.sync-conflict-20261224-153939-BT7744Z.csv"), (b + '\n').toLatin1()));
-    QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), today).copies, 1);
+    QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(today, QTime(12, 0))).copies,
+             1);
     QCOMPARE(kept.entryList(QDir::Files),
              QStringList({"old-30.csv", "times.sync-conflict-20261224-153939-BT7744Z.csv"}));
 }
