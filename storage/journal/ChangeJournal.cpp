@@ -190,6 +190,7 @@ QString ChangeJournal::missingFinding() const
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (known.split('\n').contains(QFile::encodeName(absolute)))
         return QObject::tr("Änderungsprotokoll fehlte");
+    QDir().mkpath(QFileInfo(knownJournalsFile()).path());
     if (AtomicFile::write(knownJournalsFile(), known + QFile::encodeName(absolute) + '\n') !=
         AtomicFile::Result::Written)
         qWarning("Could not remember the journal %s", qPrintable(absolute));
