@@ -1,6 +1,8 @@
 #include "CommandLine.h"
 
 #include "AtomicFile.h"
+#include "ChangesCheckCommand.h"
+#include "ChangesCommand.h"
 #include "ConfigFile.h"
 #include "Configuration.h"
 #include "FlexSettings.h"
@@ -176,16 +178,22 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
                                          tr("MM.JJJJ"));
     const QCommandLineOption yearOption(QStringLiteral("jahr"),
                                         tr("Schreibt die Jahresübersicht auf eine Seite (mit --pdf)."), tr("JJJJ"));
-    const QCommandLineOption pdfOption(QStringLiteral("pdf"),
-                                       tr("Zu --monat und --jahr: der Stundenzettel oder das Jahr als PDF."),
-                                       tr("DATEI"));
+    const QCommandLineOption pdfOption(
+        QStringLiteral("pdf"), tr("Zu --monat und --jahr: der Stundenzettel oder das Jahr als PDF."), tr("DATEI"));
     const QCommandLineOption csvOption(
         QStringLiteral("csv"), tr("Zu --monat: die Einträge des Monats im Format des Protokolls."), tr("DATEI"));
     const QCommandLineOption leaveOption(
         QStringLiteral("urlaub"), tr("Gibt das Urlaubskonto und die Krankheitstage des Jahres aus (JAHR nach der "
                                      "Option, ohne Jahr das laufende)."));
-    const QList<QCommandLineOption> options{helpOption,  versionOption, saldoOption, leaveOption, holidaysOption,
-                                            monthOption, yearOption,    pdfOption,   csvOption};
+    const QCommandLineOption changesOption(QStringLiteral("aenderungen"),
+                                           tr("Gibt die Änderungen der Protokolldatei aus, eine je Zeile (des "
+                                              "Monats MM.JJJJ nach der Option, ohne Monat alle)."));
+    const QCommandLineOption checkOption(QStringLiteral("aenderungen-pruefen"),
+                                         tr("Prüft die Änderungsprotokolle und die Protokolldatei gegen sie, mit "
+                                            "MM.JJJJ auch den Prüfwert des Monats; Status 0, wenn alles stimmt."));
+    const QList<QCommandLineOption> options{helpOption,     versionOption, saldoOption, leaveOption,
+                                            holidaysOption, monthOption,   yearOption,  pdfOption,
+                                            csvOption,      changesOption, checkOption};
     parser.addOptions(options);
     const QString landHelp = tr("Bundesland zu --feiertage: BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH.");
 
@@ -211,6 +219,20 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         return 0;
     }
     const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(changesOption) || parser.isSet(checkOption)) {
+        for (const QCommandLineOption& other :
+             {saldoOption, holidaysOption, leaveOption, monthOption, yearOption, pdfOption, csvOption}) {
+            if (parser.isSet(other))
+                return usage(err, tr("--aenderungen und --aenderungen-pruefen lassen sich mit keiner anderen "
+                                     "Abfrage verbinden."));
+        }
+        if (parser.isSet(changesOption) && parser.isSet(checkOption))
+            return usage(err, tr("Bitte nur eine Abfrage auf einmal: --aenderungen oder --aenderungen-pruefen."));
+        if (positional.size() > 1)
+            return usage(err, tr("Unerwartetes Argument: %1").arg(positional.at(1)));
+        return parser.isSet(changesOption) ? ChangesCommand::run(positional.value(0), out, err)
+                                           : ChangesCheckCommand::run(positional.value(0), out, err);
+    }
     if (int(parser.isSet(saldoOption)) + int(parser.isSet(holidaysOption)) + int(parser.isSet(leaveOption)) > 1)
         return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage."));
     if (parser.isSet(yearOption)) {
@@ -278,11 +300,13 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
         optionEntries.append({optionNames(option), option.description()});
         width = qMax(width, int(optionEntries.constLast().first.size()));
     }
-    return tr("Aufruf: %1 [Optionen] [LAND | JAHR]").arg(QCoreApplication::applicationName()) + QLatin1Char('\n') +
-           tr("Stempuhr: eine Stempeluhr für den Arbeitstag.") + QStringLiteral("\n\n") +
+    return tr("Aufruf: %1 [Optionen] [LAND | JAHR | MM.JJJJ]").arg(QCoreApplication::applicationName()) +
+           QLatin1Char('\n') + tr("Stempuhr: eine Stempeluhr für den Arbeitstag.") + QStringLiteral("\n\n") +
            helpSection(tr("Optionen:"), optionEntries, width) + QLatin1Char('\n') +
            helpSection(tr("Argumente:"),
-                       {{tr("LAND"), landHelp}, {tr("JAHR"), tr("Jahr zu --urlaub, ohne Angabe das laufende.")}},
+                       {{tr("LAND"), landHelp},
+                        {tr("JAHR"), tr("Jahr zu --urlaub, ohne Angabe das laufende.")},
+                        {tr("MM.JJJJ"), tr("Monat zu --aenderungen und --aenderungen-pruefen, ohne Angabe alle.")}},
                        width) +
            QLatin1Char('\n') +
            wrapped(tr("Ohne Abfrage öffnet sich das Fenster; dazu versteht das Programm die Optionen von Qt, "

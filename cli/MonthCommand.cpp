@@ -56,7 +56,8 @@ int MonthCommand::run(const QString& month, const QString& pdfFile, const QStrin
         return 1;
     }
     const MonthSheet sheet = log->sheet(first, clock.currentDate());
-    if (!pdfFile.isEmpty() && !CommandLine::writeFile(pdfFile, TimesheetDocument::pdf(sheet, TimesheetName::read(store)), err))
+    if (!pdfFile.isEmpty() &&
+        !CommandLine::writeFile(pdfFile, TimesheetDocument::pdf(sheet, TimesheetName::read(store)), err))
         return 1;
     if (!csvFile.isEmpty() && !CommandLine::writeFile(csvFile, MonthCsv::encode(sheet, config.separator), err))
         return 1;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSysInfo>
 #include <QtEndian>
@@ -62,15 +63,48 @@ ChangeJournal::~ChangeJournal()
         ::close(fd);
 }
 
-QString ChangeJournal::localComputer()
+QString ChangeJournal::safeName(const QString& name)
 {
-    QString name = QSysInfo::machineHostName();
+    QString safe = name;
     // No dot, space or bracket: the name can never take the form of a conflict copy of the log.
-    for (QChar& c : name) {
+    for (QChar& c : safe) {
         if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('-') && c != QLatin1Char('_'))
             c = QLatin1Char('_');
     }
-    return name.isEmpty() ? QStringLiteral("rechner") : name;
+    return safe;
+}
+
+namespace {
+QString computerFile()
+{
+    return UserDirectories::state() + QStringLiteral("/stempuhr/computer");
+}
+} // namespace
+
+QString ChangeJournal::storedComputer()
+{
+    QByteArray stored;
+    RegularFile::read(computerFile(), 256, stored);
+    const QString id = QString::fromLatin1(stored.trimmed());
+    return safeName(id) == id ? id : QString();
+}
+
+QString ChangeJournal::localComputer()
+{
+    const QString id = storedComputer();
+    if (!id.isEmpty())
+        return id;
+    const QString idFile = computerFile();
+    // The host name and a part of its own, kept: two machines cloned from one image keep apart.
+    QString host = safeName(QSysInfo::machineHostName());
+    if (host.isEmpty())
+        host = QStringLiteral("rechner");
+    const QString made = host + QLatin1Char('-') +
+                         QString::number(QRandomGenerator::system()->bounded(0x10000), 16).rightJustified(4, '0');
+    QDir().mkpath(QFileInfo(idFile).path());
+    if (AtomicFile::write(idFile, made.toLatin1() + '\n') != AtomicFile::Result::Written)
+        return host;
+    return made;
 }
 
 QString ChangeJournal::namePrefix(const QString& logFileName)
@@ -121,14 +155,14 @@ ChangeJournal::Tail ChangeJournal::readTail(qint64 size)
 {
     Tail tail;
     if (size == 0) {
-        tail.finding = QObject::tr("Änderungsprotokoll leer");
+        tail.finding = QStringLiteral("Änderungsprotokoll leer");
         return tail;
     }
     // Two whole lines at most: the last one and the one its hash names.
     const qint64 start = qMax<qint64>(0, size - 2 * (JournalLine::maxLength + 1));
     const QByteArray bytes = readAt(fd, start, size - start);
     if (!bytes.endsWith('\n')) {
-        tail.finding = QObject::tr("letzte Zeile abgeschnitten");
+        tail.finding = QStringLiteral("letzte Zeile abgeschnitten");
         return tail;
     }
     QList<qsizetype> starts;
@@ -147,16 +181,16 @@ ChangeJournal::Tail ChangeJournal::readTail(qint64 size)
         return bytes.mid(starts[i], end - starts[i]);
     };
     if (starts.isEmpty() || lineAt(starts.size() - 1).size() > JournalLine::maxLength + 1) {
-        tail.finding = QObject::tr("Zeile zu lang");
+        tail.finding = QStringLiteral("Zeile zu lang");
         return tail;
     }
     JournalLine last;
     if (!JournalLine::parse(lineAt(starts.size() - 1), last)) {
-        tail.finding = QObject::tr("unlesbare Zeile");
+        tail.finding = QStringLiteral("unlesbare Zeile");
         return tail;
     }
     if (starts.size() > 1 && last.previousHash != JournalLine::hashOf(lineAt(starts.size() - 2))) {
-        tail.finding = QObject::tr("Zeile geändert");
+        tail.finding = QStringLiteral("Zeile geändert");
         return tail;
     }
     tail.lastHash = JournalLine::hashOf(lineAt(starts.size() - 1));
@@ -175,11 +209,11 @@ QString ChangeJournal::foreignLog()
     const QByteArray head = readAt(fd, 0, JournalLine::maxLength + 1);
     JournalLine first;
     if (!JournalLine::parse(head.left(head.indexOf('\n') + 1), first) || !first.isOpening())
-        return QObject::tr("Anfang unlesbar");
+        return QStringLiteral("Anfang unlesbar");
     const qsizetype mark = first.after.lastIndexOf(logNameMark);
     const QString name = QString::fromLatin1(first.after.mid(mark + logNameMark.size()));
     if (mark < 0 || name != QFileInfo(logFileName).fileName())
-        return QObject::tr("Änderungsprotokoll der Protokolldatei %1").arg(name);
+        return QStringLiteral("Änderungsprotokoll der Protokolldatei %1").arg(name);
     return {};
 }
 
@@ -189,12 +223,12 @@ QString ChangeJournal::missingFinding() const
     RegularFile::read(knownJournalsFile(), JournalLine::maxLength * 16, known);
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (known.split('\n').contains(QFile::encodeName(absolute)))
-        return QObject::tr("Änderungsprotokoll fehlte");
+        return QStringLiteral("Änderungsprotokoll fehlte");
     QDir().mkpath(QFileInfo(knownJournalsFile()).path());
     if (AtomicFile::write(knownJournalsFile(), known + QFile::encodeName(absolute) + '\n') !=
         AtomicFile::Result::Written)
         qWarning("Could not remember the journal %s", qPrintable(absolute));
-    return QObject::tr("neues Änderungsprotokoll");
+    return firstOpening();
 }
 
 void ChangeJournal::settle(const Tail& tail, const QByteArray& log)

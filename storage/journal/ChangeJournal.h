@@ -23,12 +23,19 @@ public:
     ChangeJournal(const ChangeJournal&) = delete;
     ChangeJournal& operator=(const ChangeJournal&) = delete;
 
-    // This computer's name as its journal's file name carries it: letters, digits, - and _ only.
+    // This computer's name as its journal's file name carries it: the host name and a short random
+    // part, made once and kept in the state directory.
     static QString localComputer();
+    // The same without making one: empty while this computer has written no journal.
+    static QString storedComputer();
+    // A name with only letters, digits, - and _.
+    static QString safeName(const QString& name);
     static QString fileName(const QString& logFileName, const QString& computer);
     // The name's part after the log's name, to find every computer's journal beside the log.
     static QString namePrefix(const QString& logFileName);
     QString fileName() const { return path; }
+    // The reason an opening line gives when no journal was there before.
+    static QString firstOpening() { return QStringLiteral("neues Änderungsprotokoll"); }
 
     // Writes the change's lines pending, after settling a change left pending by a crash and
     // opening a new chain where none can be continued. logBefore reads the log as it stands; it is

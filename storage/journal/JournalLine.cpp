@@ -132,5 +132,7 @@ bool JournalLine::parse(const QByteArray& text, JournalLine& line)
 QByteArray JournalLine::hashOf(const QByteArray& text)
 {
     const QByteArray body = text.endsWith('\n') ? text.chopped(1) : text;
-    return QCryptographicHash::hash(QByteArrayView(body).sliced(qMin<qsizetype>(markLength, body.size())), QCryptographicHash::Sha256).toHex();
+    return QCryptographicHash::hash(QByteArrayView(body).sliced(qMin<qsizetype>(markLength, body.size())),
+                                    QCryptographicHash::Sha256)
+        .toHex();
 }

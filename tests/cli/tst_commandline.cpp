@@ -406,7 +406,7 @@ void TestCommandLine::programAnswersWithoutDisplay_data()
     QTest::newRow("leave of a wrong year") << QStringList{"--urlaub", "zwei"} << 2 << none << QByteArray();
     QTest::newRow("version") << QStringList{"--version"} << 0 << none << QByteArray("stempuhr 0.7");
     QTest::newRow("help") << QStringList{"--help"} << 0 << none
-                          << QByteArray("Aufruf: stempuhr [Optionen] [LAND | JAHR]");
+                          << QByteArray("Aufruf: stempuhr [Optionen] [LAND | JAHR | MM.JJJJ]");
     QTest::newRow("mistyped option") << QStringList{"--salod"} << 2 << none << QByteArray();
     QTest::newRow("window without a display") << QStringList() << 1 << none << QByteArray();
     QTest::newRow("window with a display not there")

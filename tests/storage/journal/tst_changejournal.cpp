@@ -122,12 +122,7 @@ void TestChangeJournal::journalNameIsNoConflictCopy()
 {
     QFETCH(QString, log);
     QFETCH(QString, host);
-    // The computer's name is made safe the way localComputer() makes the machine's.
-    QString computer = host;
-    for (QChar& c : computer) {
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != '-' && c != '_')
-            c = '_';
-    }
+    const QString computer = ChangeJournal::safeName(host);
     const QString name = QFileInfo(ChangeJournal::fileName(path(log), computer)).fileName();
     QVERIFY2(!ConflictCopies::isCopyOf(name, log), qPrintable(name));
     QVERIFY(name.startsWith(ChangeJournal::namePrefix(log)));
