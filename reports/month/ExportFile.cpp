@@ -12,8 +12,7 @@ bool ExportFile::refused(QWidget* parent, const QString& logFileName, const QStr
     return !refusal.isEmpty();
 }
 
-bool ExportFile::write(QWidget* parent, const QString& logFileName, const QString& fileName,
-                       const QByteArray& content)
+bool ExportFile::write(QWidget* parent, const QString& logFileName, const QString& fileName, const QByteArray& content)
 {
     if (refused(parent, logFileName, fileName))
         return false;

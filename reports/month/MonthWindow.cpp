@@ -1,8 +1,8 @@
 #include "MonthWindow.h"
 
-#include "ExportFile.h"
 #include "BalanceChart.h"
 #include "Clock.h"
+#include "ExportFile.h"
 #include "FileDialog.h"
 #include "FlexSettings.h"
 #include "MonthCsv.h"
@@ -49,9 +49,8 @@ bool MonthWindow::open(const QString& logFileName, const QString& separator, con
 {
     SettingsStore store;
     store.load();
-    std::unique_ptr<MonthLog> read =
-        MonthLog::read(logFileName, separator, hoursPerDay, FlexSettings::fromStore(store),
-                       clock.currentDateTime().timeZone());
+    std::unique_ptr<MonthLog> read = MonthLog::read(logFileName, separator, hoursPerDay, FlexSettings::fromStore(store),
+                                                    clock.currentDateTime().timeZone());
     if (!read)
         return false;
     log = std::move(read);

@@ -10,7 +10,8 @@ class QTextCursor;
 class QTextDocument;
 
 // The month's timesheet as a page in German: name, month, a row per day, the totals and two lines to
-// sign. Printing and the PDF lay out the same document, so both give the same page with real text.
+// sign; where a change journal is kept, the month's changes and its check value after them. Printing and the PDF lay
+// out the same document, so both give the same page with real text.
 class TimesheetDocument {
     Q_DECLARE_TR_FUNCTIONS(TimesheetDocument)
 
@@ -25,4 +26,6 @@ private:
     static void addDays(QTextCursor& cursor, const MonthSheet& sheet);
     static void addTotals(QTextCursor& cursor, const MonthSheet& sheet);
     static void addSignatures(QTextCursor& cursor);
+    // The journal's changes of the month's records and the month's check value, last.
+    static void addChanges(QTextCursor& cursor, const MonthSheet& sheet);
 };
