@@ -1,7 +1,11 @@
 #include "LogTableModel.h"
 
 #include "DayRule.h"
+#include "JournalBook.h"
+#include "LogFile.h"
 #include "LogMerge.h"
+#include "LogRecord.h"
+#include "RegularFile.h"
 
 #include <QBrush>
 #include <QColor>
@@ -35,6 +39,54 @@ bool LogTableModel::isUndated(int row) const
            !DayRule::recordDate(logRows.fieldView(row, 0, buffer)).isValid();
 }
 
+QString LogTableModel::toolTip(int row) const
+{
+    QStringList texts;
+    if (overlaps(row))
+        texts << tr("Überschneidet sich mit einem anderen Eintrag dieses Tages");
+    if (isUndated(row))
+        texts << tr("Datum nicht lesbar: zählt in der Summe und im Gleitzeitkonto, aber zu keinem Tag");
+    const QString journal = historyText(row);
+    if (!journal.isEmpty())
+        texts << journal;
+    return texts.join(QLatin1Char('\n'));
+}
+
+void LogTableModel::setJournalSource(const QString& logFileName, const QString& separator)
+{
+    journalLog = logFileName;
+    journalSeparator = separator;
+    history.reset();
+}
+
+QString LogTableModel::historyText(int row) const
+{
+    if (journalLog.isEmpty())
+        return {};
+    if (!history) {
+        // Read on the first tooltip, not with the table: a long journal must not slow its opening.
+        QByteArray log;
+        JournalBook book;
+        if (RegularFile::read(journalLog, LogFile::maxSize, log) != RegularFile::Status::Read ||
+            !book.read(journalLog, log))
+            book = JournalBook();
+        history = RecordHistory(book);
+    }
+    if (!history->hasJournal())
+        return {};
+    QStringList fields;
+    for (int column = 0; column < LogRows::columnCount; ++column)
+        fields << logRows.field(row, column);
+    if (fields.join(QString()).trimmed().isEmpty())
+        return {};
+    const QByteArray record = LogRecord::join(fields, journalSeparator).toLatin1();
+    const QString marks = history->marksText(record);
+    QStringList lines = history->of(record).steps;
+    if (!marks.isEmpty())
+        lines.prepend(marks);
+    return lines.join(QLatin1Char('\n'));
+}
+
 int LogTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : logRows.rowCount();
@@ -53,14 +105,12 @@ QVariant LogTableModel::data(const QModelIndex& index, int role) const
         return logRows.field(index.row(), index.column());
     if (role == Qt::BackgroundRole && overlaps(index.row()))
         return QBrush(QColor(255, 200, 120));
-    if (role == Qt::ToolTipRole && overlaps(index.row()))
-        return tr("Überschneidet sich mit einem anderen Eintrag dieses Tages");
-    if (isUndated(index.row())) {
-        if (role == Qt::ToolTipRole)
-            return tr("Datum nicht lesbar: zählt in der Summe und im Gleitzeitkonto, aber zu keinem Tag");
-        if (role == Qt::ForegroundRole && index.column() == 0)
-            return QBrush(QColor(200, 40, 40));
+    if (role == Qt::ToolTipRole) {
+        const QString text = toolTip(index.row());
+        return text.isEmpty() ? QVariant() : QVariant(text);
     }
+    if (role == Qt::ForegroundRole && index.column() == 0 && isUndated(index.row()))
+        return QBrush(QColor(200, 40, 40));
     if (role == Qt::DecorationRole && index.column() == LogRows::overtimeColumn) {
         switch (logRows.mark(index.row())) {
         case LogRows::Mark::Negative:

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "LogRows.h"
+#include "RecordHistory.h"
 
 #include <QAbstractTableModel>
 #include <QPixmap>
 #include <QSet>
 #include <QStringList>
 
+#include <optional>
+
 // The log table's five columns over compact rows. Cells are edited in place; the overtime column
 // shows the icon that was chosen when its record was loaded. Records that overlap in time with
-// another of their day (two computers' versions after a merge) are marked.
+// another of their day (two computers' versions after a merge) are marked; a row's tooltip tells
+// what the change journal knows of it.
 class LogTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -32,10 +36,14 @@ public:
 
     const LogRows& rows() const { return logRows; }
     void setRows(LogRows rows);
+    // The log whose change journals give each row's history in its tooltip; read when first asked.
+    void setJournalSource(const QString& logFileName, const QString& separator);
 
 private:
     bool overlaps(int row) const;
     bool isUndated(int row) const;
+    QString toolTip(int row) const;
+    QString historyText(int row) const;
 
     LogRows logRows;
     mutable QSet<int> overlapping;
@@ -43,4 +51,7 @@ private:
     QStringList headerLabels;
     QPixmap negativeIcon;
     QPixmap positiveIcon;
+    QString journalLog;
+    QString journalSeparator;
+    mutable std::optional<RecordHistory> history;
 };

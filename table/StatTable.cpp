@@ -214,6 +214,7 @@ bool StatTable::loadFromFile()
     }
     rows.insertEmptyRows(rows.rowCount(), 1);
     tableModel->setRows(std::move(rows));
+    tableModel->setJournalSource(fileName, separator);
     edited = false;
     splitDaysCorrected = false;
     // Fitted once for the whole file; the view measures at most its resize precision of rows.

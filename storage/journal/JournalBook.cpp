@@ -1,6 +1,7 @@
 #include "JournalBook.h"
 
 #include "ChangeJournal.h"
+#include "DayRule.h"
 #include "RegularFile.h"
 
 #include <QDir>
@@ -29,7 +30,8 @@ QStringList JournalBook::filesOf(const QString& logFileName)
 
 QDate JournalBook::dateOf(const QByteArray& record)
 {
-    return QDate::fromString(QString::fromLatin1(record.left(10)), QStringLiteral("dd.MM.yyyy"));
+    // The date field comes first, whatever the separator; the log's own rule reads its start.
+    return DayRule::recordDate(QString::fromLatin1(record.left(32)));
 }
 
 bool JournalBook::touchesMonth(const JournalLine& line, const QDate& first)

@@ -1,5 +1,8 @@
+#include "ChangeJournal.h"
+#include "DayLog.h"
 #include "FileBytes.h"
 #include "FileDialog.h"
+#include "JournalLine.h"
 #include "MessageBoxRecorder.h"
 #include "SmallDisk.h"
 #include "StatTable.h"
@@ -134,6 +137,7 @@ private slots:
     void rowsEditedFromTheKeyboard();
     void oldSplitDaysAreOfferedForCorrection_data();
     void oldSplitDaysAreOfferedForCorrection();
+    void saveJournalsTheEditAndTooltipsTellTheHistory();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -963,7 +967,6 @@ void TestStatTable::rowsEditedFromTheKeyboard()
     QCOMPARE(rowTexts(*table).first(), "||||");
 }
 
-
 void TestStatTable::oldSplitDaysAreOfferedForCorrection_data()
 {
     QTest::addColumn<QByteArray>("log");
@@ -1007,6 +1010,40 @@ void TestStatTable::oldSplitDaysAreOfferedForCorrection()
     QCOMPARE(table->LineEditOverTimes->text(), sum);
     // Nothing reaches the file before OK.
     QCOMPARE(readBytes(path("times.csv")), log);
+}
+
+void TestStatTable::saveJournalsTheEditAndTooltipsTellTheHistory()
+{
+    qputenv("HOME", QFile::encodeName(dir->path()));
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    const QByteArray late = "19.10.2004 (Di);08:00:00;16:00:00;+0:30;nachgetragen";
+    QVERIFY(DayLog::append(path("times.csv"), QString::fromLatin1(late + '\n'),
+                           {"Nachtrag", {}, QDateTime(QDate(2004, 10, 25), QTime(9, 0))}));
+    QVERIFY(table->loadFromFile());
+    edit(*table, 0, 4, "Doku");
+    table->PushButtonOK->click();
+    QVERIFY(!table->isVisible());
+
+    // One line for the one row edited; the blank row the table keeps is a line of its own.
+    QList<JournalLine> lines;
+    for (const QByteArray& text :
+         readBytes(ChangeJournal::fileName(path("times.csv"), ChangeJournal::localComputer())).split('\n')) {
+        JournalLine line;
+        if (JournalLine::parse(text, line) && line.what == "Tabelle")
+            lines << line;
+    }
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0].before, "14.10.2004 (Do);08:00:00;16:45:10;+1:15;Schwer gearbeitet...");
+    QCOMPARE(lines[0].after, "14.10.2004 (Do);08:00:00;16:45:10;+1:15;Doku");
+    QCOMPARE(lines[1].after, ";;;;");
+
+    QVERIFY(table->loadFromFile());
+    const QString edited = model(*table)->index(0, 0).data(Qt::ToolTipRole).toString();
+    QVERIFY2(edited.startsWith("ge\u00e4ndert am ") && edited.contains(" Tabelle ge\u00e4ndert: "), qPrintable(edited));
+    QCOMPARE(model(*table)->index(1, 2).data(Qt::ToolTipRole).toString(), "ohne \u00c4nderungsprotokoll");
+    const QString recovered = model(*table)->index(3, 0).data(Qt::ToolTipRole).toString();
+    QVERIFY2(recovered.startsWith("nachgetragen am 25.10.2004\n25.10.2004 09:00:00 "), qPrintable(recovered));
 }
 
 QTEST_MAIN(TestStatTable)
