@@ -261,7 +261,7 @@ void ChangeJournal::fail()
     fd = -1;
     markOffsets.clear();
     if (failureHandler())
-        failureHandler()(path);
+        failureHandler()(QFileInfo(path).absoluteFilePath());
 }
 
 bool ChangeJournal::begin(const LogChange& change, const QList<RecordDiff::Change>& changes, qint64 logSizeAfter,
