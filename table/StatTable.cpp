@@ -7,6 +7,8 @@
 #include "MergeMemory.h"
 #include "MessageBox.h"
 #include "OutputTarget.h"
+#include "ReasonPrompt.h"
+#include "RecordDiff.h"
 #include "SplitDayOffer.h"
 #include "TimeStrings.h"
 #include "WindowPlace.h"
@@ -280,7 +282,10 @@ bool StatTable::writeTable(const QString& target)
         LogFile().load(target, separator, before);
     const QByteArray content = LogFile::encode(tableModel->rows(), separator);
     int kept = 0;
-    const LogChange change = journalChange(target);
+    const std::optional<LogChange> asked = journalChange(target, content);
+    if (!asked)
+        return false;
+    const LogChange& change = *asked;
     LogFile::SaveResult result = logFile.saveKeepingAppended(target, content, false, change, &kept);
     // The question is asked without holding the lock, so that a day can be recorded meanwhile.
     if (result == LogFile::SaveResult::Changed) {
@@ -308,13 +313,23 @@ bool StatTable::writeTable(const QString& target)
     return true;
 }
 
-LogChange StatTable::journalChange(const QString& target) const
+std::optional<LogChange> StatTable::journalChange(const QString& target, const QByteArray& content)
 {
     // A copy saved elsewhere is no change of the log.
     if (!logFile.isLoadedFrom(target))
-        return {};
+        return LogChange{};
     const QDateTime now = removalClock ? removalClock->currentDateTime() : QDateTime::currentDateTime();
-    return {splitDaysCorrected ? QStringLiteral("Korrektur") : QStringLiteral("Tabelle"), {}, now};
+    LogChange change{splitDaysCorrected ? QStringLiteral("Korrektur") : QStringLiteral("Tabelle"), {}, now};
+    QByteArray current;
+    RegularFile::read(target, LogFile::maxSize, current);
+    if (!RecordDiff::touchPast(RecordDiff::between(current, content), now.date()))
+        return change;
+    const std::optional<QString> reason =
+        ReasonPrompt::ask(this, tr("Die Änderung betrifft Einträge früherer Tage.\nGrund (freiwillig):"));
+    if (!reason)
+        return std::nullopt;
+    change.reason = *reason;
+    return change;
 }
 
 void StatTable::rememberRemoved(const LogRows& before, const QString& target)

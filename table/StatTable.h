@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 class Clock;
@@ -84,7 +85,8 @@ private:
     void reportWriteFailure(const QString& target);
     void reportRefusedFile();
     void rememberRemoved(const LogRows& before, const QString& target);
-    LogChange journalChange(const QString& target) const;
+    // How the save is journaled; nothing when the user cancelled the question for a reason.
+    std::optional<LogChange> journalChange(const QString& target, const QByteArray& content);
 
     QString fileName;
     QString separator;

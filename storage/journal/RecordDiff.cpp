@@ -1,5 +1,7 @@
 #include "RecordDiff.h"
 
+#include "JournalBook.h"
+
 #include <QHash>
 
 namespace {
@@ -82,4 +84,14 @@ QList<RecordDiff::Change> RecordDiff::between(const QByteArray& oldContent, cons
     for (const QByteArray& record : std::as_const(added))
         changes.append({{}, record});
     return changes;
+}
+
+bool RecordDiff::touchPast(const QList<Change>& changes, const QDate& today)
+{
+    for (const Change& change : changes) {
+        const QDate day = JournalBook::dateOf(change.before.isEmpty() ? change.after : change.before);
+        if (day.isValid() && (change.before.isEmpty() ? day.daysTo(today) > 1 : day < today))
+            return true;
+    }
+    return false;
 }

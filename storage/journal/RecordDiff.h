@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 
 // What a rewrite of the log changed, record by record: the records it removed and added, a removed
@@ -14,6 +15,9 @@ public:
     };
 
     static QList<Change> between(const QByteArray& oldContent, const QByteArray& newContent);
+    // Whether the changes touch the past, so that the user is asked for a reason: a record of an
+    // earlier day changed or removed, or one added for a day more than a day ago.
+    static bool touchPast(const QList<Change>& changes, const QDate& today);
     // The records of content in their order.
     static QList<QByteArray> records(const QByteArray& content);
 };

@@ -4,6 +4,7 @@
 #include "FileDialog.h"
 #include "JournalLine.h"
 #include "MessageBoxRecorder.h"
+#include "ReasonRecorder.h"
 #include "SmallDisk.h"
 #include "StatTable.h"
 
@@ -145,12 +146,16 @@ private:
     std::unique_ptr<StatTable> loadedTable(const QByteArray& content, const QString& separator = QStringLiteral(";"));
 
     std::unique_ptr<QTemporaryDir> dir;
+    // The records here are of 2004: every save touches the past and asks for a reason.
+    ReasonRecorder reasons;
 };
 
 void TestStatTable::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
+    reasons.questions.clear();
+    reasons.answer = QString();
 }
 
 std::unique_ptr<StatTable> TestStatTable::loadedTable(const QByteArray& content, const QString& separator)
@@ -1021,9 +1026,17 @@ void TestStatTable::saveJournalsTheEditAndTooltipsTellTheHistory()
     QVERIFY(DayLog::append(path("times.csv"), QString::fromLatin1(late + '\n'),
                            {"Nachtrag", {}, QDateTime(QDate(2004, 10, 25), QTime(9, 0))}));
     QVERIFY(table->loadFromFile());
+    // A save that changes an earlier day asks once for a reason; cancelling it saves nothing.
     edit(*table, 0, 4, "Doku");
+    const QByteArray unsaved = readBytes(path("times.csv"));
+    reasons.answer.reset();
+    table->PushButtonOK->click();
+    QVERIFY(table->isVisible());
+    QCOMPARE(readBytes(path("times.csv")), unsaved);
+    reasons.answer = "Tippfehler";
     table->PushButtonOK->click();
     QVERIFY(!table->isVisible());
+    QCOMPARE(reasons.questions.size(), 2);
 
     // One line for the one row edited; the blank row the table keeps is a line of its own.
     QList<JournalLine> lines;
@@ -1036,6 +1049,7 @@ void TestStatTable::saveJournalsTheEditAndTooltipsTellTheHistory()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0].before, "14.10.2004 (Do);08:00:00;16:45:10;+1:15;Schwer gearbeitet...");
     QCOMPARE(lines[0].after, "14.10.2004 (Do);08:00:00;16:45:10;+1:15;Doku");
+    QCOMPARE(lines[0].reason, "Tippfehler");
     QCOMPARE(lines[1].after, ";;;;");
 
     QVERIFY(table->loadFromFile());
