@@ -89,7 +89,10 @@ void TestMonthMarks::timesheetAndExportCarryTheMarks()
     // The value on the paper is the one the check recomputes from the files.
     const QRegularExpressionMatch value = QRegularExpression("Prüfwert 03\\.2026: ([0-9a-f-]{19})").match(checkOut);
     QVERIFY2(value.hasMatch(), qPrintable(checkOut));
-    QVERIFY2(page.contains("--aenderungen-pruefen 03.2026): " + value.captured(1)), qPrintable(page));
+    // Without spaces: the line may break inside the value, at one of its dashes.
+    const QString joined = QString(page).remove(' ');
+    QVERIFY2(joined.contains("--aenderungen-pruefen03.2026):" + value.captured(1)),
+             qPrintable(value.captured(1) + " not in: " + page.right(500)));
 }
 
 QTEST_MAIN(TestMonthMarks)
