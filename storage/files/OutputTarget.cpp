@@ -1,8 +1,10 @@
 #include "OutputTarget.h"
 
+#include "ChangeJournal.h"
 #include "ConfigFile.h"
 #include "DayStateFile.h"
 #include "InstanceLock.h"
+#include "JournalBook.h"
 #include "LogLock.h"
 #include "SettingsStore.h"
 
@@ -73,14 +75,22 @@ OutputTarget::OutputTarget(QList<Guarded> files)
 
 OutputTarget OutputTarget::guarding(const QString& logFileName)
 {
-    return OutputTarget({
+    QList<Guarded> files{
         {logFileName, tr("%1 ist die Protokolldatei und wird nicht überschrieben")},
         {ConfigFile::defaultPath(), tr("%1 ist die Konfigurationsdatei und wird nicht überschrieben")},
         {InstanceLock::defaultPath(), tr("%1 ist die Sperrdatei des Programms und wird nicht überschrieben")},
         {SettingsStore::defaultPath(), tr("%1 ist die Einstellungsdatei und wird nicht überschrieben")},
         {DayStateFile::defaultPath(), tr("%1 ist die Datei des laufenden Tages und wird nicht überschrieben")},
         {LogLock::lockFileName(logFileName), tr("%1 ist die Sperrdatei des Protokolls und wird nicht überschrieben")},
-    });
+    };
+    // Every computer's journal beside the log, and this computer's before its first line.
+    QStringList journals = JournalBook::filesOf(logFileName);
+    const QString computer = ChangeJournal::storedComputer();
+    if (!computer.isEmpty())
+        journals << ChangeJournal::fileName(logFileName, computer);
+    for (const QString& journal : std::as_const(journals))
+        files.append({journal, tr("%1 ist ein Änderungsprotokoll und wird nicht überschrieben")});
+    return OutputTarget(files);
 }
 
 QString OutputTarget::refusal(const QStringList& paths) const

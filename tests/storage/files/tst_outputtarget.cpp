@@ -1,3 +1,4 @@
+#include "ChangeJournal.h"
 #include "DayStateFile.h"
 #include "OutputTarget.h"
 #include "SettingsStore.h"
@@ -84,6 +85,11 @@ void TestOutputTarget::refusesWhatIsNotAnOutput_data()
                                    << "PATH ist die Sperrdatei des Programms und wird nicht überschrieben";
     QTest::newRow("lock beside the log") << log << ".times.csv.lock"
                                          << "PATH ist die Sperrdatei des Protokolls und wird nicht überschrieben";
+    QTest::newRow("another computer's journal") << log << "times.csv.aenderungen-laptop-1a2b"
+                                                << "PATH ist ein Änderungsprotokoll und wird nicht überschrieben";
+    QTest::newRow("this computer's journal, not written yet")
+        << log << "JOURNAL"
+        << "PATH ist ein Änderungsprotokoll und wird nicht überschrieben";
 }
 
 void TestOutputTarget::refusesWhatIsNotAnOutput()
@@ -95,7 +101,13 @@ void TestOutputTarget::refusesWhatIsNotAnOutput()
     // The places below HOME are known only once the test's HOME is set.
     const QString targetPath = target == QLatin1String("SETTINGS") ? SettingsStore::defaultPath()
                                : target == QLatin1String("STATE")  ? DayStateFile::defaultPath()
-                                                                   : path(target);
+                               : target == QLatin1String("JOURNAL")
+                                   ? ChangeJournal::fileName(path(log), ChangeJournal::localComputer())
+                                   : path(target);
+    if (target.startsWith(QLatin1String("times.csv.aenderungen-"))) {
+        QFile journal(targetPath);
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+    }
     QCOMPARE(OutputTarget::guarding(path(log)).refusal(targetPath), refusal.replace("PATH", targetPath));
 }
 
