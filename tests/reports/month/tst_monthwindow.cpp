@@ -1,4 +1,5 @@
 #include "BalanceChart.h"
+#include "DayLog.h"
 #include "FakeClock.h"
 #include "FileDialog.h"
 #include "MessageBoxRecorder.h"
@@ -16,10 +17,10 @@
 #include <QSpinBox>
 #include <QStackedBarSeries>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 #include <sys/stat.h>
@@ -65,6 +66,7 @@ private slots:
     void outputsReplaceNothingElse_data();
     void outputsReplaceNothingElse();
     void returnInTheTableOpensNoDialog();
+    void journalMarksShowInTheNotes();
 
 private:
     QTemporaryDir home;
@@ -364,6 +366,24 @@ void TestMonthWindow::returnInTheTableOpensNoDialog()
     closer.start(0);
     QTest::keyClick(const_cast<QTableWidget*>(window->dayTable()), Qt::Key_Return);
     QVERIFY(!opened);
+}
+
+void TestMonthWindow::journalMarksShowInTheNotes()
+{
+    const QString marked = home.filePath(QStringLiteral("marked.csv"));
+    QFile file(marked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("04.10.2005 (Di);08:00:00;16:00:00;+0:30;vorher\n");
+    file.close();
+    QVERIFY(DayLog::append(marked, QStringLiteral("05.10.2005 (Mi);08:00:00;16:00:00;+0:30;Doku\n"),
+                           {QStringLiteral("Nachtrag"), {}, QDateTime(QDate(2005, 10, 10), QTime(9, 0))}));
+    QVERIFY(window->open(marked, QStringLiteral(";"), QStringLiteral("7.5")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QTableWidget* table = window->dayTable();
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->item(3, 6)->text(), QStringLiteral("vorher (ohne \u00c4nderungsprotokoll)"));
+    QCOMPARE(table->item(4, 6)->text(), QStringLiteral("Doku (nachgetragen am 10.10.2005)"));
 }
 
 QTEST_MAIN(TestMonthWindow)
