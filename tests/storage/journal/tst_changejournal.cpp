@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -36,6 +37,7 @@ class TestChangeJournal : public QObject {
 private slots:
     void init();
     void lineRoundTrip();
+    void computerNameIsKeptPerUser();
     void journalNameIsNoConflictCopy_data();
     void journalNameIsNoConflictCopy();
     void writersJournalTheirLines_data();
@@ -98,6 +100,20 @@ void TestChangeJournal::lineRoundTrip()
     QCOMPARE(JournalLine::hashOf(pending), JournalLine::hashOf(text));
     QVERIFY(!JournalLine::parse("+\tgarbage\n", parsed));
     QVERIFY(!JournalLine::parse(QByteArray(text).replace("\\t", "\\q"), parsed));
+}
+
+void TestChangeJournal::computerNameIsKeptPerUser()
+{
+    QCOMPARE(ChangeJournal::storedComputer(), QString());
+    const QString made = ChangeJournal::localComputer();
+    QVERIFY2(QRegularExpression("^[A-Za-z0-9_-]+-[0-9a-f]{4}$").match(made).hasMatch(), qPrintable(made));
+    QCOMPARE(ChangeJournal::localComputer(), made);
+    QCOMPARE(ChangeJournal::storedComputer(), made);
+    // Another user, or the same machine's image cloned: a name of its own.
+    qputenv("HOME", QFile::encodeName(dir->filePath("other")));
+    QCOMPARE(ChangeJournal::storedComputer(), QString());
+    QCOMPARE(ChangeJournal::localComputer().section('-', 0, -2), made.section('-', 0, -2));
+    QVERIFY(QFile::exists(dir->filePath("other/.local/state/stempuhr/computer")));
 }
 
 void TestChangeJournal::journalNameIsNoConflictCopy_data()
