@@ -1013,8 +1013,18 @@ void TestStatTable::oldSplitDaysAreOfferedForCorrection()
     for (int row = 0; row < overtime.size(); ++row)
         QCOMPARE(table->TableMain->model()->index(row, 3).data().toString(), overtime.at(row));
     QCOMPARE(table->LineEditOverTimes->text(), sum);
-    // Nothing reaches the file before OK.
+    // Nothing reaches the file before OK; a corrected save is journaled as the correction.
     QCOMPARE(readBytes(path("times.csv")), log);
+    table->PushButtonOK->click();
+    QStringList writers;
+    for (const QByteArray& text :
+         readBytes(ChangeJournal::fileName(path("times.csv"), ChangeJournal::localComputer())).split('\n')) {
+        JournalLine line;
+        if (JournalLine::parse(text, line) && !line.isOpening())
+            writers << line.what;
+    }
+    QCOMPARE(writers.contains("Korrektur"), answer == 0);
+    QCOMPARE(writers.contains("Tabelle"), answer != 0);
 }
 
 void TestStatTable::saveJournalsTheEditAndTooltipsTellTheHistory()
