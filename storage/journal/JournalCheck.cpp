@@ -48,13 +48,14 @@ QStringList JournalCheck::outsideChanges(const QByteArray& log, const JournalBoo
     }
     const JournalBook::Entry& opening = entries[base];
     // A merge here takes what the other computer journaled already: count it once.
-    const auto byOther = [&](const JournalLine& line) {
-        for (const JournalBook::Entry& entry : entries) {
-            if (entry.line.computer != line.computer && entry.line.after == line.after &&
-                entry.line.what != QStringLiteral("Zusammenführung"))
-                return true;
-        }
-        return false;
+    QHash<QByteArray, QSet<QString>> writersOf;
+    for (const JournalBook::Entry& entry : entries) {
+        if (!entry.line.after.isEmpty() && entry.line.what != QStringLiteral("Zusammenführung"))
+            writersOf[entry.line.after].insert(entry.line.computer);
+    }
+    const auto byOther = [&writersOf](const JournalLine& line) {
+        const QSet<QString> writers = writersOf.value(line.after);
+        return writers.size() > 1 || (writers.size() == 1 && !writers.contains(line.computer));
     };
     QHash<QByteArray, int> balance;
     for (const QByteArray& record : records)
