@@ -2,6 +2,8 @@
 
 #include "AbsenceKind.h"
 #include "PublicHolidays.h"
+#include "SectionTyping.h"
+#include "TitleRoom.h"
 #include "WindowPlace.h"
 
 #include <QCheckBox>
@@ -18,6 +20,7 @@ QDateEdit* newDateEdit(const QDate& date, QWidget* parent)
     auto* edit = new QDateEdit(date, parent);
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     edit->setCalendarPopup(true);
+    SectionTyping::install(edit);
     return edit;
 }
 } // namespace
@@ -28,6 +31,7 @@ AbsenceDialog::AbsenceDialog(const QDate& today, QWidget* parent)
     setObjectName(QStringLiteral("AbsenceDialog"));
     WindowPlace::keep(this, QStringLiteral("absence"));
     setWindowTitle(tr("Abwesenheit eintragen"));
+    TitleRoom::fit(this);
     auto* form = new QFormLayout(this);
     fromEdit = newDateEdit(today, this);
     fromEdit->setObjectName(QStringLiteral("fromEdit"));

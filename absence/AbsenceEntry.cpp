@@ -1,6 +1,7 @@
 #include "AbsenceEntry.h"
 
 #include "DayRule.h"
+#include "FlexSettings.h"
 #include "LogFile.h"
 #include "LogRows.h"
 #include "MessageBox.h"
@@ -10,24 +11,32 @@
 
 #include <algorithm>
 
-QSet<qint64> AbsenceEntry::recordedDays(const QString& logFileName, const QString& separator, const DayRule& rule)
+QHash<qint64, RecordedDay> AbsenceEntry::recordedDays(const QString& logFileName, const QString& separator,
+                                                      const FlexSettings& settings, const QDate& from, const QDate& to,
+                                                      const QTimeZone& zone)
 {
     LogRows rows;
     LogFile file;
     if (!file.load(logFileName, separator, rows))
         return {};
-    QSet<qint64> days;
+    const DayRule rule = settings.dayRule();
+    QHash<qint64, RecordedDay> days;
     for (int row = 0; row < rows.rowCount(); ++row) {
         // The day a record belongs to: a night shift dated by its Geht holds the day before.
-        const QDate day = rule.entry(rows, row).day;
-        if (day.isValid())
-            days.insert(day.toJulianDay());
+        const DayRule::Entry entry = rule.entry(rows, row);
+        if (!entry.day.isValid() || entry.day < from || entry.day > to)
+            continue;
+        auto day = days.find(entry.day.toJulianDay());
+        if (day == days.end())
+            day = days.insert(entry.day.toJulianDay(), RecordedDay{WorkDay(settings.legalBreaks), 0});
+        day->add(entry, rows.field(row, 4), zone);
     }
     return days;
 }
 
 QList<DayRecord> AbsenceEntry::write(QWidget* parent, QList<DayRecord> records, const QString& logFileName,
-                                     const QString& separator, const QSet<qint64>& recorded, const QDateTime& now)
+                                     const QString& separator, const QHash<qint64, RecordedDay>& recorded,
+                                     const QDateTime& now)
 {
     if (records.isEmpty()) {
         MessageBox::information(parent, tr("Abwesenheit eintragen"),

@@ -1,11 +1,13 @@
 #include "Stempuhr.h"
 
 #include "AccountKeeper.h"
+#include "AutoStop.h"
 #include "Clock.h"
 #include "ConfigurationKeeper.h"
 #include "ConflictKeeper.h"
 #include "DayDecisions.h"
 #include "DayDisplay.h"
+#include "DayQuestions.h"
 #include "DayRecord.h"
 #include "DayWriter.h"
 #include "FlexSettings.h"
@@ -16,18 +18,20 @@
 #include "MiniButton.h"
 #include "MonthViewHolder.h"
 #include "RecordedDay.h"
-#include "RecoveryQuestion.h"
 #include "RunningDay.h"
 #include "SettingsCheck.h"
 #include "SettingsDialogKeeper.h"
 #include "StatTable.h"
 #include "TickScheduler.h"
+#include "Trace.h"
+#include "WaylandMiniNote.h"
 #include "WorkClock.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 
 Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt::WindowFlags f)
     : QWidget(parent, f)
@@ -67,10 +71,19 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     account->load(menus->bar(), display->balanceWidgets(), miniButton);
     account->rereadWhenHidden(statTable);
     connect(account, &AccountKeeper::balanceChanged, this, &Stempuhr::showBalance);
+    connect(account, &AccountKeeper::absencesRecorded, this, [this] {
+        if (clockRunning)
+            continueDay();
+    });
     // The balance follows every change of the log (a day recorded, an absence, the table saved), so
     // an open month view follows it too.
     connect(account, &AccountKeeper::balanceChanged, monthView, &MonthViewHolder::refresh);
     conflicts->follow(account, statTable);
+    // A running day shows the records of the day that a copy brought while it ran.
+    connect(conflicts, &ConflictKeeper::logChanged, this, [this] {
+        if (clockRunning)
+            continueDay();
+    });
 
     ticks = new TickScheduler(clock, *this);
     connect(ticks, &TickScheduler::due, this, &Stempuhr::timer_signal);
@@ -106,35 +119,17 @@ void Stempuhr::showAbout()
 void Stempuhr::decideAtStartUp()
 {
     DayDecisions::Facts facts;
-    facts.running = config.isRunning();
-    if (facts.running) {
-        facts.comeTime = config.comeTime;
-        facts.state = dayState.read();
+    if (config.isRunning()) {
+        const RunningDay state = dayState.read();
         const DayRecord last = DayRecord::lastIn(config.logFileName, config.separator);
-        facts.lastRecordDate = last.date;
-        facts.lastRecordComeTime = last.comeTime;
-        facts.now = clock.currentDateTime();
-        facts.limitMinutes = autoStopLimit();
+        facts = {true, config.comeTime, state, last.date, last.comeTime, clock.currentDateTime(), autoStopLimit()};
     }
-    DayDecisions::Step step = DayDecisions::atStart(facts);
+    const DayDecisions::Step step = DayDecisions::atStart(facts);
     if (step.countDay) {
         workClock->resume(display->hours(), step.day.arrival());
         continueDay();
     }
-    switch (step.question) {
-    case DayDecisions::Step::Question::WhenLeft:
-        step = DayDecisions::afterForgotten(RecoveryQuestion::ask(this, step.day, step.day.lastSeen(), autoStopLimit(),
-                                                                  clock.currentDateTime(), false));
-        break;
-    case DayDecisions::Step::Question::WhenCame:
-        step = DayDecisions::afterFutureArrival(
-            RecoveryQuestion::askArrival(this, step.day, autoStopLimit(), clock.currentDateTime()),
-            clock.currentDateTime());
-        break;
-    case DayDecisions::Step::Question::None:
-        break;
-    }
-    carryOut(step);
+    carryOut(DayQuestions::answer(this, step, autoStopLimit(), clock));
 }
 
 void Stempuhr::carryOut(const DayDecisions::Step& step)
@@ -181,13 +176,10 @@ void Stempuhr::resumeDay(const RunningDay& day)
 // The machine slept since the last tick. Returns whether the day goes on.
 bool Stempuhr::askAfterSleep(qint64 suspendedMsecs)
 {
-    const QDateTime now = clock.currentDateTime();
-    const QDateTime fellAsleep = DayDecisions::fellAsleepAt(now, suspendedMsecs);
     askingAboutGap = true;
-    const auto answer = RecoveryQuestion::ask(this, RunningDay(workClock->arrivalMoment(), fellAsleep), fellAsleep,
-                                              autoStopLimit(), now, true);
+    const DayDecisions::Step step =
+        DayQuestions::afterSleep(this, workClock->arrivalMoment(), suspendedMsecs, autoStopLimit(), clock);
     askingAboutGap = false;
-    const DayDecisions::Step step = DayDecisions::afterSleep(answer, fellAsleep);
     carryOut(step);
     return step.goesOn;
 }
@@ -222,7 +214,7 @@ void Stempuhr::button_clicked()
 
 void Stempuhr::startClock()
 {
-    display->setHours(account->hoursFor(clock.currentDate(), display->hours()));
+    display->setHours(account->hoursFor(clock.currentDateTime(), display->hours()));
     clockRunning = true;
     workClock->restart(display->hours());
     continueDay();
@@ -259,7 +251,9 @@ void Stempuhr::haltClock()
 void Stempuhr::stopClock()
 {
     haltClock();
-    goTime = workClock->nowText();
+    // A look that comes late (a frozen program, a wall clock set ahead) still ends the day at the limit.
+    stopMoment = AutoStop::recordEnd(*workClock, autoStopLimit(), clock.currentDateTime());
+    goTime = stopMoment.time().toString(QStringLiteral("HH:mm:ss"));
     // The record first: a crash between the two leaves a running day that the next start finds recorded.
     writeDayToFile();
     updateConfig(0);
@@ -287,6 +281,8 @@ void Stempuhr::timer_signal()
 {
     if (!clockRunning) {
         display->showIdle();
+        // Past midnight the tooltips' "Heute" is the new day's.
+        showBalance();
         announceStatus();
         return;
     }
@@ -303,11 +299,11 @@ void Stempuhr::timer_signal()
     display->showProgress(*workClock, config.comeTime);
     showBalance();
     announceStatus();
-    if (DayDecisions::autoStopDue(workClock->elapsedMinutes(), autoStopLimit())) {
+    if (AutoStop::isDue(*workClock, autoStopLimit())) {
         dayWriter->setNextCause(QStringLiteral("Automatischer Stopp"));
         go();
         MessageBox::information(this, tr("Auto-Stop wurde ausgelöst!"),
-                                tr("Auf Grund der Zeitüberschreitung wurde der Tag gespeichert."));
+                                AutoStop::notice(stopMoment, clock.currentDateTime()));
         return;
     }
     ticks->scheduleAfter(*workClock, autoStopLimit(), dayState.nextRefresh());
@@ -344,8 +340,9 @@ void Stempuhr::showBalance()
 void Stempuhr::minimizeMe()
 {
     hide();
-    qDebug("Switch to miniMode...");
+    qCDebug(stempuhrTrace, "Switch to miniMode...");
     miniButton->show();
+    WaylandMiniNote::tellOnce(miniButton, QGuiApplication::platformName());
 }
 
 void Stempuhr::showTable()
@@ -375,7 +372,7 @@ void Stempuhr::reportMissingLog()
 
 void Stempuhr::exitProgram()
 {
-    qDebug("Exit Stempuhr...");
+    qCDebug(stempuhrTrace, "Exit Stempuhr...");
     switch (clockRunning ? DayDecisions::atExit(config.exitMode(), runningDayStored)
                          : DayDecisions::AtExit::KeepRunning) {
     case DayDecisions::AtExit::RecordUnstored:
@@ -448,5 +445,5 @@ bool Stempuhr::updateConfig(int _type)
 
 bool Stempuhr::writeDayToFile()
 {
-    return dayWriter->write(*workClock, clock.currentDateTime(), goTime);
+    return dayWriter->write(*workClock, stopMoment, goTime);
 }

@@ -113,6 +113,8 @@ private:
     std::unique_ptr<SettingsDialogKeeper> settings;
     bool clockRunning = false;
     QString goTime;
+    // Where the last stop ended the day (the automatic stop's limit after a late look).
+    QDateTime stopMoment;
     // The arrival moment and the last moment seen, beside the configuration file.
     DayStateKeeper dayState;
     ConfigurationKeeper* configKeeper = nullptr;

@@ -1,22 +1,31 @@
 #include "CommandLine.h"
 
-#include "AtomicFile.h"
+#include "AutoStop.h"
 #include "ChangesCheckCommand.h"
 #include "ChangesCommand.h"
+#include "CheckCommand.h"
+#include "Clock.h"
 #include "ConfigFile.h"
 #include "Configuration.h"
+#include "DayStateFile.h"
 #include "FlexSettings.h"
 #include "HolidaysCommand.h"
 #include "LeaveCommand.h"
 #include "LeaveSettings.h"
 #include "MonthCommand.h"
+#include "OutputFile.h"
 #include "PublicHolidays.h"
+#include "RecordedDay.h"
 #include "SaldoCommand.h"
+#include "SettingsCheck.h"
 #include "SettingsReader.h"
 #include "SettingsStore.h"
+#include "WeekCommand.h"
+#include "WorkClock.h"
 #include "YearCommand.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstring>
@@ -185,15 +194,22 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
     const QCommandLineOption leaveOption(
         QStringLiteral("urlaub"), tr("Gibt das Urlaubskonto und die Krankheitstage des Jahres aus (JAHR nach der "
                                      "Option, ohne Jahr das laufende)."));
+    const QCommandLineOption weekOption(QStringLiteral("woche"),
+                                        tr("Gibt die Woche nach dem Plan und den heutigen Tag mit seinen Pausen aus."));
+    const QCommandLineOption checkOption(QStringLiteral("pruefen"),
+                                         tr("Prüft den Monat oder das Jahr auf Verstöße gegen die Arbeitszeit- und "
+                                            "Schutzgesetze und gibt jeden Fund auf einer Zeile aus."),
+                                         tr("MM.JJJJ|JJJJ"));
     const QCommandLineOption changesOption(QStringLiteral("aenderungen"),
                                            tr("Gibt die Änderungen der Protokolldatei aus, eine je Zeile (des "
                                               "Monats MM.JJJJ nach der Option, ohne Monat alle)."));
-    const QCommandLineOption checkOption(QStringLiteral("aenderungen-pruefen"),
-                                         tr("Prüft die Änderungsprotokolle und die Protokolldatei gegen sie, mit "
-                                            "MM.JJJJ auch den Prüfwert des Monats; Status 0, wenn alles stimmt."));
-    const QList<QCommandLineOption> options{helpOption,     versionOption, saldoOption, leaveOption,
-                                            holidaysOption, monthOption,   yearOption,  pdfOption,
-                                            csvOption,      changesOption, checkOption};
+    const QCommandLineOption journalCheckOption(
+        QStringLiteral("aenderungen-pruefen"),
+        tr("Prüft die Änderungsprotokolle und die Protokolldatei gegen sie, mit MM.JJJJ auch den Prüfwert des "
+           "Monats; Status 0, wenn alles stimmt."));
+    const QList<QCommandLineOption> options{helpOption,     versionOption, saldoOption,       weekOption, leaveOption,
+                                            holidaysOption, monthOption,   yearOption,        pdfOption,  csvOption,
+                                            checkOption,    changesOption, journalCheckOption};
     parser.addOptions(options);
     const QString landHelp = tr("Bundesland zu --feiertage: BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH.");
 
@@ -201,6 +217,8 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         if (!parser.unknownOptionNames().isEmpty())
             return usage(err, tr("Unbekannte Option: %1").arg(parser.unknownOptionNames().constFirst()));
         const QString missing = parser.errorText();
+        if (missing.contains(QLatin1String("pruefen")))
+            return usage(err, tr("--pruefen braucht einen Monat oder ein Jahr, zum Beispiel --pruefen 03.2025."));
         if (missing.contains(QLatin1String("jahr")))
             return usage(err, tr("--jahr braucht ein Jahr, zum Beispiel --jahr 2025 --pdf jahr.pdf."));
         if (missing.contains(QLatin1String("monat")) || missing.contains(QLatin1String("pdf")) ||
@@ -208,6 +226,20 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
             return usage(err, tr("--monat braucht einen Monat, --pdf und --csv eine Datei, zum Beispiel "
                                  "--monat 03.2025 --pdf maerz.pdf."));
         return usage(err, tr("--feiertage braucht ein Jahr, zum Beispiel --feiertage 2025."));
+    }
+    for (const QCommandLineOption& option : options) {
+        const QStringList given = parser.optionNames();
+        qsizetype times = 0;
+        for (const QString& name : option.names())
+            times += given.count(name);
+        // The last one would win without a word, and the first was perhaps the one meant.
+        if (times > 1)
+            return usage(err, tr("--%1 ist mehrfach angegeben.").arg(option.names().constLast()));
+    }
+    for (const QCommandLineOption* option : {&pdfOption, &csvOption}) {
+        if (parser.isSet(*option) && parser.value(*option).isEmpty())
+            return usage(err, tr("--%1 braucht einen Dateinamen, zum Beispiel --monat 03.2025 --%1 maerz.%1.")
+                                  .arg(option->names().constFirst()));
     }
     if (parser.isSet(helpOption)) {
         out << helpText(options, landHelp);
@@ -219,26 +251,38 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         return 0;
     }
     const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(changesOption) || parser.isSet(checkOption)) {
-        for (const QCommandLineOption& other :
-             {saldoOption, holidaysOption, leaveOption, monthOption, yearOption, pdfOption, csvOption}) {
+    if (parser.isSet(changesOption) || parser.isSet(journalCheckOption)) {
+        for (const QCommandLineOption& other : {saldoOption, weekOption, holidaysOption, leaveOption, monthOption,
+                                                yearOption, pdfOption, csvOption, checkOption}) {
             if (parser.isSet(other))
                 return usage(err, tr("--aenderungen und --aenderungen-pruefen lassen sich mit keiner anderen "
                                      "Abfrage verbinden."));
         }
-        if (parser.isSet(changesOption) && parser.isSet(checkOption))
+        if (parser.isSet(changesOption) && parser.isSet(journalCheckOption))
             return usage(err, tr("Bitte nur eine Abfrage auf einmal: --aenderungen oder --aenderungen-pruefen."));
         if (positional.size() > 1)
             return usage(err, tr("Unerwartetes Argument: %1").arg(positional.at(1)));
         return parser.isSet(changesOption) ? ChangesCommand::run(positional.value(0), out, err)
                                            : ChangesCheckCommand::run(positional.value(0), out, err);
     }
-    if (int(parser.isSet(saldoOption)) + int(parser.isSet(holidaysOption)) + int(parser.isSet(leaveOption)) > 1)
-        return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage."));
+    if (parser.isSet(checkOption)) {
+        if (parser.isSet(saldoOption) || parser.isSet(weekOption) || parser.isSet(holidaysOption) ||
+            parser.isSet(leaveOption) || parser.isSet(monthOption) || parser.isSet(yearOption) ||
+            parser.isSet(pdfOption) || parser.isSet(csvOption))
+            return usage(err, tr("--pruefen lässt sich mit keiner anderen Abfrage verbinden."));
+        if (!positional.isEmpty())
+            return usage(err, tr("Unerwartetes Argument: %1").arg(positional.constFirst()));
+        return CheckCommand::run(parser.value(checkOption), clock, out, err);
+    }
+    if (int(parser.isSet(saldoOption)) + int(parser.isSet(weekOption)) + int(parser.isSet(holidaysOption)) +
+            int(parser.isSet(leaveOption)) >
+        1)
+        return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo, --woche, --urlaub oder --feiertage."));
     if (parser.isSet(yearOption)) {
-        if (parser.isSet(monthOption) || parser.isSet(saldoOption) || parser.isSet(holidaysOption) ||
-            parser.isSet(leaveOption))
-            return usage(err, tr("--jahr lässt sich nicht mit --monat, --saldo, --urlaub oder --feiertage verbinden."));
+        if (parser.isSet(monthOption) || parser.isSet(saldoOption) || parser.isSet(weekOption) ||
+            parser.isSet(holidaysOption) || parser.isSet(leaveOption))
+            return usage(err, tr("--jahr lässt sich nicht mit --monat, --saldo, --woche, --urlaub oder --feiertage "
+                                 "verbinden."));
         if (!parser.isSet(pdfOption) || parser.isSet(csvOption))
             return usage(err, tr("--jahr braucht --pdf DATEI, zum Beispiel --jahr 2025 --pdf jahr.pdf."));
         if (!positional.isEmpty())
@@ -247,8 +291,10 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
     }
     const bool pageFile = parser.isSet(pdfOption) || parser.isSet(csvOption);
     if (parser.isSet(monthOption) || pageFile) {
-        if (parser.isSet(saldoOption) || parser.isSet(holidaysOption) || parser.isSet(leaveOption))
-            return usage(err, tr("--monat lässt sich nicht mit --saldo, --urlaub oder --feiertage verbinden."));
+        if (parser.isSet(saldoOption) || parser.isSet(weekOption) || parser.isSet(holidaysOption) ||
+            parser.isSet(leaveOption))
+            return usage(err,
+                         tr("--monat lässt sich nicht mit --saldo, --woche, --urlaub oder --feiertage verbinden."));
         if (!parser.isSet(monthOption) || !pageFile)
             return usage(err, tr("--monat braucht --pdf DATEI oder --csv DATEI, zum Beispiel --monat 03.2025 --pdf "
                                  "maerz.pdf."));
@@ -271,7 +317,10 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         return usage(err, tr("Unerwartetes Argument: %1").arg(positional.constFirst()));
     if (parser.isSet(saldoOption))
         return SaldoCommand::run(clock, out, err);
-    return startWindow;
+    if (parser.isSet(weekOption))
+        return WeekCommand::run(clock, out, err);
+    // Only "--": no option to answer, and the window is not what a command line asks for.
+    return usage(err, tr("Keine Option angegeben; stempuhr --help nennt alle."));
 }
 
 int CommandLine::year(const QString& text, QTextStream& err)
@@ -309,17 +358,18 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
                         {tr("MM.JJJJ"), tr("Monat zu --aenderungen und --aenderungen-pruefen, ohne Angabe alle.")}},
                        width) +
            QLatin1Char('\n') +
-           wrapped(tr("Ohne Abfrage öffnet sich das Fenster; dazu versteht das Programm die Optionen von Qt, "
-                      "etwa -style NAME oder -platform NAME."),
+           wrapped(tr("Ohne diese Optionen startet Stempuhr mit seinem Fenster. Dabei gelten auch die Optionen "
+                      "von Qt, etwa -style NAME oder -platform NAME."),
                    0);
 }
 
-bool CommandLine::writeFile(const QString& fileName, const QByteArray& content, QTextStream& err)
+bool CommandLine::writeFiles(const OutputTarget& guard, const QList<std::pair<QString, QByteArray>>& outputs,
+                             QTextStream& err)
 {
-    QString error;
-    if (AtomicFile::write(fileName, content, &error) == AtomicFile::Result::Written)
+    const QString failure = OutputFile::writeAll(guard, outputs);
+    if (failure.isEmpty())
         return true;
-    err << tr("stempuhr: Kann %1 nicht schreiben: %2").arg(fileName, error) << Qt::endl;
+    err << QStringLiteral("stempuhr: ") << failure << Qt::endl;
     return false;
 }
 
@@ -347,10 +397,34 @@ void CommandLine::tellWrongSettings(const Configuration& config, const QString& 
         err << QStringLiteral("stempuhr: ") << line << Qt::endl;
 }
 
+bool CommandLine::measureRunningDay(WorkClock& day, QDateTime& end, const Configuration& config,
+                                    const FlexSettings& settings, const Clock& clock)
+{
+    if (!config.isRunning())
+        return false;
+    const RunningDay state = DayStateFile().read();
+    if (state.isDayOf(config.comeTime))
+        day.resume(config.hoursPerDay, state.arrival());
+    else
+        day.restoreTimeOfDay(config.hoursPerDay, config.comeTime);
+    const QDateTime now = clock.currentDateTime();
+    RecordedDay::continueOn(day, config.logFileName, config.separator, settings, now);
+    const int limit = WorkClock::truncated(SettingsCheck::autoStopMinutes(config.autoStopHours));
+    end = state.isDayOf(config.comeTime) && state.isForgottenAt(now, limit) ? state.boundedGo(state.lastSeen(), limit)
+                                                                            : AutoStop::recordEnd(day, limit, now);
+    return true;
+}
+
 bool CommandLine::logUsable(RegularFile::Status status, const QString& fileName, QTextStream& err)
 {
-    if (status == RegularFile::Status::Read || status == RegularFile::Status::Missing)
+    if (status == RegularFile::Status::Read)
         return true;
+    // The answer stays that of an empty log; the line tells a query run from another folder where it looked.
+    if (status == RegularFile::Status::Missing) {
+        err << tr("stempuhr: Protokolldatei nicht gefunden: %1").arg(QFileInfo(fileName).absoluteFilePath())
+            << Qt::endl;
+        return true;
+    }
     err << tr("stempuhr: Protokolldatei nicht lesbar: %1").arg(fileName) << Qt::endl;
     return false;
 }

@@ -8,8 +8,12 @@
 #include <QStringList>
 
 class Clock;
+class QDateTime;
+class OutputTarget;
 class QTextStream;
+class WorkClock;
 struct Configuration;
+struct FlexSettings;
 
 // The program's options. The queries read the files only and answer before any window exists, so
 // that scripts and status bars can run them beside the running program and without a display.
@@ -38,8 +42,16 @@ public:
     // Whether a query can answer from a log read with this status: read, or not written yet, which
     // holds no days. False, said on err, for a log that is there but cannot be read.
     static bool logUsable(RegularFile::Status status, const QString& fileName, QTextStream& err);
-    // Writes a page or an export whole; false, said on err, when it cannot.
-    static bool writeFile(const QString& fileName, const QByteArray& content, QTextStream& err);
+    // The running day as the window measures it: from the stored arrival moment, with the day's
+    // earlier stints, and the moment it counts until (now, or where the window would end it: a
+    // forgotten day at the go time its question offers, any other at the automatic stop). False
+    // when no day runs.
+    static bool measureRunningDay(WorkClock& day, QDateTime& end, const Configuration& config,
+                                  const FlexSettings& settings, const Clock& clock);
+    // Writes the pages and exports of one run whole, all or none, where guard allows them; false,
+    // said on err, when one cannot be written.
+    static bool writeFiles(const OutputTarget& guard, const QList<std::pair<QString, QByteArray>>& outputs,
+                           QTextStream& err);
 
 private:
     static void tellWrongSettings(const Configuration& config, const QString& configPath, QTextStream& err);

@@ -50,16 +50,17 @@ int MonthCommand::run(const QString& month, const QString& pdfFile, const QStrin
         log = std::make_unique<MonthLog>(config.logFileName, LogRows(), config.hoursPerDay, settings, zone);
     QStringList targets{pdfFile, csvFile};
     targets.removeAll(QString());
-    const QString refusal = OutputTarget::guarding(log->path()).refusal(targets);
+    const OutputTarget guard = OutputTarget::guarding(log->path());
+    const QString refusal = guard.refusal(targets);
     if (!refusal.isEmpty()) {
         err << QStringLiteral("stempuhr: ") << refusal << Qt::endl;
         return 1;
     }
     const MonthSheet sheet = log->sheet(first, clock.currentDate());
-    if (!pdfFile.isEmpty() &&
-        !CommandLine::writeFile(pdfFile, TimesheetDocument::pdf(sheet, TimesheetName::read(store)), err))
-        return 1;
-    if (!csvFile.isEmpty() && !CommandLine::writeFile(csvFile, MonthCsv::encode(sheet, config.separator), err))
-        return 1;
-    return 0;
+    QList<std::pair<QString, QByteArray>> outputs;
+    if (!pdfFile.isEmpty())
+        outputs.append({pdfFile, TimesheetDocument::pdf(sheet, TimesheetName::read(store))});
+    if (!csvFile.isEmpty())
+        outputs.append({csvFile, MonthCsv::encode(sheet, config.separator)});
+    return CommandLine::writeFiles(guard, outputs, err) ? 0 : 1;
 }

@@ -3,10 +3,9 @@
 #include "Clock.h"
 #include "CommandLine.h"
 #include "Configuration.h"
-#include "DayStateFile.h"
 #include "FlexAccount.h"
 #include "FlexStatus.h"
-#include "RecordedDay.h"
+#include "TimeStrings.h"
 #include "WorkClock.h"
 
 #include <QTextStream>
@@ -29,19 +28,13 @@ int SaldoCommand::run(const Clock& clock, QTextStream& out, QTextStream& err)
     // Standard output keeps its one line for scripts; the note goes beside it.
     if (account.balance().undatedCount() > 0)
         err << QStringLiteral("stempuhr: ") << FlexStatus::undatedLine(account.balance().undatedCount()) << Qt::endl;
-    if (!config.isRunning()) {
+    WorkClock day(clock, config.hoursPerDay);
+    QDateTime end;
+    if (!CommandLine::measureRunningDay(day, end, config, account.settings(), clock)) {
         out << FlexStatus::balanceLine(balance) << Qt::endl;
         return 0;
     }
-    // Measured as the window measures it: from the stored arrival moment, with the day's earlier stints.
-    WorkClock day(clock, config.hoursPerDay);
-    const RunningDay state = DayStateFile().read();
-    if (state.isDayOf(config.comeTime))
-        day.resume(config.hoursPerDay, state.arrival());
-    else
-        day.restoreTimeOfDay(config.hoursPerDay, config.comeTime);
-    RecordedDay::continueOn(day, config.logFileName, config.separator, account.settings(), clock.currentDateTime());
-    out << FlexStatus::balanceLine(balance, FlexBalance::saturatedSum(balance, FlexStatus::recordedMinutes(day)))
-        << Qt::endl;
+    const qint64 today = timeTextMinutes(day.recordedOvertime(end));
+    out << FlexStatus::balanceLine(balance, FlexBalance::saturatedSum(balance, today)) << Qt::endl;
     return 0;
 }

@@ -31,11 +31,13 @@ int YearCommand::run(const QString& yearText, const QString& pdfFile, const Cloc
     // A log not written yet: the year's page without records.
     if (!log)
         log = YearLog::empty(config.logFileName, config.hoursPerDay, store, zone);
-    const QString refusal = OutputTarget::guarding(log->monthLog().path()).refusal(pdfFile);
+    const OutputTarget guard = OutputTarget::guarding(log->monthLog().path());
+    const QString refusal = guard.refusal(pdfFile);
     if (!refusal.isEmpty()) {
         err << QStringLiteral("stempuhr: ") << refusal << Qt::endl;
         return 1;
     }
     const YearSheet sheet = log->sheet(year, clock.currentDate());
-    return CommandLine::writeFile(pdfFile, YearDocument::pdf(sheet, TimesheetName::read(store)), err) ? 0 : 1;
+    return CommandLine::writeFiles(guard, {{pdfFile, YearDocument::pdf(sheet, TimesheetName::read(store))}}, err) ? 0
+                                                                                                                  : 1;
 }

@@ -1,6 +1,9 @@
 #include "DesktopIntegration.h"
 
 #include "Clock.h"
+#include "DesktopNotifier.h"
+#include "FlexSettings.h"
+#include "LawFinding.h"
 #include "LogFile.h"
 #include "LogRows.h"
 #include "Settings.h"
@@ -12,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QSessionManager>
 #include <QTimeZone>
 
@@ -21,6 +25,7 @@ DesktopIntegration::DesktopIntegration(Stempuhr& window, const Clock& clock, Sig
     , window(window)
     , clock(clock)
     , tray(new TrayIcon(window, window.desktopActions(), this))
+    , desktopNotifier(new DesktopNotifier(tray, QDBusConnection::sessionBus(), this))
 {
     connect(qApp, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager& manager) {
         // The autostart entry starts the program at the next login; a restored session would start a second one.
@@ -71,6 +76,9 @@ void DesktopIntegration::beginStint(const DayStatus& status)
     const Configuration& config = window.configuration();
     // A missing log is a first day: nothing recorded before.
     LogFile().load(config.logFileName, config.separator, rows);
+    SettingsStore store;
+    store.load();
+    notices.setProfiles(FlexSettings::fromStore(store).protection);
     const QDateTime now = clock.currentDateTime();
     const QDateTime come = now.addSecs(-qint64(status.stintMinutes * 60));
     give(notices.begin(WorkdayNotices::stints(rows, now.timeZone(), status.dayRule), come,
@@ -80,27 +88,33 @@ void DesktopIntegration::beginStint(const DayStatus& status)
 void DesktopIntegration::give(const std::vector<WorkdayNotices::Notice>& due)
 {
     for (WorkdayNotices::Notice notice : due) {
-        const QString text = textOf(notice);
-        tray->notify(text);
+        const QString text = textOf(notice, notices.ruleOf(notice));
+        desktopNotifier->notify(text);
         emit noticeGiven(text);
     }
 }
 
-QString DesktopIntegration::textOf(WorkdayNotices::Notice notice)
+QString DesktopIntegration::textOf(WorkdayNotices::Notice notice, const LawRules::Rule* rule)
 {
+    // "6", "4,5": hours as the hints say them.
+    const auto hours = [](int minutes) { return QLocale(QLocale::German).toString(minutes / 60.0); };
+    const QString paragraph = rule ? LawFinding::shown(rule->paragraph.toString()) : QString();
     switch (notice) {
     case WorkdayNotices::Notice::TargetReached:
         return tr("Ziel erreicht - GEH' HEIM!");
     case WorkdayNotices::Notice::AutoStopSoon:
         return tr("In 15 Minuten wird der Tag automatisch ausgewertet (Auto-Stop).");
     case WorkdayNotices::Notice::RestPeriod:
-        return tr("Seit dem letzten \"Geht\" sind keine 11 Stunden vergangen (Ruhezeit, § 5 ArbZG).");
+        return tr("Seit dem letzten \"Geht\" sind keine %1 Stunden vergangen (Ruhezeit, %2).")
+            .arg(hours(rule->limit), paragraph);
     case WorkdayNotices::Notice::BreakAfterSix:
-        return tr("6 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).");
     case WorkdayNotices::Notice::BreakAfterNine:
-        return tr("9 Stunden ohne 45 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).");
+        return tr("%1 Stunden ohne %2 Minuten Pause: Zeit für eine Pause (%3).")
+            .arg(hours(rule->threshold))
+            .arg(rule->limit)
+            .arg(paragraph);
     case WorkdayNotices::Notice::DailyMaximum:
-        return tr("10 Stunden erreicht: die tägliche Höchstarbeitszeit (§ 3 ArbZG).");
+        return tr("%1 Stunden erreicht: die tägliche Höchstarbeitszeit (%2).").arg(hours(rule->limit), paragraph);
     }
     return {};
 }

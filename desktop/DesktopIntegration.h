@@ -7,6 +7,7 @@
 #include <QObject>
 
 class Clock;
+class DesktopNotifier;
 class SignalWatcher;
 class Stempuhr;
 class TrayIcon;
@@ -22,6 +23,7 @@ public:
                        QObject* parent = nullptr);
 
     TrayIcon* trayIcon() const { return tray; }
+    DesktopNotifier* notifier() const { return desktopNotifier; }
 
 signals:
     void noticeGiven(const QString& text);
@@ -30,7 +32,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static QString textOf(WorkdayNotices::Notice notice);
+    // The law's hints with the limits and the paragraph of the day's profile.
+    static QString textOf(WorkdayNotices::Notice notice, const LawRules::Rule* rule);
     void applyOptions();
     void showStatus(const DayStatus& status);
     void beginStint(const DayStatus& status);
@@ -39,6 +42,7 @@ private:
     Stempuhr& window;
     const Clock& clock;
     TrayIcon* tray = nullptr;
+    DesktopNotifier* desktopNotifier = nullptr;
     DesktopOptions options;
     WorkdayNotices notices;
     bool wasRunning = false;

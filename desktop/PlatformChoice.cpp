@@ -8,14 +8,20 @@
 #include <cstring>
 
 namespace {
-// The platform named by "-platform NAME" (Qt takes one dash or two).
-QByteArray platformArgument(int argc, char** argv)
+// Where the NAME of "-platform NAME" stands (Qt takes one dash or two), or 0.
+int platformArgumentIndex(int argc, char** argv)
 {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return argv[i + 1];
+            return i + 1;
     }
-    return {};
+    return 0;
+}
+
+QByteArray platformArgument(int argc, char** argv)
+{
+    const int index = platformArgumentIndex(argc, argv);
+    return index > 0 ? QByteArray(argv[index]) : QByteArray();
 }
 
 bool isWayland(const QByteArray& platform)
@@ -53,10 +59,9 @@ QString missingWayland()
 QByteArray PlatformChoice::preferred(const QProcessEnvironment& environment, int argc, char** argv,
                                      bool waylandInstalled)
 {
-    if (!platformArgument(argc, argv).isEmpty())
-        return {};
     const bool xDisplay = !environment.value(QStringLiteral("DISPLAY")).isEmpty();
-    const QByteArray chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM")).toLocal8Bit();
+    // "-platform wayland" and QT_QPA_PLATFORM=wayland alike: without the plugin, X11 where it is there.
+    const QByteArray chosen = chosenPlatform(environment, argc, argv);
     if (!chosen.isEmpty())
         return isWayland(chosen) && !waylandInstalled && xDisplay ? QByteArrayLiteral("xcb") : QByteArray();
     if (waylandSession(environment) && xDisplay)
@@ -98,10 +103,14 @@ bool PlatformChoice::apply(int argc, char** argv)
     // The plugin directory is looked at only where the answer matters: it costs the X11 start time.
     const bool wayland = waylandInPlay(environment, argc, argv) && waylandInstalled();
     const QByteArray platform = preferred(environment, argc, argv, wayland);
-    if (isWayland(qgetenv("QT_QPA_PLATFORM")) && !platform.isEmpty()) {
+    if (isWayland(chosenPlatform(environment, argc, argv)) && !platform.isEmpty()) {
         const QString note = tr("stempuhr: Ohne das Paket qt6-wayland läuft das Fenster über X11 statt Wayland.");
         std::fprintf(stderr, "%s\n", note.toLocal8Bit().constData());
     }
+    // Qt takes the argument before the variable: the argument itself names X11 then.
+    static char xcb[] = "xcb";
+    if (!platform.isEmpty() && platformArgumentIndex(argc, argv) > 0)
+        argv[platformArgumentIndex(argc, argv)] = xcb;
     if (!platform.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platform);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));

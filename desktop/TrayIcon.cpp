@@ -1,5 +1,7 @@
 #include "TrayIcon.h"
 
+#include "AppIcon.h"
+
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMetaMethod>
@@ -97,8 +99,27 @@ void TrayIcon::showStatus(const DayStatus& status)
         trayIcon->setToolTip(tip);
 }
 
+QPixmap TrayIcon::stoppedPicture()
+{
+    QImage image = AppIcon::load().pixmap(pictureSize, pictureSize).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
 QPixmap TrayIcon::picture(const QColor& colour, int percent)
 {
+    // Stopped, the program's own icon in grey tells the panel's icons apart; a build without it keeps the square.
+    if (colour == stoppedColour) {
+        const QPixmap grey = stoppedPicture();
+        if (!grey.isNull())
+            return grey;
+    }
     QPixmap pixmap(pictureSize, pictureSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

@@ -25,12 +25,14 @@ public:
     void setEnabled(bool enabled);
     bool isShown() const;
     void showStatus(const DayStatus& status);
-    // A message through the desktop's notification service; nothing where there is no tray.
+    // A balloon at the icon, for desktops without a notification service; nothing where there is no tray.
     void notify(const QString& text);
 
     QSystemTrayIcon* systemTrayIcon() const { return trayIcon; }
 
     static QPixmap picture(const QColor& colour, int percent);
+    // The program's icon in grey; null where the program's icon is not built in.
+    static QPixmap stoppedPicture();
     static QColor colourOf(const DayStatus& status);
 
     static inline const QColor stoppedColour{160, 160, 160};

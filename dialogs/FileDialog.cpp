@@ -32,6 +32,14 @@ QString FileDialog::getSaveFileName(QWidget* parent, const QString& caption, con
     return QFileDialog::getSaveFileName(parent, caption, fileName, filter);
 }
 
+QString FileDialog::getLogFileName(QWidget* parent, const QString& caption, const QString& fileName)
+{
+    if (handler())
+        return handler()(Kind::Save);
+    return QFileDialog::getSaveFileName(parent, caption, fileName, QString(), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
 void FileDialog::setHandler(Handler newHandler)
 {
     handler() = std::move(newHandler);

@@ -18,6 +18,8 @@ public:
     // An export: the dialog proposes fileName and shows only files matching filter ("PDF (*.pdf)").
     static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                                    const QString& filter);
+    // The log: an existing file or a new name, taken without asking to replace it (it is appended to).
+    static QString getLogFileName(QWidget* parent, const QString& caption, const QString& fileName);
 
     // An empty handler restores the real dialogs.
     static void setHandler(Handler handler);

@@ -1,6 +1,8 @@
 #include "MessageBox.h"
 
 #include "AppIcon.h"
+#include "TitleRoom.h"
+#include "WindowPlace.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -44,6 +46,13 @@ MessageBox::Handler& handler()
 {
     static MessageBox::Handler instance;
     return instance;
+}
+
+// Sized as it will show, so that its middle is where it is placed.
+void place(QMessageBox& box)
+{
+    box.adjustSize();
+    WindowPlace::centre(&box);
 }
 } // namespace
 
@@ -95,8 +104,10 @@ int MessageBox::exec(const Request& request)
     AppIcon::install();
     QMessageBox box(request.icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information, request.caption,
                     request.text, QMessageBox::NoButton, request.parent);
+    TitleRoom::fit(&box);
     if (request.buttons.isEmpty()) {
         box.setStandardButtons(QMessageBox::Ok);
+        place(box);
         box.exec();
         return 0;
     }
@@ -107,6 +118,7 @@ int MessageBox::exec(const Request& request)
         box.setDefaultButton(pushButtons.at(request.defaultButton));
     if (request.escapeButton >= 0 && request.escapeButton < pushButtons.size())
         box.setEscapeButton(pushButtons.at(request.escapeButton));
+    place(box);
     box.exec();
     const int clicked = int(pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
     return clicked >= 0 ? clicked : request.escapeButton;

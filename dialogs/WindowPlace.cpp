@@ -38,6 +38,19 @@ QRect WindowPlace::fitted(const QRect& wanted, const QRect& available, const QMa
     return rect;
 }
 
+void WindowPlace::centre(QWidget* dialog)
+{
+    const QWidget* parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    const bool onParent = parent && parent->isVisible();
+    QScreen* screen = onParent ? parent->screen() : dialog->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect rect(QPoint(), dialog->size());
+    rect.moveCenter(onParent ? parent->frameGeometry().center() : available.center());
+    dialog->move(fitted(rect, available).topLeft());
+}
+
 bool WindowPlace::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window) {
@@ -75,10 +88,12 @@ void WindowPlace::restore()
         window->setGeometry(fitted(stored, screen->availableGeometry(), frame));
         return;
     }
-    // The first time, the desktop chooses the place; only the size is held to the screen.
+    // The first time, the desktop chooses the main window's place; only the size is held to the screen.
     const QSize size = fitted(inner, screen->availableGeometry(), frame).size();
     if (size != inner.size())
         window->resize(size);
+    if (window->windowType() == Qt::Dialog)
+        centre(window);
 }
 
 void WindowPlace::save() const

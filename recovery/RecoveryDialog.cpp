@@ -1,6 +1,8 @@
 #include "RecoveryDialog.h"
 
 #include "RunningDay.h"
+#include "SectionTyping.h"
+#include "TitleRoom.h"
 #include "WindowPlace.h"
 
 #include <QDateTimeEdit>
@@ -25,6 +27,7 @@ RecoveryDialog::RecoveryDialog(const RecoveryQuestion::Request& request)
     setObjectName(QStringLiteral("recovery"));
     WindowPlace::keep(this, QStringLiteral("recovery"));
     setWindowTitle(request.caption);
+    TitleRoom::fit(this);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -40,6 +43,7 @@ RecoveryDialog::RecoveryDialog(const RecoveryQuestion::Request& request)
     goEdit->setDisplayFormat(oneDate ? QStringLiteral("HH:mm:ss") : QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     goEdit->setDateTimeRange(wallClock(request.earliest), wallClock(request.latest));
     goEdit->setDateTime(wallClock(request.suggested));
+    SectionTyping::install(goEdit);
     label->setBuddy(goEdit);
     layout->addWidget(goEdit);
 

@@ -24,27 +24,17 @@ QString tr(const char* text)
 RecoveryQuestion::Answer RecoveryQuestion::ask(QWidget* parent, const RunningDay& day, const QDateTime& suggested,
                                                int limitMinutes, const QDateTime& now, bool offerKeepRunning)
 {
-    const Request request = requestFor(parent, day, suggested, limitMinutes, now, offerKeepRunning);
-    for (;;) {
-        const Answer answer = askOnce(request);
-        if (answer.choice != Choice::Discard || discardConfirmed(request))
-            return answer;
-    }
+    return askUntilSettled(requestFor(parent, day, suggested, limitMinutes, now, offerKeepRunning));
 }
 
 RecoveryQuestion::Answer RecoveryQuestion::askArrival(QWidget* parent, const RunningDay& day, int limitMinutes,
                                                       const QDateTime& now)
 {
-    const Request request = arrivalRequestFor(parent, day, limitMinutes, now);
-    for (;;) {
-        const Answer answer = askOnce(request);
-        if (answer.choice != Choice::Discard || discardConfirmed(request))
-            return answer;
-    }
+    return askUntilSettled(arrivalRequestFor(parent, day, limitMinutes, now));
 }
 
-RecoveryQuestion::Request RecoveryQuestion::arrivalRequestFor(QWidget* parent, const RunningDay& day,
-                                                              int limitMinutes, const QDateTime& now)
+RecoveryQuestion::Request RecoveryQuestion::arrivalRequestFor(QWidget* parent, const RunningDay& day, int limitMinutes,
+                                                              const QDateTime& now)
 {
     const QDateTime earliest = now.addSecs(-qint64(limitMinutes) * 60);
     // The arrival's time of day today is what the user saw on the clock; it may still be right.
@@ -78,6 +68,17 @@ RecoveryQuestion::Request RecoveryQuestion::requestFor(QWidget* parent, const Ru
 void RecoveryQuestion::setHandler(Handler newHandler)
 {
     handler() = std::move(newHandler);
+}
+
+RecoveryQuestion::Answer RecoveryQuestion::askUntilSettled(Request request)
+{
+    for (;;) {
+        const Answer answer = askOnce(request);
+        if (answer.choice != Choice::Discard || discardConfirmed(request))
+            return answer;
+        // "Zurück" brings the question back as the user left it.
+        request.suggested = answer.go;
+    }
 }
 
 RecoveryQuestion::Answer RecoveryQuestion::askOnce(const Request& request)

@@ -44,6 +44,7 @@ public:
     static void setHandler(Handler handler);
 
 private:
+    static Answer askUntilSettled(Request request);
     static Answer askOnce(const Request& request);
     static bool discardConfirmed(const Request& request);
 };

@@ -1,11 +1,13 @@
 #include "DesktopSettingsBox.h"
 
 #include "Autostart.h"
+#include "DesktopNotifier.h"
 #include "DesktopOptions.h"
 #include "MessageBox.h"
 #include "SettingsStore.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 
@@ -15,6 +17,9 @@ DesktopSettingsBox::DesktopSettingsBox(QWidget* parent)
     , hideToTrayBox(new QCheckBox(tr("Schließen des Fensters legt es in den Systembereich"), this))
     , lawHintsBox(new QCheckBox(tr("Hinweise zum Arbeitszeitgesetz (Pausen, Ruhezeit, Höchstarbeitszeit)"), this))
     , autostartBox(new QCheckBox(tr("Beim Anmelden starten"), this))
+    , noNoticesNote(new QLabel(tr("Diese Arbeitsumgebung hat weder einen Systembereich noch einen "
+                                  "Benachrichtigungsdienst: Hinweise wie \"Ziel erreicht\" erscheinen nicht."),
+                               this))
 {
     setObjectName(QStringLiteral("DesktopSettingsBox"));
     trayIconBox->setObjectName(QStringLiteral("trayIconBox"));
@@ -24,6 +29,14 @@ DesktopSettingsBox::DesktopSettingsBox(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     for (QCheckBox* box : {trayIconBox, hideToTrayBox, lawHintsBox, autostartBox})
         layout->addWidget(box);
+    noNoticesNote->setObjectName(QStringLiteral("noNoticesNote"));
+    noNoticesNote->setWordWrap(true);
+    // Its room is kept, so that the page keeps its size whether the note shows or not.
+    QSizePolicy keptRoom = noNoticesNote->sizePolicy();
+    keptRoom.setRetainSizeWhenHidden(true);
+    noNoticesNote->setSizePolicy(keptRoom);
+    noNoticesNote->hide();
+    layout->addWidget(noNoticesNote);
     connect(trayIconBox, &QCheckBox::toggled, hideToTrayBox, &QWidget::setEnabled);
 }
 
@@ -38,8 +51,10 @@ void DesktopSettingsBox::load()
     lawHintsBox->setChecked(options.lawHints);
     autostartBox->setChecked(Autostart::isEnabled());
     loaded = true;
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    if (!trayAvailable)
         trayIconBox->setToolTip(tr("Die Arbeitsumgebung zeigt zurzeit keinen Systembereich."));
+    noNoticesNote->setVisible(!trayAvailable && !DesktopNotifier::hasService());
 }
 
 void DesktopSettingsBox::apply()

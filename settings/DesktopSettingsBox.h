@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 class QCheckBox;
+class QLabel;
 
 // The program page's part for the desktop: tray icon, hiding to it, the working-time law's hints
 // and start at login. It is filled each time the dialog opens, since the autostart entry may change
@@ -22,6 +23,8 @@ public:
     QCheckBox* hideToTrayBox = nullptr;
     QCheckBox* lawHintsBox = nullptr;
     QCheckBox* autostartBox = nullptr;
+    // Shown where the desktop has neither a tray nor a notification service: no notice can appear.
+    QLabel* noNoticesNote = nullptr;
 
 signals:
     void applied();

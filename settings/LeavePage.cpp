@@ -2,6 +2,7 @@
 
 #include "LeaveSettings.h"
 #include "LeaveStatus.h"
+#include "SectionTyping.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -13,8 +14,11 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 // The expiry is a day of the year; a leap year offers 29 February too.
@@ -57,7 +61,6 @@ QWidget* LeavePage::buildEntitlement()
     periodDays->setLocale(QLocale(QLocale::German));
     periodDays->setDecimals(1);
     periodDays->setSingleStep(0.5);
-    periodDays->setValue(30);
     periodDays->setSuffix(tr(" Tage"));
     addPeriod = new QPushButton(tr("&Übernehmen"), box);
     addPeriod->setObjectName(QStringLiteral("addLeavePeriod"));
@@ -77,6 +80,11 @@ QWidget* LeavePage::buildEntitlement()
     note->setWordWrap(true);
     grid->addWidget(note, 2, 0, 1, 5);
     connect(addPeriod, &QPushButton::clicked, this, &LeavePage::addShownPeriod);
+    connect(periodYear, &QSpinBox::valueChanged, this, [this] {
+        if (!daysTyped)
+            showDaysInForce();
+    });
+    connect(periodDays, &QDoubleSpinBox::valueChanged, this, [this] { daysTyped = true; });
     connect(removePeriod, &QPushButton::clicked, this, &LeavePage::removeChosenPeriod);
     return box;
 }
@@ -91,6 +99,7 @@ QWidget* LeavePage::buildEmployment()
     employedSince->setObjectName(QStringLiteral("employedSince"));
     employedSince->setAccessibleName(tr("Erster Arbeitstag"));
     employedSince->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    SectionTyping::install(employedSince);
     employedSince->setCalendarPopup(true);
     employedSince->setEnabled(false);
     employedSince->setToolTip(tr("Wer in der zweiten Jahreshälfte beginnt, erhält in diesem Jahr ein Zwölftel des "
@@ -111,6 +120,7 @@ QWidget* LeavePage::buildCarryOver()
     expiry->setObjectName(QStringLiteral("expiry"));
     expiry->setDisplayFormat(QStringLiteral("dd.MM."));
     expiry->setDateRange(QDate(anyLeapYear, 1, 1), QDate(anyLeapYear, 12, 31));
+    SectionTyping::install(expiry);
     label->setBuddy(expiry);
     carryKept = new QCheckBox(tr("verfällt &nicht"), box);
     carryKept->setObjectName(QStringLiteral("carryKept"));
@@ -123,10 +133,12 @@ QWidget* LeavePage::buildCarryOver()
     return box;
 }
 
-void LeavePage::fill(const LeavePolicy& policy)
+void LeavePage::fill(const LeavePolicy& policy, std::function<double(int)> minimum)
 {
     shown = policy;
+    legalMinimum = std::move(minimum);
     listPeriods();
+    showDaysInForce();
     employedEnabled->setChecked(policy.employedSince.isValid());
     if (policy.employedSince.isValid())
         employedSince->setDate(policy.employedSince);
@@ -139,6 +151,9 @@ LeavePolicy LeavePage::values() const
 {
     LeavePolicy policy;
     policy.entitlement = shown.entitlement;
+    // OK takes the days as shown, as "Übernehmen" would have.
+    if (std::abs(periodDays->value() - daysInForce(periodYear->value())) >= 0.05)
+        policy.setPeriod({periodYear->value(), periodDays->value()});
     if (employedEnabled->isChecked())
         policy.employedSince = employedSince->date();
     policy.expiryMonth = expiry->date().month();
@@ -159,6 +174,21 @@ void LeavePage::addShownPeriod()
 {
     shown.setPeriod({periodYear->value(), periodDays->value()});
     listPeriods();
+    daysTyped = false;
+}
+
+double LeavePage::daysInForce(int year) const
+{
+    if (const std::optional<double> days = shown.periodDays(year))
+        return *days;
+    return legalMinimum ? legalMinimum(year) : 0;
+}
+
+void LeavePage::showDaysInForce()
+{
+    const QSignalBlocker blocker(periodDays);
+    periodDays->setValue(daysInForce(periodYear->value()));
+    daysTyped = false;
 }
 
 void LeavePage::removeChosenPeriod()
@@ -168,4 +198,6 @@ void LeavePage::removeChosenPeriod()
         return;
     shown.entitlement.removeAt(row);
     listPeriods();
+    if (!daysTyped)
+        showDaysInForce();
 }

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <functional>
+
 class QCheckBox;
 class QDateEdit;
 class QDoubleSpinBox;
@@ -19,7 +21,9 @@ class LeavePage : public QFrame {
 public:
     explicit LeavePage(QWidget* parent = nullptr);
 
-    void fill(const LeavePolicy& policy);
+    // legalMinimum gives the days a year has without an entry of its own.
+    void fill(const LeavePolicy& policy, std::function<double(int)> legalMinimum);
+    // What the page shows, the days beside "Übernehmen" among them when they differ from the year's.
     LeavePolicy values() const;
 
     QListWidget* periodList;
@@ -39,6 +43,11 @@ private:
     void listPeriods();
     void addShownPeriod();
     void removeChosenPeriod();
+    double daysInForce(int year) const;
+    void showDaysInForce();
 
     LeavePolicy shown;
+    std::function<double(int)> legalMinimum;
+    // The user changed the days; choosing another year leaves them.
+    bool daysTyped = false;
 };

@@ -1,12 +1,14 @@
 #include "Settings.h"
 
 #include "DesktopSettingsBox.h"
+#include "FileDialog.h"
 #include "Latin1Validator.h"
 #include "LeavePage.h"
 #include "WindowPlace.h"
 #include "WorkTimePage.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,13 +18,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpacerItem>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "listAktuelles.xpm"
 #include "listArbeitszeit.xpm"
-#include "listUrlaub.xpm"
 #include "listProgramm.xpm"
 #include "listProtokoll.xpm"
+#include "listUrlaub.xpm"
 
 namespace {
 
@@ -77,9 +80,24 @@ void Settings::ensureBuilt()
     buildWorkTimePage();
     buildLeavePage();
     buildButtons();
+    fitLargestPage();
 
     // Selecting the first entry shows the working-day page through hideElements().
     ListBox1->setCurrentRow(0);
+}
+
+void Settings::fitLargestPage()
+{
+    // Sized once for the largest page, so that choosing another page never grows the dialog.
+    QSize largest;
+    for (QWidget* page : std::initializer_list<QWidget*>{Frame6, Frame7, Frame8, workTimePage, leavePage})
+        largest = largest.expandedTo(page->sizeHint());
+    const int frame = 2 * FrameRight->frameWidth();
+    FrameRight->setMinimumSize(largest + QSize(frame, frame));
+    // Every entry in sight, without a scroll bar.
+    ListBox1->setMinimumHeight(ListBox1->sizeHintForRow(0) * ListBox1->count() + 2 * ListBox1->frameWidth());
+    ListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 void Settings::setVisible(bool visible)
@@ -162,8 +180,24 @@ void Settings::buildLogFilePage()
     LineEdit17 = newLineEdit(GroupBox25, "LineEdit17", tr("Hier kannst Du relative und absolute Pfadangaben machen"));
     TextLabel2_2->setBuddy(LineEdit17);
     GroupBox25Layout->addWidget(LineEdit17, 1, 1, 1, 2);
+    logFileButton = new QToolButton(GroupBox25);
+    logFileButton->setObjectName(QStringLiteral("logFileButton"));
+    logFileButton->setText(tr("..."));
+    logFileButton->setToolTip(tr("Protokolldatei wählen"));
+    logFileButton->setAccessibleName(tr("Protokolldatei wählen"));
+    connect(logFileButton, &QToolButton::clicked, this, &Settings::chooseLogFile);
+    GroupBox25Layout->addWidget(logFileButton, 1, 3);
     Frame7Layout->addWidget(GroupBox25, 0, 0);
     buildTimesheetGroup();
+}
+
+void Settings::chooseLogFile()
+{
+    // A relative name means the working directory, as the program reads it.
+    const QString chosen =
+        FileDialog::getLogFileName(this, tr("Protokolldatei wählen"), QFileInfo(LineEdit17->text()).absoluteFilePath());
+    if (!chosen.isEmpty())
+        LineEdit17->setText(chosen);
 }
 
 void Settings::buildTimesheetGroup()

@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 class QVBoxLayout;
 class LeavePage;
 class WorkTimePage;
@@ -51,6 +52,8 @@ public:
     QLabel* TextLabel1;
     QLabel* TextLabel2_2;
     QLineEdit* LineEdit17;
+    // Opens the desktop's file dialog for LineEdit17.
+    QToolButton* logFileButton = nullptr;
     QLineEdit* LineEdit16;
     QFrame* Frame8;
     QGroupBox* GroupBox4;
@@ -110,10 +113,12 @@ private:
     void buildPageList();
     void buildLogFilePage();
     void buildTimesheetGroup();
+    void chooseLogFile();
     void buildProgramPage();
     void buildWorkTimePage();
     void buildLeavePage();
     void buildButtons();
+    void fitLargestPage();
     QFrame* newPage(const char* name);
     QGroupBox* newGroupBox(QWidget* parent, const char* name, const QString& title, QGridLayout*& layout);
     QLineEdit* newLineEdit(QWidget* parent, const char* name, const QString& toolTip);

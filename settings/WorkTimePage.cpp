@@ -1,7 +1,9 @@
 #include "WorkTimePage.h"
 
+#include "ProtectionChooser.h"
 #include "PublicHolidays.h"
 #include "RangeValidator.h"
+#include "SectionTyping.h"
 #include "SettingsCheck.h"
 #include "TimeStrings.h"
 
@@ -14,9 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QToolButton>
 #include <QSignalBlocker>
 #include <QTimeEdit>
+#include <QToolButton>
 
 namespace {
 // Tighter than the other pages: this one holds three groups in the same room.
@@ -49,6 +51,8 @@ WorkTimePage::WorkTimePage(QWidget* parent)
     buildPlan();
     buildBalance();
     buildHolidays();
+    protection = new ProtectionChooser(this);
+    static_cast<QGridLayout*>(layout())->addWidget(protection, 2, 0, 1, 2);
 }
 
 void WorkTimePage::buildPlan()
@@ -93,6 +97,7 @@ void WorkTimePage::buildPeriods(QWidget* box, QGridLayout* grid)
     periodStart->setObjectName(QStringLiteral("periodStart"));
     periodStart->setAccessibleName(tr("Beginn des neuen Zeitraums"));
     periodStart->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    SectionTyping::install(periodStart);
     periodStart->setCalendarPopup(true);
     periodStart->setDate(QDate::currentDate());
     row->addWidget(periodStart);
@@ -122,6 +127,7 @@ void WorkTimePage::buildDay(QWidget* box, QGridLayout* grid)
     dayChange = new QTimeEdit(box);
     dayChange->setObjectName(QStringLiteral("dayChange"));
     dayChange->setDisplayFormat(QStringLiteral("HH:mm"));
+    SectionTyping::install(dayChange);
     dayChange->setToolTip(tr("Wer nach Mitternacht noch arbeitet: Zeiten vor dieser Uhrzeit zählen zum Vortag"));
     changeLabel->setBuddy(dayChange);
     row->addWidget(dayChange);
@@ -213,6 +219,7 @@ void WorkTimePage::buildBalance()
     openingDate->setObjectName(QStringLiteral("openingDate"));
     openingDate->setAccessibleName(tr("Übertrag gilt ab"));
     openingDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    SectionTyping::install(openingDate);
     openingDate->setCalendarPopup(true);
     openingDate->setEnabled(false);
     openingDate->setMinimumWidth(110);
@@ -271,6 +278,7 @@ void WorkTimePage::fill(const FlexSettings& settings)
     localCorpusChristi->setChecked(settings.holidayOptions.localCorpusChristi);
     bavarianAssumption->setChecked(settings.holidayOptions.bavarianAssumption);
     augsburgPeaceFestival->setChecked(settings.holidayOptions.augsburgPeaceFestival);
+    protection->fill(settings.protection);
 }
 
 FlexSettings WorkTimePage::values() const
@@ -287,5 +295,6 @@ FlexSettings WorkTimePage::values() const
     settings.holidayOptions.localCorpusChristi = localCorpusChristi->isChecked();
     settings.holidayOptions.bavarianAssumption = bavarianAssumption->isChecked();
     settings.holidayOptions.augsburgPeaceFestival = augsburgPeaceFestival->isChecked();
+    settings.protection = protection->values();
     return settings;
 }

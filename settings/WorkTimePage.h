@@ -8,6 +8,7 @@
 
 class QGridLayout;
 
+class ProtectionChooser;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -17,7 +18,7 @@ class QTimeEdit;
 
 // The settings page "Arbeitszeit": the weekly plan with the periods in which it held, the working
 // day's change time and legal breaks, the opening balance of the flexitime account with the day it
-// applies from, and the Bundesland whose public holidays have no target.
+// applies from, the Bundesland whose public holidays have no target, and the protective law that holds.
 class WorkTimePage : public QFrame {
     Q_OBJECT
 
@@ -42,6 +43,7 @@ public:
     QCheckBox* augsburgPeaceFestival;
     QTimeEdit* dayChange;
     QCheckBox* legalBreaks;
+    ProtectionChooser* protection;
 
 signals:
     void legalBreaksToggled(bool on);

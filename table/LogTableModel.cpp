@@ -9,6 +9,12 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QTimeZone>
+
+namespace {
+constexpr int comeColumn = 1;
+constexpr int goColumn = 2;
+} // namespace
 
 LogTableModel::LogTableModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -39,11 +45,20 @@ bool LogTableModel::isUndated(int row) const
            !DayRule::recordDate(logRows.fieldView(row, 0, buffer)).isValid();
 }
 
+bool LogTableModel::isSetByHand(int row) const
+{
+    return !setByHand.isEmpty() && setByHand.contains(rule.entry(logRows, row).day);
+}
+
 QString LogTableModel::toolTip(int row) const
 {
     QStringList texts;
     if (overlaps(row))
         texts << tr("Überschneidet sich mit einem anderen Eintrag dieses Tages");
+    if (TimeCorrection::hasUnreadableTime(logRows, row))
+        texts << tr("Zeit nicht lesbar: die Überstunden bleiben, wie sie eingetragen sind");
+    if (isSetByHand(row))
+        texts << tr("Überstunden dieses Tages von Hand gesetzt: sie bleiben, wenn Zeiten geändert werden");
     if (isUndated(row))
         texts << tr("Datum nicht lesbar: zählt in der Summe und im Gleitzeitkonto, aber zu keinem Tag");
     const QString journal = historyText(row);
@@ -109,7 +124,12 @@ QVariant LogTableModel::data(const QModelIndex& index, int role) const
         const QString text = toolTip(index.row());
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
-    if (role == Qt::ForegroundRole && index.column() == 0 && isUndated(index.row()))
+    if (role == Qt::ForegroundRole && TimeCorrection::hasUnreadableTime(logRows, index.row()) &&
+        (index.column() == comeColumn || index.column() == goColumn))
+        return QBrush(QColor(200, 40, 40));
+    if (role == Qt::ForegroundRole && isSetByHand(index.row()) && index.column() == LogRows::overtimeColumn)
+        return QBrush(QColor(30, 60, 200));
+    if (role == Qt::ForegroundRole && isUndated(index.row()) && index.column() == 0)
         return QBrush(QColor(200, 40, 40));
     if (role == Qt::DecorationRole && index.column() == LogRows::overtimeColumn) {
         switch (logRows.mark(index.row())) {
@@ -128,9 +148,38 @@ bool LogTableModel::setData(const QModelIndex& index, const QVariant& value, int
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    logRows.setField(index.row(), index.column(), value.toString());
+    const QString text = value.toString();
+    // An editor closed without a change changes nothing, and sets nothing by hand.
+    if (text == logRows.field(index.row(), index.column()))
+        return true;
+    if (index.column() == comeColumn || index.column() == goColumn)
+        return correctTime(index, text);
+    if (index.column() == LogRows::overtimeColumn) {
+        const QDate day = rule.entry(logRows, index.row()).day;
+        if (day.isValid())
+            setByHand.insert(day);
+    }
+    logRows.setField(index.row(), index.column(), text);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
+}
+
+bool LogTableModel::correctTime(const QModelIndex& index, const QString& value)
+{
+    const QList<TimeCorrection::Day> days =
+        TimeCorrection::apply(logRows, index.row(), index.column(), value, rule, QTimeZone::systemTimeZone(),
+                              legalBreaks, setByHand, dayTargets);
+    // The marks and the overtime of other rows of the day change with it.
+    emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, LogRows::columnCount - 1));
+    if (!days.isEmpty())
+        emit timeCorrected(days);
+    return true;
+}
+
+void LogTableModel::setDayCounting(const DayRule& newRule, bool breaks)
+{
+    rule = newRule;
+    legalBreaks = breaks;
 }
 
 Qt::ItemFlags LogTableModel::flags(const QModelIndex& index) const
@@ -195,5 +244,7 @@ void LogTableModel::setRows(LogRows rows)
 {
     beginResetModel();
     logRows = std::move(rows);
+    setByHand.clear();
+    dayTargets.clear();
     endResetModel();
 }

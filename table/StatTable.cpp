@@ -2,15 +2,20 @@
 
 #include "Clock.h"
 #include "FileDialog.h"
+#include "FlexBalance.h"
+#include "FlexSettings.h"
 #include "Latin1Delegate.h"
 #include "LogTableModel.h"
 #include "MergeMemory.h"
 #include "MessageBox.h"
+#include "OutputFile.h"
 #include "OutputTarget.h"
 #include "ReasonPrompt.h"
 #include "RecordDiff.h"
+#include "SettingsStore.h"
 #include "SplitDayOffer.h"
 #include "TimeStrings.h"
+#include "Trace.h"
 #include "WindowPlace.h"
 
 #include "deleteRowsIcon.xpm"
@@ -99,6 +104,7 @@ void StatTable::createTable()
         connect(tableModel, signal, this, [this] { edited = true; });
     connect(tableModel, &LogTableModel::dataChanged, this, [this] { edited = true; });
     connect(tableModel, &LogTableModel::rowsMoved, this, [this] { edited = true; });
+    connect(tableModel, &LogTableModel::timeCorrected, this, &StatTable::showCorrection);
     TableMain->setItemDelegate(new Latin1Delegate(TableMain));
     TableMain->setSelectionMode(QAbstractItemView::ContiguousSelection);
     TableMain->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -178,6 +184,11 @@ void StatTable::createWidgets()
     ButtonRecalc = createToolButton(this, "ButtonRecalc", tr("Neu berechnen"), QPixmap(recalcIcon_xpm));
     connect(ButtonRecalc, &QToolButton::clicked, this, &StatTable::calcSumOfOverTime);
     grid->addWidget(ButtonRecalc, 1, 3);
+
+    correctionStatus = new QLabel(this);
+    correctionStatus->setObjectName(QStringLiteral("CorrectionStatus"));
+    correctionStatus->setWordWrap(true);
+    grid->addWidget(correctionStatus, 4, 0, 1, 4);
 }
 
 void StatTable::setTabOrderAsShown()
@@ -209,14 +220,21 @@ bool StatTable::loadFromFile()
     ensureBuilt();
     LogRows rows;
     if (fileName == noFileName || !logFile.load(fileName, separator, rows)) {
-        qDebug("Internal Error - no file name declared");
+        qCDebug(stempuhrTrace, "Internal Error - no file name declared");
         if (fileRefused())
             reportRefusedFile();
         return false;
     }
+    if (removalClock)
+        loadedRows = rows;
     rows.insertEmptyRows(rows.rowCount(), 1);
+    SettingsStore store;
+    store.load();
+    const FlexSettings settings = FlexSettings::fromStore(store);
+    tableModel->setDayCounting(settings.dayRule(), settings.legalBreaks);
     tableModel->setRows(std::move(rows));
     tableModel->setJournalSource(fileName, separator);
+    correctionStatus->clear();
     edited = false;
     splitDaysCorrected = false;
     // Fitted once for the whole file; the view measures at most its resize precision of rows.
@@ -254,8 +272,13 @@ bool StatTable::saveToFile(QString _fileName)
     ensureBuilt();
     const QString target = _fileName.isNull() ? fileName : _fileName;
     if (_fileName.isNull() && fileName == noFileName) {
-        qDebug("Internal Error - can't open file to write.");
+        qCDebug(stempuhrTrace, "Internal Error - can't open file to write.");
         reportWriteFailure(target);
+        return false;
+    }
+    // The table holds none of a refused file's records: saving would replace them all.
+    if (_fileName.isNull() && fileRefused()) {
+        reportRefusedFile();
         return false;
     }
     if (!writeTable(target))
@@ -277,9 +300,13 @@ void StatTable::followFile()
 
 bool StatTable::writeTable(const QString& target)
 {
+    if (target != fileName)
+        return writeCopy(target);
+    // Only what the user took out of the rows the table shows is removed: records that reached the
+    // file since (a merge, the other computer) are not, even when the table's version replaces them.
     LogRows before;
     if (removalClock && logFile.isLoadedFrom(target))
-        LogFile().load(target, separator, before);
+        before = loadedRows;
     const QByteArray content = LogFile::encode(tableModel->rows(), separator);
     int kept = 0;
     const std::optional<LogChange> asked = journalChange(target, content);
@@ -295,7 +322,7 @@ bool StatTable::writeTable(const QString& target)
     }
     switch (result) {
     case LogFile::SaveResult::OpenFailed:
-        qDebug("Internal Error - can't open file to write.");
+        qCDebug(stempuhrTrace, "Internal Error - can't open file to write.");
         reportWriteFailure(target);
         return false;
     case LogFile::SaveResult::Busy:
@@ -308,7 +335,7 @@ bool StatTable::writeTable(const QString& target)
     }
     if (kept > 0)
         reportKeptRecords(kept);
-    if (before.rowCount() > 0)
+    if (removalClock && logFile.isLoadedFrom(target))
         rememberRemoved(before, target);
     return true;
 }
@@ -335,9 +362,11 @@ std::optional<LogChange> StatTable::journalChange(const QString& target, const Q
 void StatTable::rememberRemoved(const LogRows& before, const QString& target)
 {
     LogRows after;
-    if (LogFile().load(target, separator, after) &&
-        !MergeMemory().rememberRemoved(before, after, removalClock->currentDate()))
+    if (!LogFile().load(target, separator, after))
+        return;
+    if (!MergeMemory().rememberRemoved(before, after, removalClock->currentDate()))
         qWarning("Could not remember the records removed from %s", qPrintable(target));
+    loadedRows = std::move(after);
 }
 
 bool StatTable::saveToFile()
@@ -352,13 +381,33 @@ void StatTable::saveTableAs()
         return;
     // A copy of the table replaces only a file of its own kind: no pipe, device or directory, and
     // none of the program's files (the loaded log itself is saved with OK).
-    const QString refusal = OutputTarget::guarding(fileName).refusal(name);
+    const QString refusal = OutputTarget::guarding(fileName).alsoGuarding(configuredLog()).refusal(name);
     if (!refusal.isEmpty()) {
         MessageBox::information(this, tr("Problem"), refusal, {tr("OK")});
         return;
     }
     if (!saveToFile(name))
         MessageBox::information(this, tr("Problem"), tr("Protokolldatei konnte nicht gespeichert werden."), {tr("OK")});
+}
+
+// A copy elsewhere is an output like an export: rendered whole, then put in its place only after a
+// last look at what stands there, so that a link swapped in meanwhile replaces no log.
+bool StatTable::writeCopy(const QString& target)
+{
+    const OutputTarget guard = OutputTarget::guarding(fileName).alsoGuarding(configuredLog());
+    const QString failure = OutputFile::write(guard, target, LogFile::encode(tableModel->rows(), separator));
+    if (failure.isEmpty())
+        return true;
+    qDebug("Internal Error - can't open file to write.");
+    MessageBox::warning(this, tr("Dateisystem Fehler! ") + target, failure + QLatin1Char('.'), {tr("OK")});
+    return false;
+}
+
+QString StatTable::configuredLog() const
+{
+    if (const auto* opener = qobject_cast<const StatTable*>(parent()))
+        return opener->configuredLog();
+    return fileName;
 }
 
 void StatTable::openNewInstance()
@@ -384,6 +433,33 @@ void StatTable::calcSumOfOverTime()
     ensureBuilt();
     sumOfOverTime = minutesToTimeText(tableModel->rows().overtimeMinutes());
     LineEditOverTimes->setText(sumOfOverTime);
+}
+
+void StatTable::showCorrection(const QList<TimeCorrection::Day>& days)
+{
+    QStringList lines;
+    bool reshared = false;
+    for (const TimeCorrection::Day& day : days) {
+        const QString date = day.day.toString(QStringLiteral("dd.MM.yyyy"));
+        const QString before = FlexBalance::signedText(day.before);
+        switch (day.outcome) {
+        case TimeCorrection::Outcome::Reshared:
+            reshared = true;
+            lines << tr("%1: Überstunden vorher %2, jetzt %3").arg(date, before, FlexBalance::signedText(day.after));
+            break;
+        case TimeCorrection::Outcome::SetByHand:
+            lines << tr("%1: Überstunden von Hand gesetzt, bleiben %2").arg(date, before);
+            break;
+        case TimeCorrection::Outcome::Unreadable:
+            lines << tr("%1: Zeit nicht lesbar, Überstunden bleiben %2").arg(date, before);
+            break;
+        case TimeCorrection::Outcome::NoStint:
+            break;
+        }
+    }
+    correctionStatus->setText(lines.join(QLatin1Char('\n')));
+    if (reshared)
+        calcSumOfOverTime();
 }
 
 void StatTable::moveRecord(int from, int to)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "LogFile.h"
+#include "LogRows.h"
+#include "TimeCorrection.h"
 
 #include <QDialog>
 #include <QString>
@@ -55,6 +57,8 @@ public:
     QLabel* TextLabel2;
     QLineEdit* LineEditOverTimes;
     QToolButton* ButtonRecalc;
+    // What a corrected time did to its day.
+    QLabel* correctionStatus;
 
 public slots:
     void insertEmptyRow();
@@ -81,6 +85,10 @@ private:
     // asks before replacing any other change.
     bool writeTable(const QString& target);
     bool confirmOverwrite(const QString& target);
+    bool writeCopy(const QString& target);
+    // The log the program writes: a table opened from another table guards that one's log too.
+    QString configuredLog() const;
+    void showCorrection(const QList<TimeCorrection::Day>& days);
     void reportKeptRecords(int count);
     void reportWriteFailure(const QString& target);
     void reportRefusedFile();
@@ -94,6 +102,8 @@ private:
     LogTableModel* tableModel;
     SplitDayOffer* splitDays = nullptr;
     LogFile logFile;
+    // The records as loaded or last saved, to tell the user's removals from records that came since.
+    LogRows loadedRows;
     bool restoringRowOrder = false;
     bool edited = false;
     // The split days were corrected since the load: the save is journaled as that correction.

@@ -16,6 +16,8 @@
 #include "LeaveStatus.h"
 #include "MessageBox.h"
 #include "PublicHolidays.h"
+#include "RecordedDay.h"
+#include "RunningDay.h"
 #include "Settings.h"
 #include "SettingsCheck.h"
 #include "SettingsReader.h"
@@ -24,6 +26,7 @@
 #include "WorkTimePage.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 
 AccountKeeper::AccountKeeper(const Clock& clock, const Configuration& config, QWidget* window)
@@ -90,17 +93,41 @@ void AccountKeeper::show(const WorkClock* runningDay)
     // The free end of the menu bar shows the account without taking room from the day's widgets.
     if (!display)
         display = new BalanceDisplay(shownOn.menuBar, shownOn.tipped, shownOn.miniButton);
-    display->show(account->balance().total(), accountLines(), runningDay,
+    display->show(account->balance().total(), accountLines(runningDay), runningDay,
                   SettingsCheck::autoStopMinutes(config.autoStopHours));
 }
 
-QStringList AccountKeeper::accountLines()
+QStringList AccountKeeper::accountLines(const WorkClock* runningDay)
 {
-    QStringList lines{leaveLeft()};
+    QStringList lines = weekLines(runningDay);
+    lines << leaveLeft();
     const int undated = account->balance().undatedCount();
     if (undated > 0)
         lines << FlexStatus::undatedLine(undated);
     return lines;
+}
+
+QStringList AccountKeeper::weekLines(const WorkClock* runningDay)
+{
+    const QDateTime now = clock.currentDateTime();
+    // A running day counts where it began (a night shift stays the day before), on the wall clock of
+    // now as its earlier records are found.
+    const QDateTime from = runningDay && runningDay->arrivalMoment().isValid()
+                               ? RunningDay::inZoneOf(runningDay->arrivalMoment(), now)
+                               : now;
+    const QDate today = settings().dayRule().dayOfArrival(from.date(), from.time());
+    // The account is read anew at every tick; the week only when the log or the day changed.
+    const QFileInfo log(config.logFileName);
+    const WeekStamp stamp{today, log.size(), log.lastModified()};
+    if (!recordedWeek || !(weekStamp == stamp)) {
+        weekStamp = stamp;
+        recordedWeek = RecordedDay::week(config.logFileName, config.separator, settings(), config.hoursPerDay, today,
+                                         now.timeZone());
+    }
+    WeekSummary week = *recordedWeek;
+    if (runningDay)
+        week.setRunningDay(today, runningDay->dayUntil(runningDay->stintMinutes()), runningDay->target());
+    return week.toolTipLines(now.timeZone());
 }
 
 QString AccountKeeper::leaveLeft()
@@ -119,12 +146,13 @@ QString AccountKeeper::leaveLeft()
 
 void AccountKeeper::recorded(const DayRecord& record)
 {
+    recordedWeek.reset();
     account->addRecord(record.dateText(), record.comeTime, record.goTime, record.overtime, record.job);
 }
 
-QString AccountKeeper::hoursFor(const QDate& date, const QString& hours) const
+QString AccountKeeper::hoursFor(const QDateTime& arrival, const QString& hours) const
 {
-    return account->settings().plans.at(date).enabled ? account->settings().targets().hours(date, hours) : hours;
+    return account->settings().hoursAt(arrival, hours);
 }
 
 const FlexSettings& AccountKeeper::settings() const
@@ -135,12 +163,15 @@ const FlexSettings& AccountKeeper::settings() const
 void AccountKeeper::fillSettings(Settings& dialog) const
 {
     dialog.workTimePage->fill(account->settings());
-    dialog.leavePage->fill(account->leavePolicy());
+    dialog.leavePage->fill(account->leavePolicy(),
+                           [leave = account->leave()](int year) { return leave.legalMinimum(year); });
     dialog.LineEditName->setText(TimesheetName::load());
 }
 
 void AccountKeeper::saveSettings(const Settings& dialog)
 {
+    // The plan and the holidays give the week's targets.
+    recordedWeek.reset();
     QStringList failures;
     QString errorText;
     if (!account->saveSettings(dialog.workTimePage->values(), &errorText))
@@ -161,14 +192,18 @@ void AccountKeeper::enterAbsence()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         emit aboutToRecord();
-        const QSet<qint64> days =
-            AbsenceEntry::recordedDays(config.logFileName, config.separator, account->settings().dayRule());
+        const QHash<qint64, RecordedDay> days =
+            AbsenceEntry::recordedDays(config.logFileName, config.separator, account->settings(), dialog->from(),
+                                       dialog->to(), clock.currentDateTime().timeZone());
         const QList<DayRecord> records =
             AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), account->settings().targets(),
                                  config.hoursPerDay, dialog->isHalfDay(), days);
-        for (const DayRecord& record :
-             AbsenceEntry::write(window, records, config.logFileName, config.separator, days, clock.currentDateTime()))
+        const QList<DayRecord> written =
+            AbsenceEntry::write(window, records, config.logFileName, config.separator, days, clock.currentDateTime());
+        for (const DayRecord& record : written)
             recorded(record);
+        if (!written.isEmpty())
+            emit absencesRecorded();
     });
     dialog->open();
 }

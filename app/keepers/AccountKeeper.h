@@ -1,10 +1,15 @@
 #pragma once
 
+#include "WeekSummary.h"
+
 #include <QDate>
+#include <QDateTime>
 #include <QList>
-#include <QStringList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class BalanceDisplay;
 class Clock;
@@ -36,8 +41,8 @@ public:
     void readLog();
     void show(const WorkClock* runningDay);
     void recorded(const DayRecord& record);
-    // The weekday's target while the weekly plan is on, else the hours as they are.
-    QString hoursFor(const QDate& date, const QString& hours) const;
+    // The target of the day a stint arriving then belongs to, while the weekly plan is on.
+    QString hoursFor(const QDateTime& arrival, const QString& hours) const;
 
     const FlexSettings& settings() const;
 
@@ -50,6 +55,8 @@ signals:
     void balanceChanged();
     // Absences are about to be written to the log.
     void aboutToRecord();
+    // Absences reached the log: a running day on one of their dates counts them.
+    void absencesRecorded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,7 +64,9 @@ protected:
 private:
     void tellSettingsProblems(bool unreadable);
     QString leaveLeft();
-    QStringList accountLines();
+    QStringList accountLines(const WorkClock* runningDay);
+    // "Heute: ..." and "Woche: ...": the recorded week is read once a day and after the log changed.
+    QStringList weekLines(const WorkClock* runningDay);
 
     const Clock& clock;
     const Configuration& config;
@@ -72,4 +81,15 @@ private:
     BalanceDisplay* display = nullptr;
     QDate leaveDay;
     QString leaveLine;
+    std::optional<WeekSummary> recordedWeek;
+    struct WeekStamp {
+        QDate today;
+        qint64 logSize = -1;
+        QDateTime logModified;
+        bool operator==(const WeekStamp& other) const
+        {
+            return today == other.today && logSize == other.logSize && logModified == other.logModified;
+        }
+    };
+    WeekStamp weekStamp;
 };

@@ -23,8 +23,15 @@ BalanceDisplay::BalanceDisplay(QMenuBar* menuBar, const QList<QWidget*>& tipped,
     // The menu bar places its corner at the top; as tall as a menu title, the text sits on their line.
     if (!menuBar->actions().isEmpty())
         label->setMinimumHeight(menuBar->actionGeometry(menuBar->actions().constFirst()).height());
-    menuBar->setCornerWidget(label, Qt::TopRightCorner);
+    placeInCorner();
     this->tipped.prepend(label);
+}
+
+void BalanceDisplay::placeInCorner()
+{
+    menuBar->setCornerWidget(label, Qt::TopRightCorner);
+    // The account is made after the window's first frame: a child added to a shown bar stays hidden.
+    label->show();
 }
 
 void BalanceDisplay::show(qint64 balance, const QStringList& accountLines, const WorkClock* runningDay,
@@ -34,7 +41,7 @@ void BalanceDisplay::show(qint64 balance, const QStringList& accountLines, const
     if (label->text() != text) {
         label->setText(text);
         // The menu bar sizes its corner only when it is set; a longer text would be cut off.
-        menuBar->setCornerWidget(label, Qt::TopRightCorner);
+        placeInCorner();
     }
     // The leave left and the like stand beside the balance, before the running day's moments.
     QStringList lines = FlexStatus::toolTip(balance, runningDay, autoStopMinutes).split(QLatin1Char('\n'));

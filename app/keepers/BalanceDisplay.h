@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
 #include <QObject>
+#include <QStringList>
 
 class MiniButton;
 class QLabel;
@@ -23,6 +23,8 @@ public:
     void show(qint64 balance, const QStringList& accountLines, const WorkClock* runningDay, double autoStopMinutes);
 
 private:
+    void placeInCorner();
+
     QMenuBar* menuBar;
     QLabel* label;
     QList<QWidget*> tipped;

@@ -3,6 +3,7 @@
 #include "Configuration.h"
 #include "DayStateKeeper.h"
 #include "MessageBox.h"
+#include "Trace.h"
 
 #include <QDir>
 #include <QWidget>
@@ -48,7 +49,7 @@ bool ConfigurationKeeper::load(Configuration& config)
 
 bool ConfigurationKeeper::store(const Configuration& config, bool running, const QDateTime& arrival)
 {
-    qDebug("Save Settings...");
+    qCDebug(stempuhrTrace, "Save Settings...");
     const ConfigFile configFile = file();
     if (fileProtected) {
         qWarning("ERROR: Config file could not be read, not overwriting it: %s", qPrintable(configFile.path()));
@@ -63,7 +64,7 @@ bool ConfigurationKeeper::store(const Configuration& config, bool running, const
     }
     MessageBox::information(window, tr("stempuhr.conf - nicht gefunden! ") + configFile.path(),
                             tr("Config-File nicht gefunden! Big problem!"));
-    qDebug("ERROR: Can't find config file: %s", qPrintable(configFile.path()));
+    qCDebug(stempuhrTrace, "ERROR: Can't find config file: %s", qPrintable(configFile.path()));
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "ConflictCopies.h"
 #include "FlexSettings.h"
 #include "LogWatcher.h"
+#include "MergeMemory.h"
 #include "MessageBox.h"
 #include "SettingsStore.h"
 #include "StatTable.h"
@@ -58,8 +59,11 @@ void ConflictKeeper::merge()
     store.load();
     const ConflictMerge::Report report = ConflictMerge::run(config.logFileName, config.separator,
                                                             FlexSettings::fromStore(store), clock.currentDateTime());
+    // A failure is told again only after a merge went well in between.
     if (!report.failed)
-        told.remove(config.logFileName);
+        failureTold = false;
+    if (!report.memoryUnreadable)
+        memoryTold = false;
     // Told once the current action is done: a record waits for no box, and at logout none shows.
     QMetaObject::invokeMethod(
         this, [this, report] { tell(report); }, Qt::QueuedConnection);
@@ -78,16 +82,18 @@ void ConflictKeeper::tell(const ConflictMerge::Report& report)
         copies = fresh;
     };
     onlyUntold(untold.unreadable);
+    onlyUntold(untold.links);
+    onlyUntold(untold.foreign);
     onlyUntold(untold.notPutAside);
-    if (report.failed && told.contains(config.logFileName))
-        untold.failed = false;
-    if (report.failed)
-        told.insert(config.logFileName);
+    untold.failed = report.failed && !failureTold;
+    failureTold = failureTold || report.failed;
+    untold.memoryUnreadable = report.memoryUnreadable && !memoryTold;
+    memoryTold = memoryTold || report.memoryUnreadable;
     if (untold.isEmpty())
         return;
-    const QString title = untold.failed || !untold.unreadable.isEmpty() || !untold.notPutAside.isEmpty()
-                              ? tr("Konfliktkopie nicht übernommen")
-                              : tr("Konfliktkopie übernommen");
+    const bool leftLying = untold.failed || untold.memoryUnreadable || !untold.unreadable.isEmpty() ||
+                           !untold.links.isEmpty() || !untold.foreign.isEmpty() || !untold.notPutAside.isEmpty();
+    const QString title = leftLying ? tr("Konfliktkopie nicht übernommen") : tr("Konfliktkopie übernommen");
     MessageBox::information(window, title, notice(untold), {tr("OK")});
 }
 
@@ -110,13 +116,27 @@ QString ConflictKeeper::notice(const ConflictMerge::Report& report)
     if (!report.overlapDays.isEmpty())
         lines << tr("Einträge beider Computer überschneiden sich am %1; sie sind in der Tabelle markiert.")
                      .arg(dayList(report.overlapDays));
+    for (const QString& record : report.leftOut)
+        lines << tr("Nicht übernommen, weil hier entfernt: %1").arg(record);
     for (const QString& copy : report.unreadable)
         lines << tr("Die Konfliktkopie %1 kann nicht gelesen werden und bleibt liegen.").arg(copy);
+    for (const QString& copy : report.links)
+        lines << tr("Die Konfliktkopie %1 ist eine Verknüpfung; sie wird nicht gelesen und bleibt liegen.").arg(copy);
+    for (const QString& copy : report.foreign) {
+        lines << tr("Die Konfliktkopie %1 enthält Zeilen, die keine Einträge des Protokolls sind; nichts davon "
+                    "wird übernommen, und sie bleibt liegen.")
+                     .arg(copy);
+    }
     for (const QString& copy : report.notPutAside) {
         lines << tr("Die Konfliktkopie %1 ist übernommen, kann aber nicht nach %2 gelegt werden und bleibt liegen.")
                      .arg(copy, ConflictMerge::keptCopiesDirectory());
     }
     if (report.failed)
         lines << tr("Die Protokolldatei konnte nicht zusammengeführt werden; die Konfliktkopien bleiben liegen.");
+    if (report.memoryUnreadable) {
+        lines << tr("Die Liste der hier entfernten Einträge %1 kann nicht gelesen werden; damit keiner von ihnen "
+                    "zurückkommt, bleiben die Konfliktkopien liegen.")
+                     .arg(MergeMemory::defaultPath());
+    }
     return lines.join(QLatin1Char('\n'));
 }

@@ -42,6 +42,8 @@ private:
     const Configuration& config;
     QWidget* window;
     LogWatcher* watcher;
-    // Each unreadable copy and a failing merge are told once, not at every change of the log.
+    // Each copy left lying and a failing merge are told once, not at every change of the log.
     QSet<QString> told;
+    bool failureTold = false;
+    bool memoryTold = false;
 };

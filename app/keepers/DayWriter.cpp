@@ -6,6 +6,8 @@
 #include "ConflictKeeper.h"
 #include "DayRecord.h"
 #include "MessageBox.h"
+#include "RecordedDay.h"
+#include "Trace.h"
 #include "WorkClock.h"
 
 #include <QDebug>
@@ -22,7 +24,7 @@ DayWriter::DayWriter(const Clock& clock, const Configuration& config, ConflictKe
 {
 }
 
-bool DayWriter::write(const WorkClock& day, const QDateTime& end, const QString& goText, const QString& cause)
+bool DayWriter::write(WorkClock& day, const QDateTime& end, const QString& goText, const QString& cause)
 {
     const LogChange change{!cause.isEmpty()       ? cause
                            : !nextCause.isEmpty() ? nextCause
@@ -30,11 +32,14 @@ bool DayWriter::write(const WorkClock& day, const QDateTime& end, const QString&
                            {},
                            clock.currentDateTime()};
     nextCause.clear();
+    // Records of the day that a copy brought while it ran are earlier stints too: the record is the
+    // day's share after all of them.
+    conflicts->merge();
+    RecordedDay::continueOn(day, config.logFileName, config.separator, account->settings(), end);
     const DayRecord record{end.date(), day.comeTextAt(end, config.comeTime), goText, day.recordedOvertime(end),
                            config.jobDescription};
     const QString line = record.line(config.separator);
-    qDebug().noquote() << QStringLiteral("-->") + line;
-    conflicts->merge();
+    qCDebug(stempuhrTrace).noquote() << QStringLiteral("-->") + line;
     if (record.appendTo(config.logFileName, config.separator, change)) {
         account->recorded(record);
         return true;

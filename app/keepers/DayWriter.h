@@ -23,9 +23,10 @@ public:
     DayWriter(const Clock& clock, const Configuration& config, ConflictKeeper* conflicts, AccountKeeper* account,
               QWidget* window);
 
-    // goText is the go field as the window shows the end; cause names the writer in the change
-    // journal, by default the next cause set, else "Geht".
-    bool write(const WorkClock& day, const QDateTime& end, const QString& goText, const QString& cause = {});
+    // goText is the go field as the window shows the end. The day continues the records the log
+    // holds of it by then, such as those a conflict copy brought while it ran. cause names the
+    // writer in the change journal, by default the next cause set, else "Geht".
+    bool write(WorkClock& day, const QDateTime& end, const QString& goText, const QString& cause = {});
     // The next record written without a cause of its own is journaled as this one.
     void setNextCause(const QString& cause) { nextCause = cause; }
 

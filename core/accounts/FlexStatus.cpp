@@ -1,6 +1,7 @@
 #include "FlexStatus.h"
 
 #include "FlexBalance.h"
+#include "RunningDay.h"
 #include "TimeStrings.h"
 #include "WorkClock.h"
 
@@ -52,9 +53,10 @@ QString FlexStatus::earlierLine(const WorkClock& day)
 QString FlexStatus::zoneLine(const WorkClock& day)
 {
     const QDateTime arrival = day.arrivalMoment();
-    const QDateTime here = arrival.toTimeZone(day.targetMoment().timeZone());
+    const QDateTime here = RunningDay::inZoneOf(arrival, day.targetMoment());
     return tr("Zeitzone gewechselt: gekommen um %1 (UTC%2), hier %3")
-        .arg(arrival.toString(QStringLiteral("HH:mm")), arrival.toString(QStringLiteral("t")).remove(QStringLiteral("UTC")),
+        .arg(arrival.toString(QStringLiteral("HH:mm")),
+             arrival.toString(QStringLiteral("t")).remove(QStringLiteral("UTC")),
              here.toString(QStringLiteral("HH:mm")));
 }
 

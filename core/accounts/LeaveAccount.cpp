@@ -102,7 +102,8 @@ LeaveYear LeaveAccount::year(int year, const QDate& today) const
         result.year = y;
         result.entitlement = entitlement(y);
         result.carriedIn = carried;
-        countYear(result, today);
+        // What a year hands on is its rest at its end, after its own expiry, whatever today is.
+        countYear(result, y < year ? std::max(today, QDate(y, 12, 31)) : today);
         carried = std::max(0.0, result.left());
     }
     return result;

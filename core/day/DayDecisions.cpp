@@ -1,7 +1,5 @@
 #include "DayDecisions.h"
 
-#include "WorkClock.h"
-
 DayDecisions::Step DayDecisions::atStart(const Facts& facts)
 {
     Step step;
@@ -102,11 +100,6 @@ DayDecisions::AtExit DayDecisions::atExit(int exitMode, bool stored)
     default:
         return AtExit::KeepRunning;
     }
-}
-
-bool DayDecisions::autoStopDue(int elapsedMinutes, int limitMinutes)
-{
-    return WorkClock::truncated(elapsedMinutes) > limitMinutes;
 }
 
 QString DayDecisions::goText(const QDateTime& go)

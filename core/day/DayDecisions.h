@@ -7,9 +7,10 @@
 #include <QDateTime>
 #include <QString>
 
-// What the window does with a running day at start, after the machine slept and at the exit: resume it, ask
-// when the user left or came, record it, close it, begin anew. It only decides; the window asks the
-// question it is told to, then writes and shows what the step says, in the order of its fields.
+// What the window does with a running day at start, after the machine slept and at the exit:
+// resume it, ask when the user left or came, record it, close it, begin anew. It only decides; the
+// window has the question it names asked (DayQuestions), then writes and shows what the step says,
+// in the order of its fields.
 class DayDecisions {
 public:
     // What the files say at start.
@@ -70,8 +71,6 @@ public:
     // since the next start could not resume it; the user is told why.
     enum class AtExit { Record, RecordUnstored, Ask, KeepRunning };
     static AtExit atExit(int exitMode, bool stored);
-    // The auto-stop limit is passed: the day is recorded at once.
-    static bool autoStopDue(int elapsedMinutes, int limitMinutes);
 
     // The go text a recovered record carries: the go time confirmed.
     static QString goText(const QDateTime& go);

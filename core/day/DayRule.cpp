@@ -1,5 +1,6 @@
 #include "DayRule.h"
 
+#include "LegalBreaks.h"
 #include "LogRows.h"
 #include "TimeStrings.h"
 
@@ -11,6 +12,9 @@ namespace {
 constexpr int secondsPerDay = 24 * 3600;
 constexpr qint64 minutesPerDay = 24 * 60;
 constexpr qint64 summerTimeLeeway = 60;
+// A later record's share may pass its night's wall-clock length: by the autumn night's extra hour,
+// the legal break its break gives back to the day's earlier stints, and the minute the cut moves.
+constexpr qint64 laterShareLeeway = summerTimeLeeway + LegalBreaks::longestRequired / 60 + 1;
 
 int code(QChar c)
 {
@@ -65,6 +69,12 @@ template <typename View> QDate plainDate(View text)
 QTime timeOfDay(int seconds)
 {
     return QTime(0, 0).addSecs(seconds);
+}
+
+// A system zone that Qt cannot name (TZ given as a file) is still the local time the clock runs on.
+QDateTime moment(const QDate& date, int seconds, const QTimeZone& zone)
+{
+    return zone.isValid() ? QDateTime(date, timeOfDay(seconds), zone) : QDateTime(date, timeOfDay(seconds));
 }
 } // namespace
 
@@ -121,7 +131,7 @@ bool DayRule::isNight(int comeSeconds, int goSeconds, qint64 overtimeMinutes)
         return false;
     const qint64 acrossMidnight = (goSeconds - comeSeconds + secondsPerDay) / 60;
     const qint64 impliedTarget = acrossMidnight - overtimeMinutes;
-    return impliedTarget >= -summerTimeLeeway && impliedTarget <= minutesPerDay + summerTimeLeeway;
+    return impliedTarget >= -laterShareLeeway && impliedTarget <= minutesPerDay + summerTimeLeeway;
 }
 
 int DayRule::secondsOfDay(QStringView time)
@@ -151,12 +161,12 @@ QDate DayRule::recordDate(QStringView dateField)
 
 QDateTime DayRule::Entry::come(const QTimeZone& zone) const
 {
-    return QDateTime(night ? date.addDays(-1) : date, timeOfDay(comeSeconds), zone);
+    return moment(night ? date.addDays(-1) : date, comeSeconds, zone);
 }
 
 QDateTime DayRule::Entry::go(const QTimeZone& zone) const
 {
-    return QDateTime(date, timeOfDay(goSeconds), zone);
+    return moment(date, goSeconds, zone);
 }
 
 qint64 DayRule::Entry::presentSeconds(const QTimeZone& zone) const
@@ -165,7 +175,7 @@ qint64 DayRule::Entry::presentSeconds(const QTimeZone& zone) const
         return 0;
     const qint64 wall = goSeconds - comeSeconds + (night ? secondsPerDay : 0);
     // Most days have no summer-time change; only a zone with one between the two needs the moments.
-    if (!zone.hasTransitions() || zone.offsetFromUtc(come(zone)) == zone.offsetFromUtc(go(zone)))
+    if (zone.isValid() && (!zone.hasTransitions() || zone.offsetFromUtc(come(zone)) == zone.offsetFromUtc(go(zone))))
         return wall;
     return come(zone).secsTo(go(zone));
 }

@@ -29,7 +29,8 @@ public:
         bool night = false;
 
         bool isStint() const { return comeSeconds >= 0 && goSeconds >= 0 && date.isValid(); }
-        // Come and go as moments in the zone; the stint's real length is the time between them.
+        // Come and go as moments in the zone (local time for an invalid one); the stint's real
+        // length is the time between them.
         QDateTime come(const QTimeZone& zone) const;
         QDateTime go(const QTimeZone& zone) const;
         qint64 presentSeconds(const QTimeZone& zone) const;
@@ -48,7 +49,9 @@ public:
 
     // A go earlier than its come is a night when the overtime fits one: the time from come across
     // midnight to go, less the overtime, is a target a day can have (0 to 24 hours, with an hour's
-    // leeway for summer time). A clock set back on the same date leaves a far larger gap.
+    // leeway for summer time), or what a later stint's share can leave of one (down to -1:46: an
+    // autumn night whose break gives the day its legal break back). A clock set back on the same
+    // date leaves a far larger gap.
     static bool isNight(int comeSeconds, int goSeconds, qint64 overtimeMinutes);
     // "hh:mm:ss" or "hh:mm" (spaces around ignored); -1 for anything else.
     static int secondsOfDay(QStringView time);

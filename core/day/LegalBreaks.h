@@ -9,6 +9,8 @@
 class LegalBreaks {
 public:
     static constexpr qint64 shortestBreak = 15 * 60;
+    // What more than nine hours require, the most the law takes off a day.
+    static constexpr qint64 longestRequired = 45 * 60;
 
     // The breaks required for this much counted work.
     static qint64 required(qint64 counted);

@@ -1,6 +1,7 @@
 #include "WorkClock.h"
 
 #include "Clock.h"
+#include "RunningDay.h"
 #include "SettingsCheck.h"
 
 #include <cmath>
@@ -142,20 +143,25 @@ bool WorkClock::zoneChanged() const
 {
     if (!startMoment.isValid())
         return false;
-    return clock.currentDateTime().timeZone().offsetFromUtc(startMoment) != startMoment.offsetFromUtc();
+    // Through now's Qt::TimeSpec, not its QTimeZone: a local zone that Qt cannot name (TZ given as
+    // a file) has no valid QTimeZone, yet the C library knows its offsets.
+    return RunningDay::inZoneOf(startMoment, clock.currentDateTime()).offsetFromUtc() != startMoment.offsetFromUtc();
 }
 
 QString WorkClock::comeTextAt(const QDateTime& end, const QString& stored) const
 {
-    if (!startMoment.isValid() || end.timeZone().offsetFromUtc(startMoment) == startMoment.offsetFromUtc())
+    if (!startMoment.isValid())
         return stored;
-    return startMoment.toTimeZone(end.timeZone()).time().toString(QStringLiteral("HH:mm:ss"));
+    const QDateTime here = RunningDay::inZoneOf(startMoment, end);
+    return here.offsetFromUtc() == startMoment.offsetFromUtc() ? stored
+                                                               : here.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 QDateTime WorkClock::momentOfWork(double minutes) const
 {
-    // Whole seconds on both sides, so that the moment does not slip by a rounding error.
-    const double wanted = std::floor(minutes * 60);
+    // Whole seconds on both sides, so that the moment does not slip by a rounding error; the first
+    // whole second that reaches the minutes (8.4 h are 503.99997 minutes, reached at 8:24:00).
+    const double wanted = std::ceil(minutes * 60);
     const double seconds = wanted - double(std::llround(elapsedMinutes() * 60));
     return clock.currentDateTime().addSecs(std::fabs(seconds) < 1e9 ? qint64(seconds) : 0);
 }

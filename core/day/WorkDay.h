@@ -31,6 +31,12 @@ public:
     qint64 workedSeconds() const;
     // Gaps of at least a quarter of an hour between the stints.
     qint64 breakSeconds() const;
+    // Those gaps, each from the end of one stint to the next one's start, in milliseconds since the epoch.
+    struct Break {
+        qint64 from;
+        qint64 to;
+    };
+    QList<Break> breaks() const;
     // The work that counts: worked, less what the law's breaks take when they are on.
     qint64 countedSeconds() const;
     qint64 deductedSeconds() const { return workedSeconds() - countedSeconds(); }
@@ -38,7 +44,9 @@ public:
     double workedMinutes() const;
     // Counted work, absences' credits and other records, in minutes.
     double doneMinutes(double targetMinutes) const;
-    // The day's overtime: done less the target, charged once when the day has any stint or absence.
+    // Whether the day owes its target: it has a stint or an absence.
+    bool chargesTarget() const { return !stints.empty() || anyAbsence; }
+    // The day's overtime: done less the target, charged once when the day charges it.
     double overtimeMinutes(double targetMinutes) const;
     // The day with one more stint that is running: the work still to do until `doneMinutes`
     // reaches `wantedMinutes`, in seconds of the running stint (never negative).
@@ -56,6 +64,12 @@ public:
     };
     static QList<qint64> shares(const QList<Record>& records, const QTimeZone& zone, double targetMinutes,
                                 bool legalBreaks);
+    // The target a day's first stint was charged, read back from its overtime: so a plan changed
+    // since, or hours typed in for that day, still hold when the day gets its shares again.
+    static double chargedTarget(const Record& first, const QTimeZone& zone, bool legalBreaks);
+    // The target a whole day's records were charged, read back from their sum: so the day keeps
+    // its target when one of its records changes.
+    static double recordedTarget(const QList<Record>& records, const QTimeZone& zone, bool legalBreaks);
 
 private:
     struct Stint {

@@ -35,6 +35,7 @@ std::vector<WorkdayNotices::Notice> WorkdayNotices::begin(const std::vector<Stin
         day = thisDay;
         said.clear();
     }
+    limits = limitsOn(day);
     said.erase(Notice::TargetReached);
     said.erase(Notice::AutoStopSoon);
     started = true;
@@ -59,8 +60,9 @@ std::vector<WorkdayNotices::Notice> WorkdayNotices::begin(const std::vector<Stin
     breakMinutes = double(work.breakSeconds()) / 60.0;
 
     std::vector<Notice> out;
-    if (today.empty() && lawHints && lastGo.isValid())
-        once(Notice::RestPeriod, minutesBetween(lastGo, come) < restPeriodMinutes, out);
+    const LawRules::Rule* rest = ruleOf(Notice::RestPeriod);
+    if (today.empty() && lawHints && lastGo.isValid() && rest)
+        once(Notice::RestPeriod, minutesBetween(lastGo, come) < rest->limit, out);
     return out;
 }
 
@@ -93,10 +95,46 @@ std::vector<WorkdayNotices::Rule> WorkdayNotices::rules(double autoStopMinutes) 
                               autoStopMinutes > autoStopWarningMinutes}};
     if (!lawHints || !started)
         return result;
-    result.push_back({Notice::DailyMaximum, 10 * 60, std::numeric_limits<double>::infinity(), true});
-    result.push_back({Notice::BreakAfterNine, 9 * 60, 10 * 60, breakMinutes < 45});
-    result.push_back({Notice::BreakAfterSix, 6 * 60, 9 * 60, breakMinutes < 30});
+    const LawRules::Rule* maximum = ruleOf(Notice::DailyMaximum);
+    const LawRules::Rule* second = ruleOf(Notice::BreakAfterNine);
+    const LawRules::Rule* first = ruleOf(Notice::BreakAfterSix);
+    const double never = std::numeric_limits<double>::infinity();
+    if (maximum)
+        result.push_back({Notice::DailyMaximum, double(maximum->limit), never, true});
+    if (second)
+        result.push_back({Notice::BreakAfterNine, double(second->threshold), maximum ? maximum->limit : never,
+                          breakMinutes < second->limit});
+    if (first)
+        result.push_back({Notice::BreakAfterSix, double(first->threshold), second ? second->threshold : never,
+                          breakMinutes < first->limit});
     return result;
+}
+
+const LawRules::Rule* WorkdayNotices::ruleOf(Notice notice) const
+{
+    switch (notice) {
+    case Notice::RestPeriod:
+        return limits.rest;
+    case Notice::DailyMaximum:
+        return limits.maximum;
+    case Notice::BreakAfterSix:
+        return limits.firstBreak;
+    case Notice::BreakAfterNine:
+        return limits.secondBreak;
+    case Notice::TargetReached:
+    case Notice::AutoStopSoon:
+        break;
+    }
+    return nullptr;
+}
+
+// Looked up once a stint, not at every tick.
+WorkdayNotices::Limits WorkdayNotices::limitsOn(const QDate& date) const
+{
+    const ProtectionProfiles::Profile profile = profiles.at(date);
+    const std::vector<const LawRules::Rule*> steps = LawRules::breakSteps(profile);
+    return {LawRules::find(profile, LawRules::Kind::Rest), LawRules::find(profile, LawRules::Kind::DailyMaximum),
+            steps.empty() ? nullptr : steps.front(), steps.size() < 2 ? nullptr : steps.back()};
 }
 
 void WorkdayNotices::once(Notice notice, bool due, std::vector<Notice>& out)

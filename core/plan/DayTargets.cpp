@@ -2,6 +2,8 @@
 
 #include "WorkClock.h"
 
+#include <cmath>
+
 DayTargets::DayTargets(const PlanPeriods& plans, const QString& land, const PublicHolidays::Options& options)
     : planPeriods(plans)
     , holidayLand(land)
@@ -20,6 +22,33 @@ QString DayTargets::hours(const QDate& date, const QString& dayHours) const
 double DayTargets::minutes(const QDate& date, const QString& dayHours) const
 {
     return WorkClock::minutesFromHours(hours(date, dayHours));
+}
+
+QString DayTargets::chargedHours(const QDate& date, const QString& dayHours) const
+{
+    return planPeriods.at(date).enabled ? hours(date, dayHours) : dayHours;
+}
+
+double DayTargets::chargedMinutes(const QDate& date, const QString& dayHours) const
+{
+    return WorkClock::minutesFromHours(chargedHours(date, dayHours));
+}
+
+int DayTargets::shownMinutes(double minutes)
+{
+    return WorkClock::truncated(wholeSeconds(minutes));
+}
+
+double DayTargets::wholeSeconds(double minutes)
+{
+    return std::round(minutes * 60) / 60;
+}
+
+int DayTargets::figureMinutes(const QDate& date, const QString& dayHours, bool charged) const
+{
+    if (charged)
+        return shownMinutes(chargedMinutes(date, dayHours));
+    return isWorkingDay(date, dayHours) ? shownMinutes(minutes(date, dayHours)) : 0;
 }
 
 bool DayTargets::isWorkingDay(const QDate& date, const QString& dayHours) const

@@ -18,6 +18,9 @@ QChartView* newView(const QString& name, QWidget* parent)
     auto* chart = new QChart;
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
+    // The axis's "1,5" Stunden, in German whatever the system speaks.
+    chart->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    chart->setLocalizeNumbers(true);
     auto* view = new QChartView(chart, parent);
     view->setMinimumSize(260, 180);
     view->setAccessibleName(name);
@@ -119,7 +122,8 @@ void BalanceChart::fill(QChart* chart, const QList<BalanceSeries::Point>& points
     auto* values = new QValueAxis;
     values->setRange(low, high > low ? high : low + 1);
     values->applyNiceNumbers();
-    values->setLabelFormat(QStringLiteral("%g"));
+    // The localised labels need a precision: "%g" alone leaves them empty.
+    values->setLabelFormat(QStringLiteral("%.4g"));
     values->setTitleText(tr("Stunden"));
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);

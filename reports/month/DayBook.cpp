@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+namespace {
+const int jobColumn = 4;
+} // namespace
+
 DayBook::DayBook(LogRows logRows, qint64 openingMinutes, const QDate& openingDate, const DayRule& rule,
                  const QTimeZone& zone)
     : rows(std::make_unique<LogRows>(std::move(logRows)))
@@ -48,12 +52,18 @@ void DayBook::bookDays()
 QList<DayBook::Entry> DayBook::entries(const Day& day) const
 {
     QList<Entry> result;
-    for (size_t i = day.firstEntry; i < day.firstEntry + day.entryCount; ++i) {
-        // The time in the zone is looked up only for the days on show.
-        const DayRule::Entry entry = rule.entry(*rows, filed[i].row);
-        const int present = entry.isStint() ? int(entry.presentSeconds(zone) / 60) : -1;
-        result << Entry{filed[i].date, rows->fields(filed[i].row), present};
-    }
+    for (size_t i = day.firstEntry; i < day.firstEntry + day.entryCount; ++i)
+        result << Entry{filed[i].date, rows->fields(filed[i].row), rule.entry(*rows, filed[i].row).isStint()};
+    return result;
+}
+
+WorkDay DayBook::workDay(const Day& day) const
+{
+    WorkDay result;
+    LogRows::FieldBuffer job;
+    // The time in the zone is looked up only for the days on show.
+    for (size_t i = day.firstEntry; i < day.firstEntry + day.entryCount; ++i)
+        result.addEntry(rule.entry(*rows, filed[i].row), rows->fieldView(filed[i].row, jobColumn, job), zone);
     return result;
 }
 

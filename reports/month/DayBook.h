@@ -2,6 +2,7 @@
 
 #include "DayRule.h"
 #include "FlexBalance.h"
+#include "WorkDay.h"
 
 #include <QDate>
 #include <QStringList>
@@ -20,10 +21,9 @@ public:
     struct Entry {
         QDate date;
         QStringList fields;
-        // The time that passed from come to go, in whole minutes; -1 when either is no time of
-        // day, as for an absence.
-        int presentMinutes = -1;
-        bool isAbsence() const { return presentMinutes < 0; }
+        // Come and go are both times of day; an absence has neither.
+        bool stint = false;
+        bool isAbsence() const { return !stint; }
     };
 
     // A day with at least one record.
@@ -42,6 +42,10 @@ public:
     // The recorded day, or nullptr.
     const Day* day(const QDate& date) const;
     QList<Entry> entries(const Day& day) const;
+    // The day's records as one working day: the time present, whether the target was charged and
+    // the breaks (in timeZone()).
+    WorkDay workDay(const Day& day) const;
+    QTimeZone timeZone() const { return zone; }
     // The balance at the end of each of the days, given in ascending order.
     QList<qint64> balancesThrough(const QList<QDate>& days) const { return account.upTo(days); }
     // Records whose date field is no date: they belong to no day, but to the account.

@@ -1,7 +1,7 @@
 #include "ExportFile.h"
 
-#include "AtomicFile.h"
 #include "MessageBox.h"
+#include "OutputFile.h"
 #include "OutputTarget.h"
 
 bool ExportFile::refused(QWidget* parent, const QString& logFileName, const QString& fileName)
@@ -16,9 +16,10 @@ bool ExportFile::write(QWidget* parent, const QString& logFileName, const QStrin
 {
     if (refused(parent, logFileName, fileName))
         return false;
-    QString error;
-    if (AtomicFile::write(fileName, content, &error) == AtomicFile::Result::Written)
+    // Looked at again when the file is placed: the name may have changed while the pages rendered.
+    const QString failure = OutputFile::write(OutputTarget::guarding(logFileName), fileName, content);
+    if (failure.isEmpty())
         return true;
-    MessageBox::warning(parent, tr("Dateisystem Fehler! ") + fileName, tr("Kann Datei nicht schreiben: %1").arg(error));
+    MessageBox::warning(parent, tr("Dateisystem Fehler! ") + fileName, failure + QLatin1Char('.'));
     return false;
 }

@@ -34,12 +34,14 @@ MonthLog::MonthLog(const QString& fileName, LogRows rows, const QString& hoursPe
     : fileName(fileName)
     , targets(settings.targets(), hoursPerDay)
     , dayBook(std::move(rows), settings.openingMinutes, settings.openingDate, settings.dayRule(), zone)
+    , lawCheck(dayBook.logRows(), settings.dayRule(), zone, settings.lawSettings())
 {
 }
 
 MonthSheet MonthLog::sheet(const QDate& month, const QDate& today) const
 {
     MonthSheet sheet(dayBook, targets, month.year(), month.month(), today);
+    sheet.setFindings(lawCheck.findings(sheet.firstDay(), sheet.firstDay().addMonths(1).addDays(-1), today));
     if (!history.hasJournal())
         return sheet;
     QStringList changes;

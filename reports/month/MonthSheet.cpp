@@ -5,6 +5,7 @@
 #include "MonthTargets.h"
 #include "PublicHolidays.h"
 #include "TimeStrings.h"
+#include "WeekSummary.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -45,19 +46,21 @@ MonthSheet::MonthSheet(const DayBook& book, const MonthTargets& targets, int yea
         row.date = date;
         row.holiday = targets.holidayName(date);
         row.kind = !row.holiday.isEmpty() ? Kind::Holiday : date.dayOfWeek() >= 6 ? Kind::Weekend : Kind::Workday;
-        row.targetMinutes = targets.targetMinutes(date);
+        row.workingDay = targets.isWorkingDay(date);
+        row.targetMinutes = targets.targetMinutes(date, false);
         if (const DayBook::Day* day = book.day(date)) {
             row.entries = book.entries(*day);
             for (const DayBook::Entry& entry : row.entries) {
                 row.overtimeMinutes = FlexBalance::saturatedSum(
                     row.overtimeMinutes, timeTextMinutes(entry.fields.at(LogRows::overtimeColumn)));
-                if (!entry.isAbsence()) {
-                    row.worked = true;
-                    row.presentMinutes += entry.presentMinutes;
-                }
+                row.worked = row.worked || entry.stint;
             }
+            const WorkDay recorded = book.workDay(*day);
+            row.presentMinutes = recorded.workedSeconds() / 60;
+            row.breaks = WeekSummary::breaksText(recorded, book.timeZone());
+            row.targetMinutes = targets.targetMinutes(date, recorded.chargesTarget());
         } else {
-            row.missing = targets.isWorkingDay(date) && date < today && firstCounted.isValid() && date >= firstCounted;
+            row.missing = row.workingDay && date < today && firstCounted.isValid() && date >= firstCounted;
         }
         sums.daysWorked += row.worked ? 1 : 0;
         sums.presentMinutes += row.presentMinutes;
@@ -138,4 +141,9 @@ QString MonthSheet::durationText(qint64 minutes)
 QString MonthSheet::signedText(qint64 minutes)
 {
     return FlexBalance::signedText(minutes);
+}
+
+QString MonthSheet::findingsOf(const QDate& date) const
+{
+    return LawFinding::shownLinesOn(lawFindings, date);
 }

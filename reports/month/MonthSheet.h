@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DayBook.h"
+#include "LawFinding.h"
 
 #include <QDate>
 #include <QList>
@@ -25,8 +26,13 @@ public:
         QList<DayBook::Entry> entries;
         // What the change journal marks in each of them ("nachgetragen am ..."), empty for none.
         QStringList marks;
+        // The day's seconds present, cut to minutes once.
         qint64 presentMinutes = 0;
+        // "Pause 12:00-12:30", empty for a day without breaks.
+        QString breaks;
+        // What the day's records were charged, or what a working day owes.
         int targetMinutes = 0;
+        bool workingDay = false;
         qint64 overtimeMinutes = 0;
         bool worked = false;
         // A working day in the past without any record.
@@ -74,10 +80,17 @@ public:
     static QString durationText(qint64 minutes);
     static QString signedText(qint64 minutes);
 
+    // What the law check found in the month, in date order.
+    const QList<LawFinding>& findings() const { return lawFindings; }
+    void setFindings(const QList<LawFinding>& findings) { lawFindings = findings; }
+    // The findings of one day, as a widget shows them, a line each; empty for a day without any.
+    QString findingsOf(const QDate& date) const;
+
 private:
     QDate first;
     QList<Row> dayRows;
     Totals sums;
     QStringList monthChanges;
     QString check;
+    QList<LawFinding> lawFindings;
 };

@@ -1,16 +1,14 @@
 #include "MonthTargets.h"
 
-#include "WorkClock.h"
-
 MonthTargets::MonthTargets(const DayTargets& targets, const QString& dayHours)
     : targets(targets)
     , dayHours(dayHours)
 {
 }
 
-int MonthTargets::targetMinutes(const QDate& date) const
+int MonthTargets::targetMinutes(const QDate& date, bool charged) const
 {
-    return isWorkingDay(date) ? WorkClock::truncated(targets.minutes(date, dayHours)) : 0;
+    return targets.figureMinutes(date, dayHours, charged);
 }
 
 bool MonthTargets::isWorkingDay(const QDate& date) const

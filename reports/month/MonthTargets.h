@@ -5,13 +5,13 @@
 #include <QHash>
 #include <QSet>
 
-// The flexitime targets as the month shows them: minutes owed on a working day (none on a day off)
-// and the name of a public holiday.
+// The flexitime targets as the month shows them: the minutes a day's records were charged, or owed
+// on a working day without them (none on a day off), and the name of a public holiday.
 class MonthTargets {
 public:
     MonthTargets(const DayTargets& targets, const QString& dayHours);
 
-    int targetMinutes(const QDate& date) const;
+    int targetMinutes(const QDate& date, bool charged) const;
     bool isWorkingDay(const QDate& date) const;
     QString holidayName(const QDate& date) const;
 

@@ -1,11 +1,13 @@
 #include "MonthWindow.h"
 
 #include "BalanceChart.h"
+#include "CheckPanel.h"
 #include "Clock.h"
 #include "ExportFile.h"
 #include "FileDialog.h"
 #include "FlexSettings.h"
 #include "MonthCsv.h"
+#include "PdfPages.h"
 #include "SettingsStore.h"
 #include "TimesheetDocument.h"
 #include "TimesheetName.h"
@@ -23,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,6 +35,15 @@ const QColor dayOffShade(225, 225, 225);
 const QColor missingShade(250, 215, 215);
 const QColor debitText(200, 40, 40);
 const QColor creditText(30, 130, 50);
+
+// The view names the day's breaks above its notes; the timesheet keeps its rows as they are.
+QString noteWithBreaks(const MonthSheet::Row& row)
+{
+    const QString notes = MonthSheet::noteText(row);
+    if (row.breaks.isEmpty())
+        return notes;
+    return notes.isEmpty() ? row.breaks : row.breaks + QLatin1Char('\n') + notes;
+}
 } // namespace
 
 MonthWindow::MonthWindow(const Clock& clock, QWidget* parent)
@@ -75,6 +87,7 @@ void MonthWindow::showMonth(const QDate& month)
     }
     fillTable();
     fillTotals();
+    check->setFindings(shownSheet->findings());
     calendarNote->setText(shownSheet->calendarNote());
     calendarNote->setVisible(!calendarNote->text().isEmpty());
     const BalanceSeries series(log->book(), shownMonth, clock.currentDate());
@@ -146,6 +159,12 @@ void MonthWindow::build()
     layout->addWidget(calendarNote);
     layout->addWidget(splitter, 1);
     layout->addWidget(totals);
+    check = new CheckPanel(this);
+    connect(check, &CheckPanel::dayChosen, this, [this](const QDate& date) {
+        table->setCurrentCell(date.day() - 1, 0);
+        table->setFocus();
+    });
+    layout->addWidget(check);
     layout->addWidget(buildButtons());
 }
 
@@ -229,7 +248,7 @@ void MonthWindow::fillTable()
                                    row.worked ? MonthSheet::durationText(row.presentMinutes) : QString(),
                                    MonthSheet::durationText(row.targetMinutes),
                                    row.entries.isEmpty() ? QString() : MonthSheet::signedText(row.overtimeMinutes),
-                                   MonthSheet::noteText(row)};
+                                   noteWithBreaks(row)};
         const QColor shade = row.kind != MonthSheet::Kind::Workday ? dayOffShade
                              : row.missing                         ? missingShade
                                                                    : QColor();
@@ -242,11 +261,22 @@ void MonthWindow::fillTable()
             // On a small screen the last column is narrow; its whole text is a pointer away.
             if (column == texts.size() - 1)
                 item->setToolTip(texts.at(column));
+            if (column == 0)
+                markFindings(item, shownSheet->findingsOf(row.date));
             table->setItem(r, column, item);
         }
     }
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+}
+
+void MonthWindow::markFindings(QTableWidgetItem* dateItem, const QString& findings)
+{
+    if (findings.isEmpty())
+        return;
+    dateItem->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    dateItem->setToolTip(findings);
+    dateItem->setData(Qt::AccessibleDescriptionRole, findings);
 }
 
 void MonthWindow::fillTotals()
@@ -283,10 +313,16 @@ bool MonthWindow::print(QPrinter& printer)
 {
     if (!shownSheet)
         return false;
-    // "Print to file" names a file like an export does.
-    if (printer.outputFormat() == QPrinter::PdfFormat &&
-        ExportFile::refused(this, log->path(), printer.outputFileName()))
-        return false;
+    // "Print to file" writes a file like an export does: rendered first, then put in its place.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        if (ExportFile::refused(this, log->path(), printer.outputFileName()))
+            return false;
+        const QString name = TimesheetName::load();
+        const QByteArray pdf = PdfPages::of(printer.pageLayout(), printer.docName(), [&](QPagedPaintDevice& device) {
+            TimesheetDocument::print(*shownSheet, name, device);
+        });
+        return ExportFile::write(this, log->path(), printer.outputFileName(), pdf);
+    }
     TimesheetDocument::print(*shownSheet, TimesheetName::load(), printer);
     return true;
 }

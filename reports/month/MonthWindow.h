@@ -9,12 +9,14 @@
 #include <optional>
 
 class BalanceChart;
+class CheckPanel;
 class Clock;
 class QComboBox;
 class QLabel;
 class QPrinter;
 class QSpinBox;
 class QTableWidget;
+class QTableWidgetItem;
 
 // "Monatsübersicht": one month of the log at a glance, its totals and balance chart, and the
 // timesheet to print or save. It only reads the log. Its contents are built when it is first opened,
@@ -34,6 +36,7 @@ public:
     QTableWidget* dayTable() const { return table; }
     QLabel* totalsLabel(int line) const;
     BalanceChart* chart() const { return balanceChart; }
+    CheckPanel* checkPanel() const { return check; }
     // Prints the shown sheet on a printer already set up; false, told in a message, when it writes
     // a file that no export may replace.
     bool print(QPrinter& printer);
@@ -51,6 +54,8 @@ private:
     QWidget* buildButtons();
     void fillTable();
     void fillTotals();
+    // A day with a finding of the law check: a sign, and the findings under the pointer.
+    void markFindings(QTableWidgetItem* dateItem, const QString& findings);
     void monthChosen();
     // Tells why fileName may not be written, if so.
     bool writeExport(const QString& fileName, const QByteArray& content);
@@ -68,4 +73,5 @@ private:
     QList<QLabel*> totalValues;
     QLabel* calendarNote = nullptr;
     BalanceChart* balanceChart = nullptr;
+    CheckPanel* check = nullptr;
 };

@@ -1,11 +1,15 @@
 #include "TimesheetDocument.h"
 
+#include "CheckSection.h"
 #include "MonthSheet.h"
 #include "PdfPages.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
 
 namespace {
@@ -45,7 +49,9 @@ void shadeRow(QTextTable* table, int row, const QColor& colour)
 void TimesheetDocument::build(QTextDocument& document, const MonthSheet& sheet, const QString& name)
 {
     document.clear();
-    QFont font = document.defaultFont();
+    // Not the program's font, which the window sets and the command line does not: one look for both.
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8);
     document.setDefaultFont(font);
     QTextCursor cursor(&document);
@@ -64,6 +70,7 @@ void TimesheetDocument::build(QTextDocument& document, const MonthSheet& sheet, 
 
     addDays(cursor, sheet);
     cursor.movePosition(QTextCursor::End);
+    CheckSection::add(cursor, sheet.findings());
     cursor.insertBlock();
     addTotals(cursor, sheet);
     cursor.movePosition(QTextCursor::End);
@@ -164,7 +171,28 @@ void TimesheetDocument::print(const MonthSheet& sheet, const QString& name, QPag
 {
     QTextDocument document;
     build(document, sheet, name);
+    // Laid out in the device's own pixels and pages, so that the pages seen here are the ones printed.
+    document.documentLayout()->setPaintDevice(&device);
+    document.setPageSize(device.pageLayout().paintRectPixels(device.logicalDpiY()).size());
+    keepSignaturesWithTotals(document);
     document.print(&device);
+}
+
+void TimesheetDocument::keepSignaturesWithTotals(QTextDocument& document)
+{
+    const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
+    if (frames.size() < 2)
+        return;
+    QTextFrame* totals = frames.at(frames.size() - 2);
+    const auto pageOf = [&](QTextFrame* frame) {
+        return int(document.documentLayout()->frameBoundingRect(frame).top() / document.pageSize().height());
+    };
+    if (pageOf(totals) == pageOf(frames.last()))
+        return;
+    // The totals go with them: two lines to sign alone on a page sign nothing.
+    QTextFrameFormat format = totals->frameFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    totals->setFrameFormat(format);
 }
 
 QByteArray TimesheetDocument::pdf(const MonthSheet& sheet, const QString& name)

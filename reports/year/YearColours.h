@@ -8,4 +8,6 @@
 class YearColours {
 public:
     static QColor of(YearSheet::Kind kind, bool planned = false);
+    // A day with a finding of the law check, whatever its kind: the cell's text still tells that.
+    static QColor finding() { return QColor(150, 20, 60); }
 };

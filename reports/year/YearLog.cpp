@@ -13,8 +13,8 @@ std::unique_ptr<YearLog> YearLog::read(const QString& fileName, const QString& s
     return log ? of(std::move(log), hoursPerDay, store) : nullptr;
 }
 
-std::unique_ptr<YearLog> YearLog::empty(const QString& fileName, const QString& hoursPerDay,
-                                        const SettingsStore& store, const QTimeZone& zone)
+std::unique_ptr<YearLog> YearLog::empty(const QString& fileName, const QString& hoursPerDay, const SettingsStore& store,
+                                        const QTimeZone& zone)
 {
     return of(std::make_unique<MonthLog>(fileName, LogRows(), hoursPerDay, FlexSettings::fromStore(store), zone),
               hoursPerDay, store);
@@ -37,5 +37,7 @@ YearLog::YearLog(std::unique_ptr<MonthLog> log, const LeaveAccount& leave)
 
 YearSheet YearLog::sheet(int year, const QDate& today) const
 {
-    return YearSheet(*log, leaveAccount, year, today);
+    YearSheet sheet(*log, leaveAccount, year, today);
+    sheet.setFindings(log->check().findings(QDate(year, 1, 1), QDate(year, 12, 31), today));
+    return sheet;
 }

@@ -26,6 +26,7 @@ public:
 
     const MonthLog& monthLog() const { return *log; }
     const LeaveAccount& leave() const { return leaveAccount; }
+    // The year's sheet with what the law check found in it.
     YearSheet sheet(int year, const QDate& today) const;
 
 private:

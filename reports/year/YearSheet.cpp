@@ -47,7 +47,7 @@ YearSheet::Day dayOf(const MonthSheet::Row& row, const LeaveAccount& leave, cons
     day.date = row.date;
     day.recorded = !row.entries.isEmpty();
     day.overtimeMinutes = row.overtimeMinutes;
-    if (row.targetMinutes > 0) {
+    if (row.workingDay) {
         day.kind = workingDayKind(row, leave.day(row.date), day.note);
     } else if (row.worked) {
         day.kind = YearSheet::Kind::Worked;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LawFinding.h"
 #include "LeaveYear.h"
 
 #include <QCoreApplication>
@@ -58,10 +59,16 @@ public:
     // The year's leave, sick days, Gleittage and the balance at its end, a line each.
     QStringList countLines() const;
 
+    // What the law check found in the year, in date order.
+    const QList<LawFinding>& findings() const { return lawFindings; }
+    void setFindings(const QList<LawFinding>& findings) { lawFindings = findings; }
+    QString findingsOf(const QDate& date) const { return LawFinding::shownLinesOn(lawFindings, date); }
+
 private:
     int shownYear;
     QList<Month> monthList;
     LeaveYear leaveYear;
     double flexDayCount = 0;
     qint64 endBalance = 0;
+    QList<LawFinding> lawFindings;
 };

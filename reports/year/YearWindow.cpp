@@ -1,9 +1,11 @@
 #include "YearWindow.h"
 
+#include "CheckPanel.h"
 #include "Clock.h"
 #include "ExportFile.h"
 #include "FileDialog.h"
 #include "MonthSheet.h"
+#include "PdfPages.h"
 #include "PublicHolidays.h"
 #include "SettingsStore.h"
 #include "TimesheetName.h"
@@ -69,6 +71,7 @@ void YearWindow::showYear(int year)
     }
     fillTable();
     counts->setText(shownSheet->countLines().join(QLatin1Char('\n')));
+    check->setFindings(shownSheet->findings());
 }
 
 void YearWindow::previousYear()
@@ -129,6 +132,9 @@ void YearWindow::build()
     layout->addWidget(table);
     layout->addWidget(buildLegend());
     layout->addWidget(counts);
+    check = new CheckPanel(this);
+    connect(check, &CheckPanel::dayChosen, this, &YearWindow::monthChosen);
+    layout->addWidget(check);
     layout->addStretch();
     layout->addWidget(buildButtons());
 }
@@ -182,21 +188,27 @@ QWidget* YearWindow::buildLegend()
     booked.kind = YearSheet::Kind::Leave;
     booked.planned = true;
     samples << booked;
-    const int perRow = (int(samples.size()) + 1) / 2;
-    for (int i = 0; i < samples.size(); ++i) {
-        const YearSheet::Day& day = samples.at(i);
-        auto* swatch = new QLabel(YearSheet::cellText(day), legend);
+    // The kinds, then a day with a finding of the law check.
+    const int perRow = (int(samples.size()) + 2) / 2;
+    const auto addSwatch = [&](int i, const QString& text, const QColor& back, const QColor& front,
+                               const QString& name) {
+        auto* swatch = new QLabel(text, legend);
         swatch->setAlignment(Qt::AlignCenter);
         swatch->setFixedSize(cellWidth, cellHeight - 4);
         swatch->setAutoFillBackground(true);
         QPalette palette = swatch->palette();
-        palette.setColor(QPalette::Window, YearColours::of(day.kind, day.planned));
-        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::WindowText, front);
         swatch->setPalette(palette);
-        const QString name = day.planned ? tr("geplant") : YearSheet::kindName(day.kind);
         layout->addWidget(swatch, i / perRow, (i % perRow) * 2);
         layout->addWidget(new QLabel(name, legend), i / perRow, (i % perRow) * 2 + 1);
+    };
+    for (int i = 0; i < samples.size(); ++i) {
+        const YearSheet::Day& day = samples.at(i);
+        addSwatch(i, YearSheet::cellText(day), YearColours::of(day.kind, day.planned), Qt::black,
+                  day.planned ? tr("geplant") : YearSheet::kindName(day.kind));
     }
+    addSwatch(int(samples.size()), QStringLiteral("+"), YearColours::finding(), Qt::white, tr("Fund der Prüfung"));
     layout->setColumnStretch(perRow * 2, 1);
     return legend;
 }
@@ -242,24 +254,25 @@ void YearWindow::fillTable()
         for (const YearSheet::Day& day : month.days) {
             auto* item = new QTableWidgetItem(YearSheet::cellText(day));
             item->setTextAlignment(Qt::AlignCenter);
-            item->setBackground(YearColours::of(day.kind, day.planned));
-            item->setForeground(QColor(Qt::black));
+            const QString findings = shownSheet->findingsOf(day.date);
+            item->setBackground(findings.isEmpty() ? YearColours::of(day.kind, day.planned) : YearColours::finding());
+            item->setForeground(findings.isEmpty() ? QColor(Qt::black) : QColor(Qt::white));
             // Booked days in italics; today stands out in bold.
             QFont font = item->font();
             font.setItalic(day.planned);
             font.setBold(day.date == today);
             item->setFont(font);
-            const QString description = YearSheet::description(day);
+            const QString description =
+                YearSheet::description(day) + (findings.isEmpty() ? QString() : QLatin1Char('\n') + findings);
             item->setToolTip(description);
             item->setData(Qt::AccessibleTextRole, description);
             table->setItem(row, day.date.day() - 1, item);
         }
         auto* sum = new QTableWidgetItem(MonthSheet::signedText(month.overtimeMinutes));
         sum->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        sum->setData(Qt::AccessibleTextRole,
-                     tr("Überstunden im %1: %2")
-                         .arg(QLocale(QLocale::German).standaloneMonthName(row + 1),
-                              MonthSheet::signedText(month.overtimeMinutes)));
+        sum->setData(Qt::AccessibleTextRole, tr("Überstunden im %1: %2")
+                                                 .arg(QLocale(QLocale::German).standaloneMonthName(row + 1),
+                                                      MonthSheet::signedText(month.overtimeMinutes)));
         table->setItem(row, sumColumn, sum);
     }
 }
@@ -281,11 +294,20 @@ void YearWindow::printYear()
     printer.setPageLayout(YearDocument::pageLayout());
     printer.setDocName(shownSheet->title());
     QPrintDialog dialog(&printer, this);
-    // "Print to file" names a file like an export does.
-    if (dialog.exec() == QDialog::Accepted &&
-        !(printer.outputFormat() == QPrinter::PdfFormat &&
-          ExportFile::refused(this, log->monthLog().path(), printer.outputFileName())))
-        YearDocument::print(*shownSheet, TimesheetName::load(), printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // "Print to file" writes a file like an export does: rendered first, then put in its place.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        if (ExportFile::refused(this, log->monthLog().path(), printer.outputFileName()))
+            return;
+        const QString name = TimesheetName::load();
+        const QByteArray pdf = PdfPages::of(printer.pageLayout(), printer.docName(), [&](QPagedPaintDevice& device) {
+            YearDocument::print(*shownSheet, name, device);
+        });
+        ExportFile::write(this, log->monthLog().path(), printer.outputFileName(), pdf);
+        return;
+    }
+    YearDocument::print(*shownSheet, TimesheetName::load(), printer);
 }
 
 void YearWindow::savePdf()
@@ -293,8 +315,9 @@ void YearWindow::savePdf()
     if (!shownSheet)
         return;
     const QString fileName =
-        FileDialog::getSaveFileName(this, tr("Als PDF speichern"), tr("Jahresuebersicht-%1.pdf").arg(shownSheet->year()),
-                                    tr("PDF-Dateien (*.pdf)"));
+        FileDialog::getSaveFileName(this, tr("Als PDF speichern"),
+                                    tr("Jahresuebersicht-%1.pdf").arg(shownSheet->year()), tr("PDF-Dateien (*.pdf)"));
     if (!fileName.isEmpty())
-        ExportFile::write(this, log->monthLog().path(), fileName, YearDocument::pdf(*shownSheet, TimesheetName::load()));
+        ExportFile::write(this, log->monthLog().path(), fileName,
+                          YearDocument::pdf(*shownSheet, TimesheetName::load()));
 }

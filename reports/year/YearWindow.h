@@ -7,6 +7,7 @@
 #include <optional>
 
 class Clock;
+class CheckPanel;
 class QLabel;
 class QSpinBox;
 class QTableWidget;
@@ -27,6 +28,7 @@ public:
     const YearSheet* sheet() const { return shownSheet ? &*shownSheet : nullptr; }
     QTableWidget* dayTable() const { return table; }
     QLabel* countsLabel() const { return counts; }
+    CheckPanel* checkPanel() const { return check; }
 
     // Day columns 0 to 30, then the month's overtime.
     static constexpr int sumColumn = 31;
@@ -52,4 +54,5 @@ private:
     QSpinBox* yearBox = nullptr;
     QTableWidget* table = nullptr;
     QLabel* counts = nullptr;
+    CheckPanel* check = nullptr;
 };

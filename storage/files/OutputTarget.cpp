@@ -2,10 +2,13 @@
 
 #include "ChangeJournal.h"
 #include "ConfigFile.h"
+#include "ConflictCopies.h"
+#include "ConflictMerge.h"
 #include "DayStateFile.h"
 #include "InstanceLock.h"
 #include "JournalBook.h"
 #include "LogLock.h"
+#include "MergeMemory.h"
 #include "SettingsStore.h"
 
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // A file as the system knows it: its device and inode where it exists, else the absolute name a
@@ -39,6 +43,12 @@ QString futurePath(const QString& path)
     return (directory.isEmpty() ? target.absolutePath() : directory) + QLatin1Char('/') + target.fileName();
 }
 
+QString canonicalFolder(const QString& path)
+{
+    const QString canonical = QDir(path).canonicalPath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+}
+
 bool statOf(const QString& path, struct stat& status)
 {
     return ::stat(QFile::encodeName(path).constData(), &status) == 0;
@@ -47,6 +57,11 @@ bool statOf(const QString& path, struct stat& status)
 Identity identify(const QString& path)
 {
     struct stat status {};
+    if (OutputTarget::isStandardOutput(path)) {
+        if (::fstat(STDOUT_FILENO, &status) == 0)
+            return {true, status.st_dev, status.st_ino, {}};
+        return {false, 0, 0, path};
+    }
     if (statOf(path, status))
         return {true, status.st_dev, status.st_ino, {}};
     return {false, 0, 0, futurePath(path)};
@@ -56,7 +71,8 @@ Identity identify(const QString& path)
 QString otherKind(const QString& path)
 {
     struct stat status {};
-    if (!statOf(path, status) || S_ISREG(status.st_mode))
+    // Standard output may be a pipe or a terminal: that is what it is for.
+    if (OutputTarget::isStandardOutput(path) || !statOf(path, status) || S_ISREG(status.st_mode))
         return {};
     if (S_ISDIR(status.st_mode))
         return OutputTarget::tr("ein Verzeichnis");
@@ -68,36 +84,59 @@ QString otherKind(const QString& path)
 }
 } // namespace
 
-OutputTarget::OutputTarget(QList<Guarded> files)
-    : guarded(std::move(files))
-{
-}
-
 OutputTarget OutputTarget::guarding(const QString& logFileName)
 {
-    QList<Guarded> files{
-        {logFileName, tr("%1 ist die Protokolldatei und wird nicht überschrieben")},
+    OutputTarget target;
+    target.guarded = {
         {ConfigFile::defaultPath(), tr("%1 ist die Konfigurationsdatei und wird nicht überschrieben")},
         {InstanceLock::defaultPath(), tr("%1 ist die Sperrdatei des Programms und wird nicht überschrieben")},
         {SettingsStore::defaultPath(), tr("%1 ist die Einstellungsdatei und wird nicht überschrieben")},
         {DayStateFile::defaultPath(), tr("%1 ist die Datei des laufenden Tages und wird nicht überschrieben")},
-        {LogLock::lockFileName(logFileName), tr("%1 ist die Sperrdatei des Protokolls und wird nicht überschrieben")},
+        {MergeMemory::defaultPath(),
+         tr("%1 ist die Liste der in der Tabelle entfernten Einträge und wird nicht überschrieben")},
     };
+    const QString kept = ConflictMerge::keptCopiesDirectory();
+    const QString keptRefusal = tr("%1 ist eine aufbewahrte Konfliktkopie und wird nicht überschrieben");
+    target.guardedFolders.append({canonicalFolder(kept), keptRefusal});
+    // A hard link elsewhere to a kept copy is the copy too.
+    for (const QFileInfo& copy : QDir(kept).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        target.guarded.append({copy.filePath(), keptRefusal});
+    target.addLog(logFileName);
+    return target;
+}
+
+OutputTarget& OutputTarget::alsoGuarding(const QString& logFileName)
+{
+    if (!logFileName.isEmpty())
+        addLog(logFileName);
+    return *this;
+}
+
+void OutputTarget::addLog(const QString& logFileName)
+{
+    guarded.append({logFileName, tr("%1 ist die Protokolldatei und wird nicht überschrieben")});
+    guarded.append(
+        {LogLock::lockFileName(logFileName), tr("%1 ist die Sperrdatei des Protokolls und wird nicht überschrieben")});
+    const QString copyRefusal = tr("%1 ist eine Konfliktkopie der Protokolldatei und wird nicht überschrieben");
+    for (const QString& copy : ConflictCopies::of(logFileName))
+        guarded.append({copy, copyRefusal});
     // Every computer's journal beside the log, and this computer's before its first line.
     QStringList journals = JournalBook::filesOf(logFileName);
     const QString computer = ChangeJournal::storedComputer();
     if (!computer.isEmpty())
         journals << ChangeJournal::fileName(logFileName, computer);
     for (const QString& journal : std::as_const(journals))
-        files.append({journal, tr("%1 ist ein Änderungsprotokoll und wird nicht überschrieben")});
-    return OutputTarget(files);
+        guarded.append({journal, tr("%1 ist ein Änderungsprotokoll und wird nicht überschrieben")});
+    // The copies lie beside the file itself, as ConflictCopies finds them.
+    const QFileInfo log(futurePath(logFileName));
+    logs.append({log.absolutePath(), log.fileName()});
 }
 
 QString OutputTarget::refusal(const QStringList& paths) const
 {
     QList<Identity> seen;
     for (const QString& path : paths) {
-        const QString refused = refusalOf(path);
+        const QString refused = refusalOf(path, path);
         if (!refused.isEmpty())
             return refused;
         const Identity identity = identify(path);
@@ -108,15 +147,36 @@ QString OutputTarget::refusal(const QStringList& paths) const
     return {};
 }
 
-QString OutputTarget::refusalOf(const QString& path) const
+bool OutputTarget::writeStandardOutput(const QByteArray& content, QString* errorText)
+{
+    QFile out;
+    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) ||
+        out.write(content) != content.size() || !out.flush()) {
+        if (errorText)
+            *errorText = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString OutputTarget::refusalOf(const QString& path, const QString& shown) const
 {
     const Identity identity = identify(path);
     for (const Guarded& file : guarded) {
         if (identify(file.path) == identity)
-            return file.refusal.arg(path);
+            return file.refusal.arg(shown);
+    }
+    const QFileInfo future(futurePath(path));
+    for (const Guarded& folder : guardedFolders) {
+        if (future.absolutePath() == folder.path)
+            return folder.refusal.arg(shown);
+    }
+    for (const Log& log : logs) {
+        if (future.absolutePath() == log.directory && ConflictCopies::isCopyOf(future.fileName(), log.name))
+            return tr("%1 ist eine Konfliktkopie der Protokolldatei und wird nicht überschrieben").arg(shown);
     }
     const QString kind = otherKind(path);
     if (!kind.isEmpty())
-        return tr("%1 ist %2 und wird nicht überschrieben").arg(path, kind);
+        return tr("%1 ist %2 und wird nicht überschrieben").arg(shown, kind);
     return {};
 }

@@ -13,13 +13,24 @@ class OutputTarget {
 
 public:
     // Guards the log named and the program's files beside it: the configuration, the settings, the
-    // running day's state and the lock beside the log.
+    // running day's state, the lock beside the log, the merge memory, the kept conflict copies and any
+    // name of a conflict copy beside the log (a file written there would be merged as one).
     static OutputTarget guarding(const QString& logFileName);
+    // Guards another log too: a second table guards the configured one as well as its own.
+    OutputTarget& alsoGuarding(const QString& logFileName);
 
     // Empty when every one of paths may be written; otherwise one sentence that names the file and
     // why it is refused. Naming one file twice is refused too: the second output would replace the first.
     QString refusal(const QStringList& paths) const;
     QString refusal(const QString& path) const { return refusal(QStringList{path}); }
+    // The refusal of the one file at path, named as shown in the sentence.
+    QString refusalOf(const QString& path, const QString& shown) const;
+
+    // "-" names standard output, as for other command-line tools; it is refused where it is one of
+    // the guarded files (">> times.csv").
+    static bool isStandardOutput(const QString& path) { return path == QLatin1String("-"); }
+    // Every byte written and flushed, or false with the reason.
+    static bool writeStandardOutput(const QByteArray& content, QString* errorText);
 
 private:
     struct Guarded {
@@ -27,8 +38,16 @@ private:
         QString refusal;
     };
 
-    explicit OutputTarget(QList<Guarded> files);
-    QString refusalOf(const QString& path) const;
+    struct Log {
+        QString directory;
+        QString name;
+    };
+
+    OutputTarget() = default;
+    void addLog(const QString& logFileName);
 
     QList<Guarded> guarded;
+    // Folders all of whose names are the program's.
+    QList<Guarded> guardedFolders;
+    QList<Log> logs;
 };

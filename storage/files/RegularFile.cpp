@@ -11,7 +11,7 @@
 namespace {
 // Non-blocking, so that opening a FIFO returns at once; the kind is checked on what was opened.
 // Returns the open descriptor, or -1 with the reason in status.
-int openRegular(const QString& path, qint64 maxSize, RegularFile::Status& status, qint64& size)
+int openRegular(const QString& path, qint64 maxSize, RegularFile::Status& status, qint64& size, int flags = 0)
 {
     using Status = RegularFile::Status;
     status = Status::Read;
@@ -19,9 +19,11 @@ int openRegular(const QString& path, qint64 maxSize, RegularFile::Status& status
         status = Status::Missing;
         return -1;
     }
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
     if (fd < 0) {
-        status = errno == ENOENT ? Status::Missing : Status::Unreadable;
+        status = errno == ENOENT                          ? Status::Missing
+                 : (flags & O_NOFOLLOW) && errno == ELOOP ? Status::Link
+                                                          : Status::Unreadable;
         return -1;
     }
     struct stat info {};
@@ -61,6 +63,14 @@ RegularFile::Status RegularFile::read(const QString& path, qint64 maxSize, QByte
     Status status;
     qint64 size = 0;
     const int fd = openRegular(path, maxSize, status, size);
+    return fd < 0 ? status : readFrom(fd, 0, bytes);
+}
+
+RegularFile::Status RegularFile::readUnfollowed(const QString& path, qint64 maxSize, QByteArray& bytes)
+{
+    Status status;
+    qint64 size = 0;
+    const int fd = openRegular(path, maxSize, status, size, O_NOFOLLOW);
     return fd < 0 ? status : readFrom(fd, 0, bytes);
 }
 

@@ -2,8 +2,10 @@
 
 #include "DayLog.h"
 #include "LogRecord.h"
+#include "MergeMemory.h"
 #include "RegularFile.h"
 
+#include <QDebug>
 #include <QList>
 #include <QLocale>
 
@@ -24,7 +26,12 @@ QString DayRecord::line(const QString& separator) const
 
 bool DayRecord::appendTo(const QString& fileName, const QString& separator, const LogChange& change) const
 {
-    return DayLog::append(fileName, line(separator), change);
+    if (!DayLog::append(fileName, line(separator), change))
+        return false;
+    // The record stands in the log again: a conflict copy must not take it out as removed here.
+    if (!MergeMemory().forget({dateText(), comeTime, goTime, overtime, job}))
+        qWarning("Could not take the record written to %s out of the merge memory", qPrintable(fileName));
+    return true;
 }
 
 DayRecord DayRecord::lastIn(const QString& fileName, const QString& separator)

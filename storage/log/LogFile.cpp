@@ -6,6 +6,7 @@
 #include "LogRecord.h"
 #include "LogRows.h"
 #include "RegularFile.h"
+#include "Trace.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -112,7 +113,7 @@ QByteArray LogFile::encode(const LogRows& rows, const QString& separator)
         } else {
             line = (LogRecord::join(rows.fields(row), separator) + QLatin1Char('\n')).toLatin1();
         }
-        qDebug().noquote().nospace() << "-->" << QLatin1StringView(line);
+        qCDebug(stempuhrTrace).noquote().nospace() << "-->" << QLatin1StringView(line);
         content += line;
     }
     return content;

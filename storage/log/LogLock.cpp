@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -14,7 +15,8 @@ constexpr int retryMs = 5;
 }
 
 LogLock::LogLock(const QString& logFileName)
-    : path(lockFileName(logFileName))
+    : log(logFileName)
+    , path(lockFileName(logFileName))
 {
 }
 
@@ -34,6 +36,10 @@ QString LogLock::lockFileName(const QString& logFileName)
 LogLock::Status LogLock::acquire(int timeoutMs)
 {
     release();
+    // A log named /dev/zero must not leave /dev/.zero.lock behind.
+    struct stat status {};
+    if (::stat(QFile::encodeName(log).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return Status::Unavailable;
     const QByteArray name = QFile::encodeName(path);
     fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)

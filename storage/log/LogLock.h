@@ -15,7 +15,8 @@ public:
     LogLock& operator=(const LogLock&) = delete;
 
     // Waits at most timeoutMs for a holder to finish. Unavailable: no lock file can be made there
-    // (a read-only directory, for example); the caller decides whether to go on without it.
+    // (a read-only directory, for example), or the log is no regular file, which no writer takes,
+    // and then nothing is made beside it; the caller decides whether to go on without it.
     Status acquire(int timeoutMs);
     void release();
 
@@ -23,6 +24,7 @@ public:
     static QString lockFileName(const QString& logFileName);
 
 private:
+    QString log;
     QString path;
     int fd = -1;
 };

@@ -7,6 +7,7 @@
 #include "LogLock.h"
 #include "LogMerge.h"
 #include "LogRows.h"
+#include "LogText.h"
 #include "MergeMemory.h"
 #include "RegularFile.h"
 #include "UserDirectories.h"
@@ -21,18 +22,6 @@
 namespace {
 // As long as the table's save waits: the day writer holds the lock only for one append.
 constexpr int lockTimeoutMs = 5000;
-
-bool readRows(const QString& fileName, const QString& separator, QByteArray& bytes, LogRows& rows,
-              RegularFile::Status* status = nullptr)
-{
-    const RegularFile::Status read = RegularFile::read(fileName, LogFile::maxSize, bytes);
-    if (status)
-        *status = read;
-    if (read != RegularFile::Status::Read)
-        return false;
-    LogFile::parse(bytes, separator, rows);
-    return true;
-}
 
 void addDays(QList<QDate>& to, const QList<QDate>& days)
 {
@@ -49,49 +38,79 @@ QString ConflictMerge::keptCopiesDirectory()
     return UserDirectories::state() + QStringLiteral("/stempuhr/conflict-copies");
 }
 
-void ConflictMerge::combine(LogRows& rows, const QStringList& copies, const QString& separator,
-                            const FlexSettings& settings, Report& report, QStringList* merged)
+QStringList ConflictMerge::keptFiles()
 {
-    const DayRule rule = settings.dayRule();
+    return {MergeMemory::defaultPath(), keptCopiesDirectory()};
+}
+
+QList<ConflictMerge::Copy> ConflictMerge::combine(LogText& log, const QStringList& copies, const QString& separator,
+                                                  const FlexSettings& settings, Report& report)
+{
     MergeMemory memory;
-    memory.load();
+    if (!memory.load()) {
+        // What the user removed here would come back.
+        report.memoryUnreadable = true;
+        return {};
+    }
+    const DayRule rule = settings.dayRule();
+    QList<Copy> merged;
     for (const QString& copy : copies) {
         QByteArray bytes;
-        LogRows copyRows;
-        if (!readRows(copy, separator, bytes, copyRows)) {
+        switch (RegularFile::readUnfollowed(copy, LogFile::maxSize, bytes)) {
+        case RegularFile::Status::Read:
+            break;
+        case RegularFile::Status::Missing:
+            // Another instance merged it first.
+            continue;
+        case RegularFile::Status::Link:
+            report.links << copy;
+            continue;
+        default:
             report.unreadable << copy;
             continue;
         }
-        LogMerge::Result result = LogMerge::merge(rows, copyRows, memory, rule);
-        rows = std::move(result.rows);
+        const LogText copyText(bytes, separator);
+        if (!copyText.isVersionOf(log, rule)) {
+            report.foreign << copy;
+            continue;
+        }
+        const LogMerge::Result result = LogMerge::merge(log.rows(), copyText.rows(), memory, rule);
+        log.takeMerge(result, copyText);
+        for (int row : result.leftOut)
+            report.leftOut << copyText.rows().fields(row).join(separator);
         QList<QDate> recomputed;
         for (const QDate& day : std::as_const(result.sharedDays)) {
             if (!result.overlapDays.contains(day))
                 recomputed << day;
         }
+        LogRows rows = log.rows();
         LogMerge::shareDays(rows, recomputed, rule, QTimeZone::systemTimeZone(), settings.legalBreaks);
+        log.setOvertimes(rows);
         addDays(report.recomputedDays, recomputed);
         report.added += result.added;
         addDays(report.sharedDays, result.sharedDays);
         addDays(report.overlapDays, result.overlapDays);
-        if (merged)
-            *merged << copy;
+        merged << Copy{copy, bytes};
     }
+    return merged;
 }
 
 bool ConflictMerge::read(const QString& logFileName, const QString& separator, const FlexSettings& settings,
                          LogRows& rows, RegularFile::Status* status)
 {
     QByteArray bytes;
-    LogRows logRows;
-    if (!readRows(logFileName, separator, bytes, logRows, status))
+    const RegularFile::Status read = RegularFile::read(logFileName, LogFile::maxSize, bytes);
+    if (status)
+        *status = read;
+    if (read != RegularFile::Status::Read)
         return false;
+    LogText log(bytes, separator);
     const QStringList copies = ConflictCopies::of(logFileName);
     if (!copies.isEmpty()) {
         Report ignored;
-        combine(logRows, copies, separator, settings, ignored, nullptr);
+        combine(log, copies, separator, settings, ignored);
     }
-    rows = std::move(logRows);
+    rows = log.rows();
     return true;
 }
 
@@ -105,45 +124,59 @@ ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QStri
         return report;
     LogLock lock(logFileName);
     QByteArray before;
-    LogRows rows;
-    if (lock.acquire(lockTimeoutMs) == LogLock::Status::Busy || !readRows(logFileName, separator, before, rows)) {
+    if (lock.acquire(lockTimeoutMs) == LogLock::Status::Busy ||
+        RegularFile::read(logFileName, LogFile::maxSize, before) != RegularFile::Status::Read) {
         report.failed = true;
         return report;
     }
-    QStringList merged;
-    combine(rows, copies, separator, settings, report, &merged);
+    LogText log(before, separator);
+    const QList<Copy> merged = combine(log, copies, separator, settings, report);
     if (merged.isEmpty())
         return report;
-    const QByteArray content = LogFile::encode(rows, separator);
+    const QByteArray content = log.bytes();
     QStringList copyNames;
-    for (const QString& copy : std::as_const(merged))
-        copyNames << QFileInfo(copy).fileName();
+    for (const Copy& copy : merged)
+        copyNames << QFileInfo(copy.path).fileName();
     const LogChange change{QStringLiteral("Zusammenführung"), copyNames.join(QStringLiteral(", ")), now};
     if (content != before && LogFile().save(logFileName, content, change) != LogFile::WriteResult::Written) {
         report.failed = true;
         return report;
     }
-    for (const QString& copy : std::as_const(merged)) {
-        if (putAside(copy, today))
+    for (const Copy& copy : merged) {
+        switch (putAside(copy, today)) {
+        case PutAside::Done:
             ++report.copies;
-        else
-            report.notPutAside << copy;
+            break;
+        case PutAside::Failed:
+            report.notPutAside << copy.path;
+            break;
+        case PutAside::Left:
+            break;
+        }
     }
     return report;
 }
 
-bool ConflictMerge::putAside(const QString& copy, const QDate& today)
+ConflictMerge::PutAside ConflictMerge::putAside(const Copy& copy, const QDate& today)
 {
     const QDir kept(keptCopiesDirectory());
     if (!kept.mkpath(QStringLiteral(".")))
-        return false;
+        return PutAside::Failed;
     for (const QFileInfo& old : kept.entryInfoList(QDir::Files | QDir::Hidden)) {
         if (old.lastModified().date().daysTo(today) > keptCopyDays)
             QFile::remove(old.absoluteFilePath());
     }
-    QByteArray bytes;
-    if (RegularFile::read(copy, LogFile::maxSize, bytes) != RegularFile::Status::Read ||
-        AtomicFile::write(kept.filePath(QFileInfo(copy).fileName()), bytes) != AtomicFile::Result::Written)
-        return false;
-    return QFile::remove(copy);
+    // The bytes that were merged are kept. A copy that changed since stays, to be merged again with
+    // what it has now; one gone was put aside by another instance sharing the log.
+    if (AtomicFile::write(kept.filePath(QFileInfo(copy.path).fileName()), copy.bytes) != AtomicFile::Result::Written)
+        return PutAside::Failed;
+    QByteArray now;
+    const RegularFile::Status status = RegularFile::readUnfollowed(copy.path, LogFile::maxSize, now);
+    if (status == RegularFile::Status::Missing || (status == RegularFile::Status::Read && now != copy.bytes))
+        return PutAside::Left;
+    if (status != RegularFile::Status::Read)
+        return PutAside::Failed;
+    if (QFile::remove(copy.path))
+        return PutAside::Done;
+    return QFileInfo::exists(copy.path) ? PutAside::Failed : PutAside::Left;
 }

@@ -9,8 +9,8 @@
 #include <QStringList>
 
 class LogRows;
+class LogText;
 struct FlexSettings;
-class MergeMemory;
 
 // The log and its conflict copies (ConflictCopies) combined record by record (LogMerge): read for
 // the queries without touching the folder, or written back as the log so that the copies can go.
@@ -22,6 +22,12 @@ public:
         int copies = 0;
         // Copies that could not be read; they stay where they are.
         QStringList unreadable;
+        // Copies that are symbolic links, and copies with lines that are no records of the log: none
+        // of them is read into the log, and they stay too.
+        QStringList links;
+        QStringList foreign;
+        // Records of the copies left out because this computer's user removed them, as their lines.
+        QStringList leftOut;
         // Copies merged but not put aside (the state directory takes no file); they stay too, and
         // merging them again adds nothing.
         QStringList notPutAside;
@@ -32,8 +38,14 @@ public:
         QList<QDate> overlapDays;
         // The log could not be read, locked or written: every copy stays.
         bool failed = false;
+        // The merge memory could not be read: nothing is merged, so that no removed record returns.
+        bool memoryUnreadable = false;
 
-        bool isEmpty() const { return copies == 0 && unreadable.isEmpty() && notPutAside.isEmpty() && !failed; }
+        bool isEmpty() const
+        {
+            return copies == 0 && unreadable.isEmpty() && links.isEmpty() && foreign.isEmpty() &&
+                   notPutAside.isEmpty() && !failed && !memoryUnreadable;
+        }
     };
 
     static constexpr int keptCopyDays = 30;
@@ -50,9 +62,19 @@ public:
                       const QDateTime& now);
 
     static QString keptCopiesDirectory();
+    // The files the merge keeps beside the log's: the merge memory and the folder of merged copies.
+    static QStringList keptFiles();
 
 private:
-    static void combine(LogRows& rows, const QStringList& copies, const QString& separator,
-                        const FlexSettings& settings, Report& report, QStringList* merged);
-    static bool putAside(const QString& copy, const QDate& today);
+    // A copy merged, with the bytes that were.
+    struct Copy {
+        QString path;
+        QByteArray bytes;
+    };
+
+    static QList<Copy> combine(LogText& log, const QStringList& copies, const QString& separator,
+                               const FlexSettings& settings, Report& report);
+    // Left: the copy changed or went since it was read, and is no longer this merge's.
+    enum class PutAside { Done, Failed, Left };
+    static PutAside putAside(const Copy& copy, const QDate& today);
 };

@@ -10,7 +10,6 @@
 #include <QTimeZone>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <utility>
@@ -35,11 +34,24 @@ bool overlap(const std::pair<int, int>& a, const std::pair<int, int>& b)
     return a.first == b.first || (a.first < b.second && b.first < a.second);
 }
 
-void appendRow(LogRows& to, const LogRows& from, int row)
+void appendRow(LogMerge::Result& result, const LogRows& from, int row, bool fromCopy)
 {
-    to.appendRecord(from.fields(row));
+    result.rows.appendRecord(from.fields(row));
+    result.origins.push_back({fromCopy, row});
 }
 } // namespace
+
+QByteArray LogMerge::sameRecordKey(const QByteArray& recordKey)
+{
+    QList<QByteArray> fields = recordKey.split('\0');
+    if (fields.size() != LogRows::columnCount)
+        return recordKey;
+    const auto isTime = [](const QByteArray& field) { return DayRule::secondsOfDay(QString::fromLatin1(field)) >= 0; };
+    // A stint is known by its day, times and job: its overtime is the share the merge gives it anew.
+    if (isTime(fields[1]) && isTime(fields[2]))
+        fields[LogRows::overtimeColumn].clear();
+    return fields.join('\0');
+}
 
 std::vector<LogMerge::Place> LogMerge::placesOf(const LogRows& rows, const DayRule& rule)
 {
@@ -59,7 +71,7 @@ LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const 
     const std::vector<Place> copyPlaces = placesOf(copy, rule);
     QSet<QByteArray> inLog;
     for (int row = 0; row < log.rowCount(); ++row)
-        inLog.insert(log.recordKey(row));
+        inLog.insert(sameRecordKey(log.recordKey(row)));
     QSet<QByteArray> inCopy;
     for (int row = 0; row < copy.rowCount(); ++row)
         inCopy.insert(copy.recordKey(row));
@@ -77,10 +89,14 @@ LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const 
     QSet<QByteArray> taken;
     for (int row = 0; row < copy.rowCount(); ++row) {
         const QByteArray key = copy.recordKey(row);
-        if (inLog.contains(key) || memory.remembers(key) || taken.contains(key))
+        const QByteArray same = sameRecordKey(key);
+        if (inLog.contains(same) || taken.contains(same))
             continue;
-        taken.insert(key);
-        added << row;
+        taken.insert(same);
+        if (memory.remembers(key) || memory.remembersSame(same))
+            result.leftOut << row;
+        else
+            added << row;
     }
     // Undated records last, the rest by day and arrival.
     std::stable_sort(added.begin(), added.end(), [&](int a, int b) {
@@ -119,11 +135,11 @@ LogMerge::Result LogMerge::merge(const LogRows& log, const LogRows& copy, const 
         const Place& place = logPlaces[size_t(row)];
         while (place.day.isValid() && next != added.cend() && copyPlaces[size_t(*next)].day.isValid() &&
                copyPlaces[size_t(*next)] < place)
-            appendRow(result.rows, copy, *next++);
-        appendRow(result.rows, log, row);
+            appendRow(result, copy, *next++, true);
+        appendRow(result, log, row, false);
     }
     while (next != added.cend())
-        appendRow(result.rows, copy, *next++);
+        appendRow(result, copy, *next++, true);
     return result;
 }
 
@@ -208,15 +224,7 @@ void LogMerge::shareDays(LogRows& rows, const QList<QDate>& days, const DayRule&
                                         [](const WorkDay::Record& record) { return record.entry.isStint(); });
         if (first == records.cend())
             continue;
-        WorkDay alone(legalBreaks);
-        alone.addEntry(first->entry, first->job, zone);
-        // The record's overtime is its day's cut to whole minutes towards zero: the target lies within
-        // a minute of done less overtime, above it for a short day, below it for a long one.
-        const double implied = alone.doneMinutes(0) - double(first->entry.overtimeMinutes);
-        const qint64 overtime = first->entry.overtimeMinutes;
-        const double target = overtime < 0   ? std::ceil(implied)
-                              : overtime > 0 ? std::floor(implied)
-                                             : std::round(implied);
+        const double target = WorkDay::chargedTarget(*first, zone, legalBreaks);
         const QList<qint64> shares = WorkDay::shares(records, zone, target, legalBreaks);
         for (int i = 0; i < day.size(); ++i)
             rows.setField(day[i], LogRows::overtimeColumn, WorkClock::formatMinutes(double(shares[i])));

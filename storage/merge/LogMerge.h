@@ -12,22 +12,36 @@ class MergeMemory;
 class QTimeZone;
 
 // The log and one conflict copy of it as one log that loses no record: every record of either once
-// (the same five fields are the same record), except one that only one side holds and that this
+// (the same five fields are the same record, and a stint with the same day, times and job is the
+// same stint whatever share of its day it carries), except one that only one side holds and that this
 // computer's user removed or changed in the table. The log's lines keep their order; each of the
 // copy's records goes in before the first log record that begins after it (by the day rule's day,
 // then the arrival), so that a log in date order stays so.
 class LogMerge {
 public:
+    // Where a row of the result comes from: a row of the log or of the copy.
+    struct Origin {
+        bool fromCopy = false;
+        int row = 0;
+    };
+
     struct Result {
         LogRows rows;
+        std::vector<Origin> origins;
         // Records taken from the copy.
         int added = 0;
         // Records of the log left out because they were removed here and came back with the other side.
         int dropped = 0;
+        // Rows of the copy left out because this computer's user removed or changed them.
+        QList<int> leftOut;
         // Days that now hold records of both computers, and among them those whose records overlap in time.
         QList<QDate> sharedDays;
         QList<QDate> overlapDays;
     };
+
+    // The record's key with the overtime field left out for a stint, so that the copy of a stint
+    // whose day was shared anew is still the same record.
+    static QByteArray sameRecordKey(const QByteArray& recordKey);
 
     static Result merge(const LogRows& log, const LogRows& copy, const MergeMemory& memory,
                         const DayRule& rule = DayRule());

@@ -1,6 +1,7 @@
 #include "MergeMemory.h"
 
 #include "AtomicFile.h"
+#include "LogMerge.h"
 #include "LogRecord.h"
 #include "LogRows.h"
 #include "RegularFile.h"
@@ -31,8 +32,11 @@ bool MergeMemory::load()
     removed.clear();
     QByteArray bytes;
     const RegularFile::Status status = RegularFile::read(filePath, maxSize, bytes);
-    if (status == RegularFile::Status::Missing)
+    // A file where the folder should be holds no memory: nothing can have been remembered there.
+    if (status == RegularFile::Status::Missing || !QFileInfo(QFileInfo(filePath).absolutePath()).isDir()) {
+        rebuildSameKeys();
         return true;
+    }
     if (status != RegularFile::Status::Read)
         return false;
     // One line a record: the day it was removed, then its five fields.
@@ -45,7 +49,15 @@ bool MergeMemory::load()
         record.appendRecord(LogRecord::split(QString::fromLatin1(line.mid(tab + 1)), fieldSeparator));
         removed.insert(record.recordKey(0), date);
     }
+    rebuildSameKeys();
     return true;
+}
+
+void MergeMemory::rebuildSameKeys()
+{
+    sameKeys.clear();
+    for (auto it = removed.cbegin(); it != removed.cend(); ++it)
+        sameKeys.insert(LogMerge::sameRecordKey(it.key()));
 }
 
 bool MergeMemory::rememberRemoved(const LogRows& before, const LogRows& after, const QDate& today)
@@ -61,13 +73,38 @@ bool MergeMemory::rememberRemoved(const LogRows& before, const LogRows& after, c
         else
             gone << row;
     }
-    if (gone.isEmpty())
+    // What after holds beyond before was written anew: a record entered again is no longer removed.
+    QList<QByteArray> written;
+    for (auto it = left.cbegin(); it != left.cend(); ++it) {
+        if (it.value() > 0)
+            written << it.key();
+    }
+    if (gone.isEmpty() && written.isEmpty())
         return true;
-    load();
+    if (!load())
+        return false;
+    const qsizetype known = removed.size();
+    for (const QByteArray& key : std::as_const(written))
+        removed.remove(key);
+    if (gone.isEmpty() && removed.size() == known)
+        return true;
     for (int row : gone)
         removed.insert(before.recordKey(row), today);
     for (auto it = removed.begin(); it != removed.end();)
         it = it.value().daysTo(today) > keptDays ? removed.erase(it) : std::next(it);
+    rebuildSameKeys();
+    return save();
+}
+
+bool MergeMemory::forget(const QStringList& fields)
+{
+    LogRows record;
+    record.appendRecord(fields);
+    if (!load())
+        return false;
+    if (removed.remove(record.recordKey(0)) == 0)
+        return true;
+    rebuildSameKeys();
     return save();
 }
 

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 class LogRows;
 
@@ -20,14 +22,22 @@ public:
     // A missing file is an empty memory; false when the file is there but cannot be read.
     bool load();
     bool remembers(const QByteArray& recordKey) const { return removed.contains(recordKey); }
+    // The same for LogMerge::sameRecordKey: a stint remembered with another share of its day.
+    bool remembersSame(const QByteArray& sameRecordKey) const { return sameKeys.contains(sameRecordKey); }
 
-    // Remembers the records of before that after no longer holds, stamped today, forgets what is
-    // older than keptDays and writes the file in one step.
+    // Remembers the records of before that after no longer holds, stamped today, forgets the records
+    // that after holds beyond before (entered again), and what is older than keptDays, and writes
+    // the file in one step.
     bool rememberRemoved(const LogRows& before, const LogRows& after, const QDate& today);
+
+    // A record written again (a day, an absence) is no longer removed.
+    bool forget(const QStringList& fields);
 
 private:
     bool save() const;
+    void rebuildSameKeys();
 
     QString filePath;
     QHash<QByteArray, QDate> removed;
+    QSet<QByteArray> sameKeys;
 };

@@ -1,5 +1,6 @@
 #include "FlexSettings.h"
 
+#include "ProtectionSettings.h"
 #include "SettingsReader.h"
 #include "SettingsStore.h"
 #include "TimeStrings.h"
@@ -90,6 +91,7 @@ FlexSettings FlexSettings::read(SettingsReader& reader)
         reader.flag(key("holidays/mariaeHimmelfahrt"), defaults.bavarianAssumption);
     settings.holidayOptions.augsburgPeaceFestival =
         reader.flag(key("holidays/friedensfest"), defaults.augsburgPeaceFestival);
+    settings.protection = ProtectionSettings::read(reader);
     return settings;
 }
 
@@ -107,4 +109,11 @@ void FlexSettings::toStore(SettingsStore& store) const
     store.setValue(key("holidays/fronleichnam"), holidayOptions.localCorpusChristi);
     store.setValue(key("holidays/mariaeHimmelfahrt"), holidayOptions.bavarianAssumption);
     store.setValue(key("holidays/friedensfest"), holidayOptions.augsburgPeaceFestival);
+    ProtectionSettings::toStore(protection, store);
+}
+
+QString FlexSettings::hoursAt(const QDateTime& arrival, const QString& dayHours) const
+{
+    const QDate day = dayRule().dayOfArrival(arrival.date(), arrival.time());
+    return targets().chargedHours(day, dayHours);
 }

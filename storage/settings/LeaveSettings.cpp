@@ -44,7 +44,9 @@ LeavePolicy LeaveSettings::read(SettingsReader& reader)
     policy.entitlement = periods(entitlement);
     if (entitlement.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() != policy.entitlement.size())
         reader.refuse(entitlementKey, tr("Jahr:Tage wie 2025:30, durch Leerzeichen getrennt"),
-                      periodsText(policy.entitlement));
+                      policy.entitlement.isEmpty()
+                          ? tr("der gesetzliche Mindesturlaub (4 Tage je Arbeitstag der Woche)")
+                          : periodsText(policy.entitlement));
     policy.employedSince = reader.date(employedKey, firstYear, lastYear);
     // Read in a leap year, so that 29 February is a day one can choose.
     const QString expiryDay = reader.text(expiryKey);

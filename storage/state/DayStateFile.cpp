@@ -1,6 +1,7 @@
 #include "DayStateFile.h"
 
 #include "AtomicFile.h"
+#include "RegularFile.h"
 #include "UserDirectories.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QList>
 
 namespace {
+// Two lines of moments; anything larger is no state of this program.
+constexpr qint64 maxSize = 4096;
 const QByteArray arrivalKey = "arrival=";
 const QByteArray seenKey = "seen=";
 
@@ -30,10 +33,11 @@ QString DayStateFile::defaultPath()
 
 RunningDay DayStateFile::read() const
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Like every file the program reads: a FIFO or a device in its place must not block the start.
+    QByteArray content;
+    if (RegularFile::read(filePath, maxSize, content) != RegularFile::Status::Read)
         return {};
-    return decode(file.read(4096));
+    return decode(content);
 }
 
 bool DayStateFile::write(const RunningDay& day) const

@@ -2,6 +2,7 @@
 #include "AbsenceEntry.h"
 #include "ChangeJournal.h"
 #include "DayRule.h"
+#include "FlexSettings.h"
 #include "JournalLine.h"
 #include "MessageBoxRecorder.h"
 #include "ReasonRecorder.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 class TestAbsence : public QObject {
     Q_OBJECT
@@ -119,11 +121,16 @@ void TestAbsence::recordedDaysFollowTheDayRule()
     const QString log = dir.filePath(QStringLiteral("times.csv"));
     QFile file(log);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    // A night dated by its Geht holds the day it began; a day of its own holds its date.
-    file.write("15.10.2004 (Fr);22:00:00;06:00:00;+0:30;Nacht\n18.10.2004 (Mo);08:00:00;16:00:00;+0:30;Tag\n");
+    // A night dated by its Geht holds the day it began; a day of its own holds its date. Only the
+    // days asked for are read.
+    file.write("15.10.2004 (Fr);22:00:00;06:00:00;+0:30;Nacht\n18.10.2004 (Mo);08:00:00;16:00:00;+0:30;Tag\n"
+               "19.10.2004 (Di);08:00:00;16:00:00;+0:30;Tag\n");
     file.close();
-    const QSet<qint64> days = AbsenceEntry::recordedDays(log, QStringLiteral(";"), DayRule());
-    QCOMPARE(days, (QSet<qint64>{QDate(2004, 10, 14).toJulianDay(), QDate(2004, 10, 18).toJulianDay()}));
+    const QHash<qint64, RecordedDay> days = AbsenceEntry::recordedDays(
+        log, QStringLiteral(";"), FlexSettings(), QDate(2004, 10, 14), QDate(2004, 10, 18), QTimeZone("Europe/Berlin"));
+    QCOMPARE(QSet<qint64>(days.keyBegin(), days.keyEnd()),
+             (QSet<qint64>{QDate(2004, 10, 14).toJulianDay(), QDate(2004, 10, 18).toJulianDay()}));
+    QCOMPARE(days.value(QDate(2004, 10, 14).toJulianDay()).work.workedSeconds(), 8 * 3600);
 }
 
 void TestAbsence::lateAbsenceAsksOnceForAReason_data()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb with an empty home directory, checks that a second start is
-# refused, presses "Kommt", quits with Ctrl+Q and checks that the configuration file says the day
-# is running since the press. Then an empty lock, as a kill between creating and writing it leaves,
+# Starts the real program under Xvfb with an empty home directory, checks that the account stands
+# at the end of the menu bar and that a second start is refused, presses "Kommt", quits with Ctrl+Q
+# and checks that the configuration file says the day is running since the press. Then an empty
+# lock, as a kill between creating and writing it leaves,
 # must not keep the next start from resuming the day. Last, under libfaketime in Berlin, a day left
 # running on Wednesday is recorded on its own date when the program starts again on Thursday, and
 # the month view opens.
@@ -27,13 +28,38 @@ expectIcon() {
     echo "FAIL: $1 has no icon"; exit 1
 }
 
+# A box before the window is shown stands in the middle of the screen of 1024 x 768, not at its corner.
+expectMiddle() {
+    eval "$(xdotool getwindowgeometry --shell "$2")"
+    local x=$((X + WIDTH / 2 - 512)) y=$((Y + HEIGHT / 2 - 384))
+    if [ ${x#-} -gt 16 ] || [ ${y#-} -gt 16 ]; then
+        echo "FAIL: $1 stands at $X,$Y (${WIDTH}x$HEIGHT), not in the middle of the screen"; exit 1
+    fi
+}
+
 # First start: the notice about the new configuration file comes before the window, with the icon.
 notice=$(find_window "stempuhr.conf - nicht gefunden")
 expectIcon "the notice before the window" "$notice"
+expectMiddle "the notice before the window" "$notice"
 xdotool windowfocus --sync "$notice" key Return
 
 window=$(find_window "^Stempuhr 0.7$")
 expectIcon "the main window" "$window"
+
+# The account at the free end of the menu bar, in sight: its tooltip answers where the bar has none.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool windowfocus --sync "$window" mousemove --window "$window" $((WIDTH - 8)) 10
+tip=""
+for _ in $(seq 30); do
+    if [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -gt 1 ]; then tip=shown; break; fi
+    sleep 0.1
+done
+[ -n "$tip" ] || { echo "FAIL: no account at the end of the menu bar"; exit 1; }
+xdotool mousemove 1000 740
+for _ in $(seq 30); do
+    [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -eq 1 ] && break
+    sleep 0.1
+done
 configBefore=$(cat "$HOME/.stempuhr.conf")
 
 # A second start only says that Stempuhr is already running, and ends.
@@ -75,6 +101,7 @@ pids+=($third)
 resumed=$(find_window "^Stempuhr wurde unterbrochen$") || {
     echo "FAIL: an empty lock kept the program from resuming"; cat "$work/third.log"; exit 1
 }
+expectMiddle "the notice of the resumed day" "$resumed"
 xdotool windowfocus --sync "$resumed" key Return
 window=$(find_window "^Stempuhr( 0\.7| -|$)")
 xdotool windowfocus --sync "$window" key ctrl+q
@@ -115,10 +142,10 @@ expect "configuration" "$(sed -n 2,3p "$HOME/.stempuhr.conf" | tr '\n' ' ')" "ru
 expect "state" "$(cat "$state")" "arrival=2004-10-13T08:00:00+02:00
 seen=2004-10-13T08:00:00+02:00"
 
-# Thursday 08:30: the question about Wednesday; the user types 16:45:10 (each section moves on when full).
+# Thursday 08:30: the question about Wednesday; the user types 16:45:10 as it is written.
 runAt "2004-10-14 08:30:00"
 question=$(find_window "^Vergessen zu gehen\?$")
-xdotool windowfocus --sync "$question" type "164510"
+xdotool windowfocus --sync "$question" type "16:45:10"
 xdotool windowfocus --sync "$question" key Return
 window=$(find_window "^Stempuhr 0.7$")
 expect "log" "$(cat "$work/times.csv")" "13.10.2004 (Mi);08:00:00;16:45:10;+1:15;Schwer gearbeitet..."

@@ -274,13 +274,16 @@ void TestAccessibility::tabVisitsEveryControlInOrder_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("path");
     // From the first control on; one more Tab comes back to it.
-    QTest::newRow("month view") << "month"
-                                << QStringList{"previousMonth",       "monthBox", "yearBox", "nextMonth", "days",
-                                               "qt_tabwidget_tabbar", "print",    "pdf",     "csv",       "close"};
-    QTest::newRow("year view") << "year"
-                               << QStringList{"previousYear", "yearBox", "nextYear", "days", "print", "pdf", "close"};
-    QTest::newRow("absence") << "AbsenceDialog" << QStringList{"fromEdit", "toEdit", "kindBox", "halfDayBox", "enter", "cancel"};
-    QTest::newRow("forgotten day") << "recovery" << QStringList{"goTimeEdit", "record", "discard", "keepRunning", "takeBreak"};
+    QTest::newRow("month view") << "month" << QStringList{"previousMonth", "monthBox", "yearBox",
+                                                          "nextMonth",     "days",     "qt_tabwidget_tabbar",
+                                                          "findings",      "print",    "pdf",
+                                                          "csv",           "close"};
+    QTest::newRow("year view") << "year" << QStringList{"previousYear", "yearBox", "nextYear", "days",
+                                                        "findings",     "print",   "pdf",      "close"};
+    QTest::newRow("absence") << "AbsenceDialog"
+                             << QStringList{"fromEdit", "toEdit", "kindBox", "halfDayBox", "enter", "cancel"};
+    QTest::newRow("forgotten day") << "recovery"
+                                   << QStringList{"goTimeEdit", "record", "discard", "keepRunning", "takeBreak"};
 }
 
 void TestAccessibility::tabVisitsEveryControlInOrder()

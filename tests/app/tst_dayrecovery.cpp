@@ -203,10 +203,10 @@ void TestDayRecovery::resumesAsBefore_data()
     QTest::addColumn<bool>("dropState");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QByteArray>("log");
-    QTest::newRow("same date after the limit: first tick stops")
+    QTest::newRow("same date after the limit: first tick stops where the stop was due")
         << berlin(2004, 10, 14, 8, 0) << berlin(2004, 10, 14, 18, 1, 5) << QByteArray("01") << false
         << "+2:31 [seit 08:00:00]"
-        << "14.10.2004 (Do);08:00:00;18:01:05;+2:31" + job;
+        << "14.10.2004 (Do);08:00:00;18:01:00;+2:31" + job;
     QTest::newRow("night shift inside the limit")
         << berlin(2004, 10, 14, 22, 0) << berlin(2004, 10, 15, 2, 0) << QByteArray("01") << false
         << "-3:30 [seit 22:00:00]" << QByteArray();

@@ -4,6 +4,7 @@
 #include "LeavePage.h"
 #include "LogTableModel.h"
 #include "MiniButton.h"
+#include "ProtectionChooser.h"
 #include "Settings.h"
 #include "SettingsStore.h"
 #include "StatTable.h"
@@ -15,15 +16,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLabel>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 
 // The flexitime account in the main window: shown, kept up to date, the weekly plan on "Kommt",
@@ -37,6 +38,8 @@ private slots:
     void balanceShownAtStartAndAfterGeht();
     void dayRecordedWhileTheLogIsReadCounts();
     void balanceFitsBesideTheMenus();
+    void balanceInSightOfTheUser_data();
+    void balanceInSightOfTheUser();
     void runningDayInTheToolTips();
     void yearOutsideTheHolidayCalendarIsSaid();
     void brokenSettingsFileMeansDefaults();
@@ -46,11 +49,15 @@ private slots:
     void weeklyPlanChoosesTheTargetOnKommt_data();
     void weeklyPlanChoosesTheTargetOnKommt();
     void settingsPageRoundTrip();
+    void protectionIsSavedFromItsDate();
     void absencesAreRecordsTheTableReadsBack();
     void absenceOnARecordedDayAsksFirst_data();
     void absenceOnARecordedDayAsksFirst();
     void halfDayBesideAStint();
+    void absenceAndStintInEitherOrder_data();
+    void absenceAndStintInEitherOrder();
     void leavePageRoundTrip();
+    void leavePageShowsAndSavesWhatIsInForce();
 
 private:
     StempuhrFixture f;
@@ -97,7 +104,8 @@ void TestFlexWindow::balanceShownAtStartAndAfterGeht()
     writeIni("[balance]\nopening=+10:00\nfrom=2004-10-01\n");
     startWith(StempuhrFixture::defaultConfig);
     QCOMPARE(f.balanceText(), QStringLiteral("+3:45"));
-    const QString tip = QStringLiteral("Gleitzeitkonto: +3:45\nUrlaub übrig: 20 Tage");
+    const QString tip = QStringLiteral(
+        "Gleitzeitkonto: +3:45\nHeute: 0:00 gearbeitet, 0:00 Pause\nWoche: 0:00 von 37:30\nUrlaub übrig: 20 Tage");
     QCOMPARE(statusToolTip(), tip);
     QCOMPARE(f.child<QProgressBar>("ProgressBar1")->toolTip(), tip);
     auto* mini = f.window->findChild<MiniButton*>(QStringLiteral("mini"));
@@ -107,7 +115,8 @@ void TestFlexWindow::balanceShownAtStartAndAfterGeht()
     f.clock->setTime(QTime(16, 45, 10));
     f.clickComeGo();
     QCOMPARE(f.balanceText(), QStringLiteral("+5:00"));
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +5:00\nUrlaub übrig: 20 Tage"));
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +5:00\nHeute: 8:45 gearbeitet, 0:00 Pause\n"
+                                             "Woche: 8:45 von 37:30\nUrlaub übrig: 20 Tage"));
 }
 
 void TestFlexWindow::dayRecordedWhileTheLogIsReadCounts()
@@ -138,6 +147,43 @@ void TestFlexWindow::balanceFitsBesideTheMenus()
     QVERIFY(!extension->isVisible());
 }
 
+void TestFlexWindow::balanceInSightOfTheUser_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrowest") << 310;
+    QTest::newRow("wide") << 600;
+}
+
+void TestFlexWindow::balanceInSightOfTheUser()
+{
+    QFETCH(int, width);
+    f.writeFile(QStringLiteral("times.csv"), "01.10.2004 (Fr);08:00:00;16:45:10;+1:15;Arbeit\n");
+    f.writeFile(QStringLiteral(".stempuhr.conf"), StempuhrFixture::defaultConfig);
+    // As the program starts: the window is up before the account exists.
+    f.window = std::make_unique<TestableStempuhr>(*f.clock);
+    f.window->resize(width, f.window->height());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.window->finishStartUp();
+    waitForBalance();
+    auto* label = f.child<QLabel>("BalanceLabel");
+    const auto inSight = [&] {
+        QVERIFY2(label->isVisible(), "the account is hidden");
+        const QRect inWindow(label->mapTo(f.window.get(), QPoint(0, 0)), label->size());
+        QVERIFY(!inWindow.isEmpty());
+        QVERIFY2(f.window->rect().contains(inWindow), "the account lies outside the window");
+        QCOMPARE(f.window->childAt(inWindow.center()), label);
+    };
+    QCOMPARE(label->text(), QStringLiteral("+1:15"));
+    inSight();
+    // A longer text is placed anew in the corner.
+    f.clickComeGo();
+    f.clock->setTime(QTime(8, 30));
+    f.clickComeGo();
+    QCOMPARE(label->text(), QStringLiteral("-5:45"));
+    inSight();
+}
+
 void TestFlexWindow::yearOutsideTheHolidayCalendarIsSaid()
 {
     // A clock far behind: its year's holidays, in leave and in the day's target, are unknown.
@@ -161,14 +207,18 @@ void TestFlexWindow::runningDayInTheToolTips()
     f.clickComeGo();
     f.clock->setTime(QTime(12, 0));
     f.tick();
-    const QString before = QStringLiteral("Gleitzeitkonto: +1:00 (mit heute -2:30)\nUrlaub übrig: 20 Tage\n"
-                                          "Ziel erreicht um 15:30\nspätestens 18:00");
+    const QString before =
+        QStringLiteral("Gleitzeitkonto: +1:00 (mit heute -2:30)\nHeute: 4:00 gearbeitet, 0:00 Pause\n"
+                       "Woche: 4:00 von 37:30\nUrlaub übrig: 20 Tage\n"
+                       "Ziel erreicht um 15:30\nspätestens 18:00");
     QCOMPARE(statusToolTip(), before);
     QCOMPARE(f.child<QProgressBar>("ProgressBar1")->toolTip(), before);
     f.clock->setTime(QTime(16, 0, 30));
     f.tick();
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +1:00 (mit heute +1:30)\nUrlaub übrig: 20 Tage\n"
-                                             "Ziel erreicht um 15:30 (seit 0:30)\nspätestens 18:00"));
+    QCOMPARE(statusToolTip(),
+             QStringLiteral("Gleitzeitkonto: +1:00 (mit heute +1:30)\n"
+                            "Heute: 8:00 gearbeitet, 0:00 Pause\nWoche: 8:00 von 37:30\n"
+                            "Urlaub übrig: 20 Tage\nZiel erreicht um 15:30 (seit 0:30)\nspätestens 18:00"));
     auto* mini = f.window->findChild<MiniButton*>(QStringLiteral("mini"));
     QVERIFY(mini->mButton->toolTip().endsWith(QStringLiteral("(seit 0:30)\nspätestens 18:00")));
     // The visible account holds the recorded days; the running one is in the status line.
@@ -340,12 +390,34 @@ void TestFlexWindow::settingsPageRoundTrip()
     QCOMPARE(FlexSettings::fromStore(store).land, QStringLiteral("SN"));
 }
 
+void TestFlexWindow::protectionIsSavedFromItsDate()
+{
+    startWith(StempuhrFixture::defaultConfig);
+    f.window->openSettings();
+    auto* dialog = f.window->findChild<Settings*>(QStringLiteral("mySettings"));
+    ProtectionChooser* chooser = dialog->workTimePage->protection;
+    dialog->ListBox1->setCurrentRow(3);
+    QVERIFY(chooser->profile->isVisibleTo(dialog));
+    chooser->profile->setCurrentText(QStringLiteral("Jugendliche"));
+    chooser->from->setDate(QDate(2004, 11, 1));
+    dialog->PushButton1->click();
+
+    SettingsStore store(f.homePath(iniName()));
+    QCOMPARE(store.load(), SettingsStore::Status::Read);
+    const ProtectionProfiles saved = FlexSettings::fromStore(store).protection;
+    QCOMPARE(saved.at(QDate(2004, 10, 31)), ProtectionProfiles::Profile::Adults);
+    QCOMPARE(saved.at(QDate(2004, 11, 1)), ProtectionProfiles::Profile::Young);
+    f.window->openSettings();
+    QCOMPARE(chooser->history->text(), QStringLiteral("Erwachsene, ab 01.11.2004 Jugendliche"));
+}
+
 void TestFlexWindow::leavePageRoundTrip()
 {
     writeIni("[leave]\nentitlement=2000:28\n");
     f.writeFile(QStringLiteral("times.csv"), "13.10.2004 (Mi);;;+0:00;Urlaub\n");
     startWith(StempuhrFixture::defaultConfig);
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nUrlaub übrig: 27 Tage"));
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nHeute: 0:00 gearbeitet, 0:00 Pause\n"
+                                             "Woche: 7:30 von 37:30\nUrlaub übrig: 27 Tage"));
     f.window->openSettings();
     auto* dialog = f.window->findChild<Settings*>(QStringLiteral("mySettings"));
     LeavePage* page = dialog->leavePage;
@@ -371,7 +443,8 @@ void TestFlexWindow::leavePageRoundTrip()
 
     // Four full months of 25.5 days are 8.5, rounded up; one is taken.
     waitForBalance();
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nUrlaub übrig: 8 Tage"));
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nHeute: 0:00 gearbeitet, 0:00 Pause\n"
+                                             "Woche: 7:30 von 37:30\nUrlaub übrig: 8 Tage"));
     SettingsStore store(f.homePath(iniName()));
     QCOMPARE(store.load(), SettingsStore::Status::Read);
     QCOMPARE(store.value(QStringLiteral("leave/entitlement")).toString(), QStringLiteral("2000:28 2004:25.5"));
@@ -382,6 +455,41 @@ void TestFlexWindow::leavePageRoundTrip()
     QCOMPARE(page->periodList->count(), 2);
     QCOMPARE(page->employedSince->date(), QDate(2004, 8, 15));
     QVERIFY(page->carryKept->isChecked());
+}
+
+void TestFlexWindow::leavePageShowsAndSavesWhatIsInForce()
+{
+    startWith(StempuhrFixture::defaultConfig);
+    f.window->openSettings();
+    auto* dialog = f.window->findChild<Settings*>(QStringLiteral("mySettings"));
+    LeavePage* page = dialog->leavePage;
+    // Without an entry the law's 20 days of a five-day week are in force.
+    QCOMPARE(page->periodList->count(), 0);
+    QCOMPARE(page->periodDays->text(), QStringLiteral("20,0 Tage"));
+    // Another year alone is no change.
+    page->periodYear->setValue(2006);
+    QCOMPARE(page->periodDays->value(), 20.0);
+    dialog->PushButton1->click();
+    SettingsStore store(f.homePath(iniName()));
+    store.load();
+    QCOMPARE(store.value(QStringLiteral("leave/entitlement")).toString(), QString());
+
+    // Days changed and OK pressed without "Übernehmen" are saved as shown.
+    f.window->openSettings();
+    QCOMPARE(page->periodDays->value(), 20.0);
+    page->periodDays->setValue(25);
+    page->periodYear->setValue(2005);
+    QCOMPARE(page->periodDays->value(), 25.0);
+    dialog->PushButton1->click();
+    waitForBalance();
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: +0:00\nHeute: 0:00 gearbeitet, 0:00 Pause\n"
+                                             "Woche: 0:00 von 37:30\nUrlaub übrig: 20 Tage"));
+    store.load();
+    QCOMPARE(store.value(QStringLiteral("leave/entitlement")).toString(), QStringLiteral("2005:25"));
+    f.window->openSettings();
+    QCOMPARE(page->periodList->item(0)->text(), QStringLiteral("ab 2005: 25 Tage"));
+    page->periodYear->setValue(2007);
+    QCOMPARE(page->periodDays->value(), 25.0);
 }
 
 void TestFlexWindow::halfDayBesideAStint()
@@ -396,7 +504,75 @@ void TestFlexWindow::halfDayBesideAStint()
                                                                  "14.10.2004 (Do);;;+3:45;Urlaub (halber Tag)\n"
                                                                  "15.10.2004 (Fr);;;-3:45;Urlaub (halber Tag)\n"));
     QCOMPARE(f.balanceText(), QStringLiteral("-3:30"));
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: -3:30\nUrlaub übrig: 19 Tage"));
+    // Thursday's morning and two half days' credits; today's work is the morning alone.
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: -3:30\nHeute: 4:00 gearbeitet, 0:00 Pause\n"
+                                             "Woche: 11:30 von 37:30\nUrlaub übrig: 19 Tage"));
+}
+
+void TestFlexWindow::absenceAndStintInEitherOrder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("halfDay");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QByteArray>("log");
+
+    // 08:00-10:00 at 7.5 hours: the day sums to 2:00 + the kind's credit - 7:30 in either order
+    // (Krank and Urlaub +2:00, a Gleittag -5:30, half a day of leave -1:45, half a Gleittag -5:30).
+    const QByteArray stint = "14.10.2004 (Do);08:00:00;10:00:00;";
+    const QByteArray job = ";Schwer gearbeitet...\n";
+    const auto absence = [](const char* overtime, const char* kind) {
+        return "14.10.2004 (Do);;;" + QByteArray(overtime) + ";" + kind + "\n";
+    };
+    struct Row {
+        const char* kind;
+        bool halfDay;
+        const char* job;
+        const char* before;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"Krank", false, "Krank", "+0:00", "+7:30"},
+        {"Urlaub", false, "Urlaub", "+0:00", "+7:30"},
+        {"Gleittag", false, "Gleittag", "-7:30", "+0:00"},
+        {"Urlaub", true, "Urlaub (halber Tag)", "-3:45", "+3:45"},
+        {"Gleittag", true, "Gleittag (halber Tag)", "-7:30", "+0:00"},
+    };
+    for (const Row& row : rows) {
+        const QByteArray name(row.job);
+        // Entered first, the absence owes the day's target and the stint adds its two hours.
+        const QByteArray absenceFirst = absence(row.before, row.job) + stint + "+2:00" + job;
+        QTest::newRow(name + ", absence first")
+            << QString::fromUtf8(row.kind) << row.halfDay << "before" << absenceFirst;
+        QTest::newRow(name + ", while the stint runs")
+            << QString::fromUtf8(row.kind) << row.halfDay << "during" << absenceFirst;
+        QTest::newRow(name + ", stint first") << QString::fromUtf8(row.kind) << row.halfDay << "after"
+                                              << stint + "-5:30" + job + absence(row.after, row.job);
+    }
+}
+
+// The absence's record holds the day's share like every other record, and a running stint counts an
+// absence entered for its day: the day's sum does not depend on the order of entry.
+void TestFlexWindow::absenceAndStintInEitherOrder()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, halfDay);
+    QFETCH(QString, order);
+    QFETCH(QByteArray, log);
+
+    startWith(StempuhrFixture::defaultConfig);
+    f.boxes->answers << 0;
+    const QDate day(2004, 10, 14);
+    if (order == QLatin1String("before"))
+        enterAbsence(day, day, kind, halfDay);
+    f.clock->set(QDateTime(day, QTime(8, 0)));
+    f.clickComeGo();
+    if (order == QLatin1String("during"))
+        enterAbsence(day, day, kind, halfDay);
+    f.clock->set(QDateTime(day, QTime(10, 0)));
+    f.clickComeGo();
+    if (order == QLatin1String("after"))
+        enterAbsence(day, day, kind, halfDay);
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
 }
 
 AbsenceDialog* TestFlexWindow::enterAbsence(const QDate& from, const QDate& to, const QString& kind, bool halfDay)
@@ -435,7 +611,9 @@ void TestFlexWindow::absencesAreRecordsTheTableReadsBack()
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), expected);
     QVERIFY(f.boxes->requests.isEmpty());
     QCOMPARE(f.balanceText(), QStringLiteral("-7:30"));
-    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: -7:30\nUrlaub übrig: 14 Tage"));
+    // The leave lies in later weeks.
+    QCOMPARE(statusToolTip(), QStringLiteral("Gleitzeitkonto: -7:30\nHeute: 0:00 gearbeitet, 0:00 Pause\n"
+                                             "Woche: 0:00 von 37:30\nUrlaub übrig: 14 Tage"));
 
     f.window->showTable();
     auto* table = f.window->findChild<StatTable*>(QStringLiteral("table"));
@@ -458,7 +636,8 @@ void TestFlexWindow::absenceOnARecordedDayAsksFirst_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<QByteArray>("added");
 
-    QTest::newRow("yes") << 0 << QByteArray("13.10.2004 (Mi);;;+0:00;Krank\n14.10.2004 (Do);;;+0:00;Krank\n");
+    // Beside the morning's four hours the sick day adds its credit: the day counts 4:00 + 7:30 - 7:30.
+    QTest::newRow("yes") << 0 << QByteArray("13.10.2004 (Mi);;;+0:00;Krank\n14.10.2004 (Do);;;+7:30;Krank\n");
     QTest::newRow("leave those days out") << 1 << QByteArray("13.10.2004 (Mi);;;+0:00;Krank\n");
     QTest::newRow("cancel") << 2 << QByteArray();
 }

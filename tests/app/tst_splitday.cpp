@@ -1,7 +1,5 @@
-#include "DayRule.h"
 #include "LogRecord.h"
 #include "StempuhrFixture.h"
-#include "WorkDay.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -49,25 +47,30 @@ private:
         f.clickComeGo();
     }
     QString statusText() const { return f.child<QLabel>("TextLabel1")->text(); }
-    // Whoever wrote them, the records of each day say together what their times say of the day.
-    void recordsAgreeWithTheirTimes(bool legalBreaks = false) const
+    // Whoever wrote them, the records of each day sum to what their times say of the day: its
+    // seconds between come and go (a go before its come ended the next morning), less the legal
+    // breaks the test knows were deducted, less the 7:30 target, cut once to whole minutes.
+    void recordsAgreeWithTheirTimes(qint64 deductedMinutes = 0) const
     {
-        QMap<QDate, QList<DayRule::Entry>> days;
+        QMap<QDate, qint64> seconds;
+        QMap<QDate, qint64> recorded;
+        const QTimeZone zone = f.clock->currentDateTime().timeZone();
         for (const QByteArray& line : f.readFile(QStringLiteral("times.csv")).split('\n')) {
             const QStringList fields = LogRecord::split(QString::fromLatin1(line), QStringLiteral(";"));
-            if (fields.size() >= 4)
-                days[DayRule().entry(fields.at(0), fields.at(1), fields.at(2), fields.at(3)).day]
-                    << DayRule().entry(fields.at(0), fields.at(1), fields.at(2), fields.at(3));
+            if (fields.size() < 4)
+                continue;
+            const QDate date = QDate::fromString(fields.at(0).left(10), QStringLiteral("dd.MM.yyyy"));
+            const QTime come = QTime::fromString(fields.at(1), QStringLiteral("HH:mm:ss"));
+            const QTime go = QTime::fromString(fields.at(2), QStringLiteral("HH:mm:ss"));
+            const QDate day = go < come ? date.addDays(-1) : date;
+            seconds[day] += QDateTime(day, come, zone).secsTo(QDateTime(date, go, zone));
+            const QStringList overtime = fields.at(3).mid(1).split(QLatin1Char(':'));
+            recorded[day] += (fields.at(3).startsWith(QLatin1Char('-')) ? -1 : 1) *
+                             (overtime.at(0).toLongLong() * 60 + overtime.at(1).toLongLong());
         }
-        const QTimeZone zone = f.clock->currentDateTime().timeZone();
-        for (const QList<DayRule::Entry>& entries : std::as_const(days)) {
-            WorkDay day(legalBreaks);
-            qint64 recorded = 0;
-            for (const DayRule::Entry& entry : entries) {
-                day.addEntry(entry, QString(), zone);
-                recorded += entry.overtimeMinutes;
-            }
-            QCOMPARE(recorded, qint64(std::trunc(day.overtimeMinutes(450))));
+        for (auto day = seconds.cbegin(); day != seconds.cend(); ++day) {
+            const double overtime = double(day.value() - deductedMinutes * 60) / 60 - 450;
+            QCOMPARE(recorded.value(day.key()), qint64(std::trunc(overtime)));
         }
     }
     void enableLegalBreaks()
@@ -135,21 +138,26 @@ void TestSplitDay::legalBreaksComeOffTheLastStint_data()
 {
     QTest::addColumn<QList<QDateTime>>("stamps");
     QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<qint64>("deductedMinutes");
 
-    QTest::newRow("8:30 straight counts 8:00")
-        << QList<QDateTime>{berlin(14, 8, 0), berlin(14, 16, 30)} << "14.10.2004 (Do);08:00:00;16:30:00;+0:30" + job;
+    QTest::newRow("8:30 straight counts 8:00") << QList<QDateTime>{berlin(14, 8, 0), berlin(14, 16, 30)}
+                                               << "14.10.2004 (Do);08:00:00;16:30:00;+0:30" + job << qint64(30);
     QTest::newRow("10 minutes is no break")
         << QList<QDateTime>{berlin(14, 8, 0), berlin(14, 12, 0), berlin(14, 12, 10), berlin(14, 16, 30)}
-        << "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job + "14.10.2004 (Do);12:10:00;16:30:00;+3:50" + job;
-    QTest::newRow("half an hour taken")
-        << QList<QDateTime>{berlin(14, 8, 0), berlin(14, 12, 0), berlin(14, 12, 30), berlin(14, 16, 30)}
-        << "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job + "14.10.2004 (Do);12:30:00;16:30:00;+4:00" + job;
+        << "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job + "14.10.2004 (Do);12:10:00;16:30:00;+3:50" + job
+        << qint64(30);
+    QTest::newRow("half an hour taken") << QList<QDateTime>{berlin(14, 8, 0), berlin(14, 12, 0), berlin(14, 12, 30),
+                                                            berlin(14, 16, 30)}
+                                        << "14.10.2004 (Do);08:00:00;12:00:00;-3:30" + job +
+                                               "14.10.2004 (Do);12:30:00;16:30:00;+4:00" + job
+                                        << qint64(0);
 }
 
 void TestSplitDay::legalBreaksComeOffTheLastStint()
 {
     QFETCH(QList<QDateTime>, stamps);
     QFETCH(QByteArray, log);
+    QFETCH(qint64, deductedMinutes);
     enableLegalBreaks();
     f.startWith(config);
     for (const QDateTime& stamp : stamps) {
@@ -157,7 +165,7 @@ void TestSplitDay::legalBreaksComeOffTheLastStint()
         f.tick();
     }
     QCOMPARE(f.readFile(QStringLiteral("times.csv")), log);
-    recordsAgreeWithTheirTimes(true);
+    recordsAgreeWithTheirTimes(deductedMinutes);
 }
 
 void TestSplitDay::sleepTakenAsABreak()

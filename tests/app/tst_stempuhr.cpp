@@ -37,6 +37,8 @@ private slots:
     void comeAndGoRecordTheDay();
     void autoStop_data();
     void autoStop();
+    void lateLookStopsAtTheLimit_data();
+    void lateLookStopsAtTheLimit();
     void nightShiftIsMeasuredAcrossMidnight();
     void resumeOnlyForExactRunning_data();
     void resumeOnlyForExactRunning();
@@ -105,8 +107,7 @@ void TestStempuhr::windowHasItsMenusAndWidgets()
     QCOMPARE(menus, QStringList({"&Programm", "&Mini-Mode", "P&rotokoll", "&?"}));
     QCOMPARE(entries, QStringList({"Ein&stellungen...|Einstellungen|Ctrl+S|icon", "B&eenden|Beenden|Ctrl+Q|icon",
                                    "A&n|Minimize|Ctrl+M|icon", "&Tabellarisch|ShowStats|Ctrl+T|icon",
-                                   "&Monatsübersicht...|Monatsübersicht||-",
-                                   "&Jahresübersicht...|Jahresübersicht||-",
+                                   "&Monatsübersicht...|Monatsübersicht||-", "&Jahresübersicht...|Jahresübersicht||-",
                                    "&Abwesenheit eintragen...|Abwesenheit|Ctrl+B|-", "&Über...|About|Ctrl+A|-"}));
 
     auto* grid = qobject_cast<QGridLayout*>(f.window->layout());
@@ -244,6 +245,43 @@ void TestStempuhr::autoStop()
              QStringLiteral("Auf Grund der Zeitüberschreitung wurde der Tag gespeichert."));
     QVERIFY(logWhenNoticeShown.startsWith("14.10.2004 (Do);08:00:00;" + goTime.toLatin1() + ";"));
     QCOMPARE(f.child<QPushButton>("PushButton1")->text(), QStringLiteral("Kommt"));
+    QCOMPARE(f.configLines().at(1), QByteArray("closed"));
+}
+
+void TestStempuhr::lateLookStopsAtTheLimit_data()
+{
+    QTest::addColumn<bool>("frozen");
+    QTest::addColumn<QDateTime>("look");
+    QTest::addColumn<QString>("notice");
+    // A program stopped (SIGSTOP) sees its time pass awake; a wall clock set ahead moves only the wall clock.
+    QTest::newRow("frozen 15 hours") << true << QDateTime(QDate(2004, 10, 14), QTime(23, 0))
+                                     << "Eingetragen bis 18:01:00, als die Höchstzeit überschritten war; gestoppt um "
+                                        "23:00:00.";
+    QTest::newRow("clock set two days ahead")
+        << false << QDateTime(QDate(2004, 10, 16), QTime(18, 0))
+        << "Eingetragen bis 14.10.2004 18:01:00, als die Höchstzeit überschritten war; gestoppt um 16.10.2004 "
+           "18:00:00.";
+}
+
+void TestStempuhr::lateLookStopsAtTheLimit()
+{
+    QFETCH(bool, frozen);
+    QFETCH(QDateTime, look);
+    QFETCH(QString, notice);
+    f.startWith(defaultConfig);
+    f.clickComeGo();
+    f.clock->advanceSeconds(10 * 60);
+    f.tick();
+    if (frozen)
+        f.clock->advanceSeconds(f.clock->currentDateTime().secsTo(look));
+    else
+        f.clock->set(look);
+    f.tick();
+    // The record holds the limit's day, not the moment of the late look.
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")),
+             QByteArray("14.10.2004 (Do);08:00:00;18:01:00;+2:31;Schwer gearbeitet...\n"));
+    QCOMPARE(f.boxes->captions(), QStringList({"Auto-Stop wurde ausgelöst!"}));
+    QCOMPARE(f.boxes->requests.first().text, "Auf Grund der Zeitüberschreitung wurde der Tag gespeichert.\n" + notice);
     QCOMPARE(f.configLines().at(1), QByteArray("closed"));
 }
 

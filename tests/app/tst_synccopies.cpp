@@ -1,9 +1,12 @@
 #include "AbsenceDialog.h"
 #include "ConflictKeeper.h"
 #include "ConflictMerge.h"
+#include "FileBytes.h"
 #include "FlexAccount.h"
 #include "LogTableModel.h"
+#include "MergeMemory.h"
 #include "MonthWindow.h"
+#include "SmallDisk.h"
 #include "StatTable.h"
 #include "StempuhrFixture.h"
 
@@ -11,7 +14,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtPlugin>
@@ -39,6 +44,12 @@ private slots:
     void unreadableCopyIsToldOnce();
     void tableMarksOverlappingRecords();
     void noticeSaysWhatCameFromWhere();
+    void runningDayContinuesWhatACopyBrought_data();
+    void runningDayContinuesWhatACopyBrought();
+    void overwriteRemembersOnlyRowsTheUserRemoved();
+    void separateRemovalsAreAllRemembered();
+    void unreadableMemoryIsToldOnce();
+    void failedMergeIsToldOnce();
 
 private:
     static inline const QString copyName = QStringLiteral("times.sync-conflict-20041014-120000-LAPTOP7.csv");
@@ -248,6 +259,146 @@ void TestSyncCopies::noticeSaysWhatCameFromWhere()
              "Die Konfliktkopie /sync/times.sync-conflict-20041014-120000-LAPTOP7.csv ist übernommen, kann aber nicht "
              "nach " +
                  kept + " gelegt werden und bleibt liegen.");
+
+    ConflictMerge::Report refused;
+    refused.links = {"/sync/times.sync-conflict-20041014-120000-LAPTOP7.csv"};
+    refused.foreign = {"/sync/times (conflicted copy 2004-10-14 120000).csv"};
+    refused.leftOut = {"12.10.2004 (Di);09:00:00;18:00:00;+1:30;Laptop"};
+    refused.memoryUnreadable = true;
+    QCOMPARE(ConflictKeeper::notice(refused),
+             "Nicht übernommen, weil hier entfernt: 12.10.2004 (Di);09:00:00;18:00:00;+1:30;Laptop\n"
+             "Die Konfliktkopie /sync/times.sync-conflict-20041014-120000-LAPTOP7.csv ist eine Verknüpfung; sie wird "
+             "nicht gelesen und bleibt liegen.\n"
+             "Die Konfliktkopie /sync/times (conflicted copy 2004-10-14 120000).csv enthält Zeilen, die keine Einträge "
+             "des Protokolls sind; nichts davon wird übernommen, und sie bleibt liegen.\n"
+             "Die Liste der hier entfernten Einträge " +
+                 MergeMemory::defaultPath() +
+                 " kann nicht gelesen werden; damit keiner von ihnen zurückkommt, bleiben die Konfliktkopien "
+                 "liegen.");
+}
+
+void TestSyncCopies::runningDayContinuesWhatACopyBrought_data()
+{
+    QTest::addColumn<bool>("whileRunning");
+    QTest::newRow("merged while the day runs") << true;
+    QTest::newRow("merged right before the record") << false;
+}
+
+void TestSyncCopies::runningDayContinuesWhatACopyBrought()
+{
+    QFETCH(bool, whileRunning);
+    f.writeFile(QStringLiteral("times.csv"), office);
+    f.startWith(StempuhrFixture::defaultConfig);
+    f.clock->setTime(QTime(13, 0));
+    f.clickComeGo();
+    // The laptop's morning of today arrives while the afternoon runs here.
+    const QByteArray morning = "14.10.2004 (Do);08:00:00;12:00:00;-3:30;Laptop\n";
+    f.writeFile(copyName, office + morning);
+    if (whileRunning) {
+        replaceLog(office);
+        QTRY_VERIFY(!QFile::exists(f.homePath(copyName)));
+        // At 14:00 the day holds 5 of its 7:30 hours.
+        f.clock->setTime(QTime(14, 0));
+        f.tick();
+        QCOMPARE(f.child<QProgressBar>("ProgressBar1")->value(), 66);
+    }
+    f.clock->setTime(QTime(17, 0));
+    f.clickComeGo();
+    // The afternoon is the day's second stint: 8 hours against 7:30 make +0:30 for the day.
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")),
+             office + morning + "14.10.2004 (Do);13:00:00;17:00:00;+4:00;Schwer gearbeitet...\n");
+    QTRY_COMPARE(f.balanceText(), QStringLiteral("+1:00"));
+}
+
+void TestSyncCopies::overwriteRemembersOnlyRowsTheUserRemoved()
+{
+    f.writeFile(QStringLiteral("times.csv"), laptop + office);
+    f.startWith(StempuhrFixture::defaultConfig);
+    f.window->showTable();
+    auto* model = table()->TableMain->model();
+    QVERIFY(model->setData(model->index(1, 4), QStringLiteral("Neu")));
+    // Meanwhile the other computer's record of the 11th comes in with the log.
+    const QByteArray synced = "11.10.2004 (Mo);08:00:00;15:30:00;+0:00;synchron\n";
+    replaceLog(synced + laptop + office);
+    f.boxes->answers = {0};
+    QVERIFY(table()->saveToFile());
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), laptop + "13.10.2004 (Mi);08:00:00;16:00:00;+0:30;Neu\n;;;;\n");
+
+    // Only the edited record's old text counts as removed: a copy bringing the synced one back is merged.
+    f.writeFile(copyName, synced + laptop + office);
+    replaceLog(laptop + "13.10.2004 (Mi);08:00:00;16:00:00;+0:30;Neu\n");
+    QTRY_VERIFY(!QFile::exists(f.homePath(copyName)));
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")),
+             synced + laptop + "13.10.2004 (Mi);08:00:00;16:00:00;+0:30;Neu\n");
+}
+
+void TestSyncCopies::separateRemovalsAreAllRemembered()
+{
+    const QByteArray third = "11.10.2004 (Mo);08:00:00;15:30:00;+0:00;dritter\n";
+    f.writeFile(QStringLiteral("times.csv"), third + laptop + office);
+    f.startWith(StempuhrFixture::defaultConfig);
+    f.window->showTable();
+    for (int save = 0; save < 2; ++save) {
+        table()->TableMain->selectRow(0);
+        table()->removeSelectedRow();
+        QVERIFY(table()->saveToFile());
+        f.window->showTable();
+    }
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), office + ";;;;\n");
+    f.writeFile(copyName, third + laptop + office);
+    replaceLog(office);
+    QTRY_VERIFY(!QFile::exists(f.homePath(copyName)));
+    QCOMPARE(f.readFile(QStringLiteral("times.csv")), office);
+    QTRY_COMPARE(f.boxes->requests.size(), 1);
+    QVERIFY(f.boxes->requests.last().text.contains("Nicht übernommen, weil hier entfernt: 11.10.2004 (Mo)"));
+    QVERIFY(f.boxes->requests.last().text.contains("Nicht übernommen, weil hier entfernt: 12.10.2004 (Di)"));
+}
+
+void TestSyncCopies::unreadableMemoryIsToldOnce()
+{
+    QVERIFY(QDir().mkpath(MergeMemory::defaultPath()));
+    f.writeFile(QStringLiteral("times.csv"), office);
+    f.writeFile(copyName, laptop + office);
+    f.startWith(StempuhrFixture::defaultConfig);
+    QTRY_COMPARE(f.boxes->captions(), QStringList{"Konfliktkopie nicht übernommen"});
+    QVERIFY(f.boxes->requests.first().text.contains(MergeMemory::defaultPath()));
+    // Every later change of the log tries again, silently, until the memory can be read.
+    replaceLog(office + "15.10.2004 (Fr);08:00:00;16:00:00;+0:30;x\n");
+    QTRY_COMPARE(f.balanceText(), QStringLiteral("+1:00"));
+    f.clickComeGo();
+    f.clock->setTime(QTime(16, 0));
+    f.clickComeGo();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.boxes->requests.size(), 1);
+    QVERIFY(QFile::exists(f.homePath(copyName)));
+
+    QVERIFY(QDir(MergeMemory::defaultPath()).removeRecursively());
+    replaceLog(f.readFile(QStringLiteral("times.csv")));
+    QTRY_VERIFY(!QFile::exists(f.homePath(copyName)));
+    QTRY_COMPARE(f.boxes->captions().last(), QStringLiteral("Konfliktkopie übernommen"));
+}
+
+void TestSyncCopies::failedMergeIsToldOnce()
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP("Mounting a small tmpfs is not allowed here; the full-disk case needs root.");
+    // The log can be read but not written: the merge fails at every try, the copy stays.
+    const QString log = disk.filePath(QStringLiteral("times.csv"));
+    QVERIFY(writeBytes(log, office));
+    QVERIFY(writeBytes(disk.filePath(copyName), laptop + office));
+    QVERIFY(disk.leaveFree(0));
+    f.startWith(QByteArray(StempuhrFixture::defaultConfig).replace("times.csv", log.toLocal8Bit()));
+    QTRY_COMPARE(f.boxes->captions(), QStringList{"Konfliktkopie nicht übernommen"});
+    QVERIFY(f.boxes->requests.first().text.contains("konnte nicht zusammengeführt werden"));
+    auto* keeper = f.window->findChild<ConflictKeeper*>();
+    QVERIFY(keeper);
+    keeper->merge();
+    keeper->merge();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.boxes->requests.size(), 1);
+    QCOMPARE(readBytes(log), office);
+    QCOMPARE(readBytes(disk.filePath(copyName)), laptop + office);
 }
 
 QTEST_MAIN(TestSyncCopies)

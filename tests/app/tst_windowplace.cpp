@@ -1,4 +1,5 @@
 #include "AbsenceDialog.h"
+#include "MessageBox.h"
 #include "MonthWindow.h"
 #include "RecoveryDialog.h"
 #include "Settings.h"
@@ -8,8 +9,10 @@
 #include "WindowPlace.h"
 #include "YearWindow.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 // Every window on a screen of 1024 x 768 pixels, and the place each remembers.
 class TestWindowPlace : public QObject {
@@ -25,6 +28,10 @@ private slots:
     void everyWindowFitsASmallScreen();
     void placeIsRememberedWithinTheScreen_data();
     void placeIsRememberedWithinTheScreen();
+    void dialogsOpenCentred_data();
+    void dialogsOpenCentred();
+    void boxesOpenCentred_data();
+    void boxesOpenCentred();
 
 private:
     StempuhrFixture f;
@@ -170,6 +177,81 @@ void TestWindowPlace::placeIsRememberedWithinTheScreen()
     again->show();
     QVERIFY(QTest::qWaitForWindowExposed(again.get()));
     QCOMPARE(again->geometry(), restored);
+}
+
+void TestWindowPlace::dialogsOpenCentred_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("mainShown");
+    for (const char* name : {"table", "settings", "absence", "recovery"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 on the main window").arg(QLatin1String(name))))
+            << QString::fromLatin1(name) << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1 before the main window").arg(QLatin1String(name))))
+            << QString::fromLatin1(name) << false;
+    }
+}
+
+void TestWindowPlace::dialogsOpenCentred()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, mainShown);
+    if (mainShown) {
+        f.window->move(500, 350);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    }
+    const std::unique_ptr<QWidget> dialog = window(name);
+    // As the program makes them: children of the main window, shown or not yet.
+    dialog->setParent(f.window.get(), dialog->windowFlags());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint wanted = mainShown ? f.window->frameGeometry().center() : screen.center();
+    QRect expected(QPoint(), dialog->frameGeometry().size());
+    expected.moveCenter(wanted);
+    expected = WindowPlace::fitted(expected, screen);
+    QVERIFY2((dialog->frameGeometry().center() - expected.center()).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2 instead of %3,%4")
+                            .arg(dialog->frameGeometry().center().x())
+                            .arg(dialog->frameGeometry().center().y())
+                            .arg(expected.center().x())
+                            .arg(expected.center().y())));
+    dialog->hide();
+    dialog->setParent(nullptr);
+}
+
+void TestWindowPlace::boxesOpenCentred_data()
+{
+    QTest::addColumn<bool>("mainShown");
+    QTest::newRow("on the main window") << true;
+    QTest::newRow("before the main window") << false;
+}
+
+void TestWindowPlace::boxesOpenCentred()
+{
+    QFETCH(bool, mainShown);
+    if (mainShown) {
+        f.window->move(100, 80);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    }
+    // The real box, looked at once it is up.
+    f.boxes.reset();
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        centre = box->frameGeometry().center();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    MessageBox::warning(f.window.get(), QStringLiteral("Tag verwerfen?"), QStringLiteral("Soll er verworfen werden?"),
+                        {QStringLiteral("&Verwerfen"), QStringLiteral("&Zurück")}, 1, 1);
+    const QPoint wanted =
+        mainShown ? f.window->frameGeometry().center() : QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2(
+        (centre - wanted).manhattanLength() <= 4,
+        qPrintable(
+            QStringLiteral("%1,%2 instead of %3,%4").arg(centre.x()).arg(centre.y()).arg(wanted.x()).arg(wanted.y())));
 }
 
 QTEST_MAIN(TestWindowPlace)

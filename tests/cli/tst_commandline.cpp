@@ -52,6 +52,8 @@ private slots:
     void wrongSettingsAreSaidAndReplaced();
     void saldoMeasuresTheRunningDayAsTheWindow_data();
     void saldoMeasuresTheRunningDayAsTheWindow();
+    void weekCountsAbsencesHolidaysAndTheRunningDay_data();
+    void weekCountsAbsencesHolidaysAndTheRunningDay();
     void queriesCountConflictCopiesAndWriteNothing_data();
     void queriesCountConflictCopiesAndWriteNothing();
     void unreadableConfigurationIsSaid_data();
@@ -93,12 +95,17 @@ void TestCommandLine::queries_data()
     QTest::newRow("saldo") << QStringList{"--saldo"} << QByteArray("closed") << log << opening << 0
                            << "Gleitzeitkonto: +2:00\n"
                            << "";
+    // Qt's option and its value are no arguments of the query.
+    QTest::newRow("saldo with a Qt option that takes a value")
+        << QStringList{"--saldo", "-style", "fusion"} << QByteArray("closed") << log << opening << 0
+        << "Gleitzeitkonto: +2:00\n"
+        << "";
     QTest::newRow("saldo while a day runs") << QStringList{"--saldo"} << QByteArray("running") << log << opening << 0
                                             << "Gleitzeitkonto: +2:00 (mit heute +3:15)\n"
                                             << "";
     QTest::newRow("saldo without a log") << QStringList{"--saldo"} << QByteArray("closed") << QByteArray() << opening
                                          << 0 << "Gleitzeitkonto: +0:45\n"
-                                         << "";
+                                         << "stempuhr: Protokolldatei nicht gefunden: HOME/times.csv\n";
     QTest::newRow("saldo with a directory as the log")
         << QStringList{"--saldo"} << QByteArray("closed") << QByteArray("DIRECTORY") << opening << 1 << ""
         << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
@@ -142,9 +149,18 @@ void TestCommandLine::queries_data()
     QTest::newRow("extra argument") << QStringList{"--saldo", "BY"} << QByteArray("closed") << log << QByteArray() << 2
                                     << ""
                                     << "stempuhr: Unerwartetes Argument: BY\n";
+    QTest::newRow("one option twice") << QStringList{"--saldo", "--saldo"} << QByteArray("closed") << log
+                                      << QByteArray() << 2 << ""
+                                      << "stempuhr: --saldo ist mehrfach angegeben.\n";
+    QTest::newRow("a value twice") << QStringList{"--feiertage", "2025", "--feiertage=2026"} << QByteArray("closed")
+                                   << log << QByteArray() << 2 << ""
+                                   << "stempuhr: --feiertage ist mehrfach angegeben.\n";
+    QTest::newRow("only the end of options")
+        << QStringList{"--"} << QByteArray("closed") << log << QByteArray() << 2 << ""
+        << "stempuhr: Keine Option angegeben; stempuhr --help nennt alle.\n";
     QTest::newRow("two queries")
         << QStringList{"--saldo", "--feiertage", "2025"} << QByteArray("closed") << log << QByteArray() << 2 << ""
-        << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder --feiertage.\n";
+        << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --woche, --urlaub oder --feiertage.\n";
 
     QTest::newRow("a record without a date is counted and said")
         << QStringList{"--saldo"} << QByteArray("closed") << log + QByteArray("Nachtrag;;;+2:00;Korrektur\n")
@@ -168,7 +184,14 @@ void TestCommandLine::queries_data()
     QTest::newRow("leave without a log or settings")
         << QStringList{"--urlaub"} << QByteArray("closed") << QByteArray() << QByteArray() << 0
         << "Urlaub 2025: Anspruch 20, genommen 0, geplant 0, übrig 20\nKrank 2025: 0 Tage\n"
-        << "";
+        << "stempuhr: Protokolldatei nicht gefunden: HOME/times.csv\n";
+    QTest::newRow("leave with a broken settings file")
+        << QStringList{"--urlaub"} << QByteArray("closed") << leaveLog << QByteArray("[leave\nentitlement=2024:30\n")
+        << 0
+        << "Urlaub 2025: Anspruch 20, Rest aus 2024 19 (verfällt 31.03.2025), genommen 1, geplant 0,5, übrig 37,5\n"
+           "Krank 2025: 1 Tag\n"
+        << "stempuhr: Einstellungen nicht lesbar (HOME/.config/stempuhr/stempuhr.ini): es gilt der gesetzliche "
+           "Mindesturlaub.\n";
     QTest::newRow("leave with a directory as the log")
         << QStringList{"--urlaub"} << QByteArray("closed") << QByteArray("DIRECTORY") << thirtyDays << 1 << ""
         << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
@@ -178,10 +201,63 @@ void TestCommandLine::queries_data()
     QTest::newRow("leave with two years")
         << QStringList{"--urlaub", "2024", "2025"} << QByteArray("closed") << leaveLog << thirtyDays << 2 << ""
         << "stempuhr: Unerwartetes Argument: 2025\n";
+    const QString march = "03.03.2025 (Mo) § 4 ArbZG: Pausen 0:00 statt 0:30 bei 8:45 Arbeit\n"
+                          "03.03.2025 (Mo) § 4 ArbZG: 8:45 ohne Pause\n";
+    QTest::newRow("check a month") << QStringList{"--pruefen", "03.2025"} << QByteArray("closed") << log << QByteArray()
+                                   << 0 << march << "";
+    QTest::newRow("check a year") << QStringList{"--pruefen", "2025"} << QByteArray("closed") << log << QByteArray()
+                                  << 0
+                                  << "28.02.2025 (Fr) § 4 ArbZG: Pausen 0:00 statt 0:45 bei 10:00 Arbeit\n"
+                                     "28.02.2025 (Fr) § 4 ArbZG: 10:00 ohne Pause\n" +
+                                         march
+                                  << "";
+    QTest::newRow("check a young worker's month")
+        << QStringList{"--pruefen", "03.2025"} << QByteArray("closed") << log
+        << QByteArray("[protection]\nprofile=young\n") << 0
+        << "03.03.2025 (Mo) § 8 JArbSchG: 8:45 Arbeit statt höchstens 8:00\n"
+           "03.03.2025 (Mo) § 11 JArbSchG: Pausen 0:00 statt 1:00 bei 8:45 Arbeit\n"
+           "03.03.2025 (Mo) § 11 JArbSchG: 8:45 ohne Pause\n"
+        << "";
+    QTest::newRow("check a month without findings")
+        << QStringList{"--pruefen", "02.2024"} << QByteArray("closed") << log << QByteArray() << 0 << ""
+        << "";
+    QTest::newRow("check without a log") << QStringList{"--pruefen", "03.2025"} << QByteArray("closed") << QByteArray()
+                                         << QByteArray() << 0 << ""
+                                         << "stempuhr: Protokolldatei nicht gefunden: HOME/times.csv\n";
+    QTest::newRow("check an unreadable log") << QStringList{"--pruefen", "03.2025"} << QByteArray("closed")
+                                             << QByteArray("DIRECTORY") << QByteArray() << 1 << ""
+                                             << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
+    QTest::newRow("check no month") << QStringList{"--pruefen", "13.2025"} << QByteArray("closed") << log
+                                    << QByteArray() << 2 << ""
+                                    << "stempuhr: Ungültiger Zeitraum: 13.2025 (erwartet MM.JJJJ oder JJJJ, zum "
+                                       "Beispiel 03.2025 oder 2025)\n";
+    QTest::newRow("check a year the calendar does not know")
+        << QStringList{"--pruefen", "3000"} << QByteArray("closed") << log << QByteArray() << 2 << ""
+        << "stempuhr: Für 3000 kennt Stempuhr keine Feiertage (nur für 1990 bis 2999).\n";
+    QTest::newRow("check no period") << QStringList{"--pruefen", "2025x"} << QByteArray("closed") << log << QByteArray()
+                                     << 2 << ""
+                                     << "stempuhr: Ungültiger Zeitraum: 2025x (erwartet MM.JJJJ oder JJJJ, zum "
+                                        "Beispiel 03.2025 oder 2025)\n";
+    QTest::newRow("check nothing") << QStringList{"--pruefen"} << QByteArray("closed") << log << QByteArray() << 2 << ""
+                                   << "stempuhr: --pruefen braucht einen Monat oder ein Jahr, zum Beispiel --pruefen "
+                                      "03.2025.\n";
+    QTest::newRow("check and saldo") << QStringList{"--pruefen", "2025", "--saldo"} << QByteArray("closed") << log
+                                     << QByteArray() << 2 << ""
+                                     << "stempuhr: --pruefen lässt sich mit keiner anderen Abfrage verbinden.\n";
     QTest::newRow("leave and saldo") << QStringList{"--urlaub", "--saldo"} << QByteArray("closed") << leaveLog
                                      << thirtyDays << 2 << ""
-                                     << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --urlaub oder "
-                                        "--feiertage.\n";
+                                     << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --woche, --urlaub "
+                                        "oder --feiertage.\n";
+    QTest::newRow("week without a log") << QStringList{"--woche"} << QByteArray("closed") << QByteArray() << opening
+                                        << 0 << "Woche 10/2025: 0:00 von 37:30 (-37:30)\nHeute: 0:00 (Pause 0:00)\n"
+                                        << "stempuhr: Protokolldatei nicht gefunden: HOME/times.csv\n";
+    QTest::newRow("week with a directory as the log")
+        << QStringList{"--woche"} << QByteArray("closed") << QByteArray("DIRECTORY") << opening << 1 << ""
+        << "stempuhr: Protokolldatei nicht lesbar: HOME/times.csv\n";
+    QTest::newRow("week and saldo") << QStringList{"--woche", "--saldo"} << QByteArray("closed") << log << opening << 2
+                                    << ""
+                                    << "stempuhr: Bitte nur eine Abfrage auf einmal: --saldo, --woche, --urlaub oder "
+                                       "--feiertage.\n";
 }
 
 void TestCommandLine::queries()
@@ -214,34 +290,75 @@ void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow_data()
 {
     QTest::addColumn<QByteArray>("comeTime");
     QTest::addColumn<QByteArray>("arrival");
+    QTest::addColumn<QByteArray>("seen");
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QByteArray>("log");
     QTest::addColumn<QString>("out");
+    QTest::addColumn<QByteArray>("ini");
 
     const QTimeZone zone("Europe/Berlin");
     // Kommt 21:30 at 7.5 hours: at 01:30 four hours are done, not minus twenty.
     QTest::newRow("a night") << QByteArray("21:30:00") << QByteArray("2025-03-04T21:30:00+01:00")
+                             << QByteArray("2025-03-04T21:30:00+01:00")
                              << QDateTime(QDate(2025, 3, 5), QTime(1, 30), zone) << QByteArray()
-                             << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n";
+                             << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n"
+                             << QByteArray();
     // After a lunch break the account holds the morning; today adds what the afternoon changes.
     QTest::newRow("after a break") << QByteArray("12:30:00") << QByteArray("2025-03-05T12:30:00+01:00")
+                                   << QByteArray("2025-03-05T12:30:00+01:00")
                                    << QDateTime(QDate(2025, 3, 5), QTime(16, 45), zone)
                                    << QByteArray("05.03.2025 (Mi);08:00:00;12:00:00;-3:30;Arbeit\n")
-                                   << "Gleitzeitkonto: -3:30 (mit heute +0:45)\n";
+                                   << "Gleitzeitkonto: -3:30 (mit heute +0:45)\n"
+                                   << QByteArray();
+    // The window would have stopped the day at its 601st minute.
+    QTest::newRow("past the automatic stop")
+        << QByteArray("01:00:00") << QByteArray("2025-03-05T01:00:00+01:00") << QByteArray("2025-03-05T16:00:00+01:00")
+        << QDateTime(QDate(2025, 3, 5), QTime(16, 47), zone) << QByteArray()
+        << "Gleitzeitkonto: +0:00 (mit heute +2:31)\n"
+        << QByteArray();
+    // Forgotten a year ago: counted up to the last moment the program saw it, as its question offers.
+    QTest::newRow("forgotten a year ago")
+        << QByteArray("08:00:00") << QByteArray("2024-03-05T08:00:00+01:00") << QByteArray("2024-03-05T12:00:00+01:00")
+        << QDateTime(QDate(2025, 3, 5), QTime(16, 47), zone) << QByteArray()
+        << "Gleitzeitkonto: +0:00 (mit heute -3:30)\n"
+        << QByteArray();
+    QTest::newRow("forgotten, seen past the limit")
+        << QByteArray("08:00:00") << QByteArray("2025-03-04T08:00:00+01:00") << QByteArray("2025-03-04T23:00:00+01:00")
+        << QDateTime(QDate(2025, 3, 5), QTime(9, 0), zone) << QByteArray()
+        << "Gleitzeitkonto: +0:00 (mit heute +2:30)\n"
+        << QByteArray();
+    // With the day changing at 05:00 a Kommt at 04:00 continues the night, which was 4:30 of time
+    // that passed in spring and 6:30 in autumn, whatever the wall clock says.
+    QTest::newRow("spring night, change at 05:00")
+        << QByteArray("04:00:00") << QByteArray("2026-03-29T04:00:00+02:00") << QByteArray("2026-03-29T04:00:00+02:00")
+        << QDateTime(QDate(2026, 3, 29), QTime(4, 30), zone)
+        << QByteArray("29.03.2026 (So);22:00:00;03:30:00;-3:00;Arbeit\n") << "Gleitzeitkonto: -3:00 (mit heute -2:30)\n"
+        << QByteArray("[day]\nchange=05:00\n");
+    QTest::newRow("autumn night, change at 05:00")
+        << QByteArray("04:00:00") << QByteArray("2026-10-25T04:00:00+01:00") << QByteArray("2026-10-25T04:00:00+01:00")
+        << QDateTime(QDate(2026, 10, 25), QTime(4, 30), zone)
+        << QByteArray("25.10.2026 (So);22:00:00;03:30:00;-1:00;Arbeit\n") << "Gleitzeitkonto: -1:00 (mit heute -0:30)\n"
+        << QByteArray("[day]\nchange=05:00\n");
 }
 
 void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow()
 {
     QFETCH(QByteArray, comeTime);
     QFETCH(QByteArray, arrival);
+    QFETCH(QByteArray, seen);
     QFETCH(QDateTime, now);
     QFETCH(QByteArray, log);
     QFETCH(QString, out);
+    QFETCH(QByteArray, ini);
+    if (!ini.isEmpty()) {
+        QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".config/stempuhr")));
+        writeFile(home->filePath(QStringLiteral(".config/stempuhr/stempuhr.ini")), ini);
+    }
     writeFile(home->filePath(QStringLiteral(".stempuhr.conf")),
               "7.5\nrunning\n" + comeTime + "\n10.0\nArbeit\n" + logPath().toLatin1() + "\n;\n01\n0\n");
     QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".local/state/stempuhr")));
     writeFile(home->filePath(QStringLiteral(".local/state/stempuhr/day.state")),
-              "arrival=" + arrival + "\nseen=" + arrival + "\n");
+              "arrival=" + arrival + "\nseen=" + seen + "\n");
     if (!log.isEmpty())
         writeFile(logPath(), log);
     const FakeClock clock(now);
@@ -249,6 +366,54 @@ void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow()
     QTextStream outStream(&answer.out);
     QTextStream errStream(&answer.err);
     QCOMPARE(CommandLine::run({"stempuhr", "--saldo"}, clock, outStream, errStream), 0);
+    QCOMPARE(answer.out, out);
+}
+
+void TestCommandLine::weekCountsAbsencesHolidaysAndTheRunningDay_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QString>("out");
+
+    // The week of Thursday 17 April 2025: Karfreitag owes nothing, Tuesday's leave is credited, the
+    // Sunday before and the leave entered for the Monday after belong to other weeks.
+    const QByteArray week("13.04.2025 (So);09:00:00;11:00:00;+2:00;Arbeit\n"
+                          "14.04.2025 (Mo);08:00:00;12:00:00;-3:30;Arbeit\n"
+                          "14.04.2025 (Mo);12:30:00;16:30:00;+4:00;Arbeit\n"
+                          "15.04.2025 (Di);;;+0:00;Urlaub\n"
+                          "16.04.2025 (Mi);08:00:00;17:00:00;+1:30;Arbeit\n"
+                          "17.04.2025 (Do);08:00:00;12:00:00;-3:30;Arbeit\n"
+                          "21.04.2025 (Mo);;;+0:00;Urlaub\n");
+    QTest::newRow("stopped after the morning")
+        << QByteArray("closed") << week << "Woche 16/2025: 28:30 von 30:00 (-1:30)\nHeute: 4:00 (Pause 0:00)\n";
+    // Back at 12:45, asked at 16:45:10: the afternoon counts, and the gap is today's break.
+    QTest::newRow("running after a break")
+        << QByteArray("running") << week << "Woche 16/2025: 32:30 von 30:00 (+2:30)\nHeute: 8:00 (Pause 0:45)\n";
+    // Worked on Karfreitag, the day is charged what the clock charged it, as in the account and the month.
+    QTest::newRow("work on the holiday") << QByteArray("closed")
+                                         << week + "18.04.2025 (Fr);08:00:00;10:00:00;-5:30;Arbeit\n"
+                                         << "Woche 16/2025: 30:30 von 37:30 (-7:00)\nHeute: 4:00 (Pause 0:00)\n";
+    QTest::newRow("running on an empty week") << QByteArray("running") << QByteArray()
+                                              << "Woche 16/2025: 4:00 von 30:00 (-26:00)\nHeute: 4:00 (Pause 0:00)\n";
+}
+
+void TestCommandLine::weekCountsAbsencesHolidaysAndTheRunningDay()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(QByteArray, log);
+    QFETCH(QString, out);
+    writeFile(home->filePath(QStringLiteral(".stempuhr.conf")),
+              "7.5\n" + state + "\n12:45:00\n10.0\nArbeit\n" + logPath().toLatin1() + "\n;\n01\n0\n");
+    QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".local/state/stempuhr")));
+    writeFile(home->filePath(QStringLiteral(".local/state/stempuhr/day.state")),
+              "arrival=2025-04-17T12:45:00+02:00\nseen=2025-04-17T12:45:00+02:00\n");
+    if (!log.isEmpty())
+        writeFile(logPath(), log);
+    const FakeClock clock(QDateTime(QDate(2025, 4, 17), QTime(16, 45, 10), QTimeZone("Europe/Berlin")));
+    Answer answer;
+    QTextStream outStream(&answer.out);
+    QTextStream errStream(&answer.err);
+    QCOMPARE(CommandLine::run({"stempuhr", "--woche"}, clock, outStream, errStream), 0);
     QCOMPARE(answer.out, out);
 }
 
@@ -291,6 +456,12 @@ void TestCommandLine::queriesCountConflictCopiesAndWriteNothing_data()
         << QByteArray("03.03.2025 (Mo);08:00:00;16:30:00;+1:00;Laptop\n04.03.2025 (Di);08:00:00;15:15:00;-0:15;Büro\n"
                       "05.03.2025 (Mi);;;+0:00;Urlaub\n");
     // The day of leave was entered on the other computer.
+    QTest::newRow("check") << QStringList{"--pruefen", "03.2025"}
+                           << "03.03.2025 (Mo) § 4 ArbZG: Pausen 0:00 statt 0:30 bei 8:30 Arbeit\n"
+                              "03.03.2025 (Mo) § 4 ArbZG: 8:30 ohne Pause\n"
+                              "04.03.2025 (Di) § 4 ArbZG: Pausen 0:00 statt 0:30 bei 7:15 Arbeit\n"
+                              "04.03.2025 (Di) § 4 ArbZG: 7:15 ohne Pause\n"
+                           << QByteArray();
     QTest::newRow("leave") << QStringList{"--urlaub", "2025"}
                            << "Urlaub 2025: Anspruch 20, genommen 1, geplant 0, übrig 19\nKrank 2025: 0 Tage\n"
                            << QByteArray();
@@ -356,6 +527,8 @@ void TestCommandLine::onlyQueriesSkipTheWindow_data()
     QTest::newRow("none") << QStringList{"stempuhr"} << false;
     QTest::newRow("Qt's own") << QStringList{"stempuhr", "-style", "fusion"} << false;
     QTest::newRow("saldo") << QStringList{"stempuhr", "--saldo"} << true;
+    QTest::newRow("saldo with a Qt option that takes a value")
+        << QStringList{"stempuhr", "--saldo", "-style", "fusion"} << true;
     QTest::newRow("leave") << QStringList{"stempuhr", "--urlaub"} << true;
     QTest::newRow("holidays with =") << QStringList{"stempuhr", "--feiertage=2025"} << true;
     QTest::newRow("help") << QStringList{"stempuhr", "-h"} << true;
@@ -385,8 +558,7 @@ void TestCommandLine::onlyQueriesSkipTheWindow()
     FakeClock clock;
     QString text;
     QTextStream stream(&text);
-    if (!query)
-        QCOMPARE(CommandLine::run({"stempuhr"}, clock, stream, stream), CommandLine::startWindow);
+    QCOMPARE(CommandLine::run(arguments, clock, stream, stream) == CommandLine::startWindow, !query);
 }
 
 void TestCommandLine::programAnswersWithoutDisplay_data()
@@ -395,22 +567,28 @@ void TestCommandLine::programAnswersWithoutDisplay_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QByteArray>("firstLine");
+    // Standard error of a query that succeeds: the log it looked for, when that is missing.
+    QTest::addColumn<QByteArray>("said");
 
     const QStringList none;
-    QTest::newRow("saldo, no log yet") << QStringList{"--saldo"} << 0 << none << QByteArray("Gleitzeitkonto: +0:00");
+    QTest::newRow("saldo, no log yet") << QStringList{"--saldo"} << 0 << none << QByteArray("Gleitzeitkonto: +0:00")
+                                       << QByteArray("stempuhr: Protokolldatei nicht gefunden: HOME/times.csv\n");
     QTest::newRow("holidays") << QStringList{"--feiertage", "2024", "SN"} << 0 << none
-                              << QByteArray("01.01.2024 Neujahr");
-    QTest::newRow("wrong Land") << QStringList{"--feiertage", "2024", "ZZ"} << 2 << none << QByteArray();
+                              << QByteArray("01.01.2024 Neujahr") << QByteArray();
+    QTest::newRow("wrong Land") << QStringList{"--feiertage", "2024", "ZZ"} << 2 << none << QByteArray()
+                                << QByteArray();
     QTest::newRow("leave, no log yet") << QStringList{"--urlaub", "2024"} << 0 << none
-                                       << QByteArray("Urlaub 2024: Anspruch 20, genommen 0, geplant 0, übrig 20");
-    QTest::newRow("leave of a wrong year") << QStringList{"--urlaub", "zwei"} << 2 << none << QByteArray();
-    QTest::newRow("version") << QStringList{"--version"} << 0 << none << QByteArray("stempuhr 0.7");
+                                       << QByteArray("Urlaub 2024: Anspruch 20, genommen 0, geplant 0, übrig 20")
+                                       << QByteArray("stempuhr: Protokolldatei nicht gefunden: HOME/times.csv\n");
+    QTest::newRow("leave of a wrong year")
+        << QStringList{"--urlaub", "zwei"} << 2 << none << QByteArray() << QByteArray();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << none << QByteArray("stempuhr 0.7") << QByteArray();
     QTest::newRow("help") << QStringList{"--help"} << 0 << none
-                          << QByteArray("Aufruf: stempuhr [Optionen] [LAND | JAHR | MM.JJJJ]");
-    QTest::newRow("mistyped option") << QStringList{"--salod"} << 2 << none << QByteArray();
-    QTest::newRow("window without a display") << QStringList() << 1 << none << QByteArray();
+                          << QByteArray("Aufruf: stempuhr [Optionen] [LAND | JAHR | MM.JJJJ]") << QByteArray();
+    QTest::newRow("mistyped option") << QStringList{"--salod"} << 2 << none << QByteArray() << QByteArray();
+    QTest::newRow("window without a display") << QStringList() << 1 << none << QByteArray() << QByteArray();
     QTest::newRow("window with a display not there")
-        << QStringList() << 1 << QStringList{"DISPLAY=:97"} << QByteArray();
+        << QStringList() << 1 << QStringList{"DISPLAY=:97"} << QByteArray() << QByteArray();
 }
 
 void TestCommandLine::programAnswersWithoutDisplay()
@@ -419,6 +597,7 @@ void TestCommandLine::programAnswersWithoutDisplay()
     QFETCH(int, status);
     QFETCH(QStringList, variables);
     QFETCH(QByteArray, firstLine);
+    QFETCH(QByteArray, said);
 
     const HeadlessRun run = HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(), arguments, variables);
     QVERIFY(run.finished);
@@ -428,7 +607,7 @@ void TestCommandLine::programAnswersWithoutDisplay()
     const QByteArray& err = run.err;
     QCOMPARE(out.split('\n').constFirst(), firstLine);
     if (status == 0) {
-        QVERIFY2(err.isEmpty(), err.constData());
+        QCOMPARE(err, said.replace("HOME", QFile::encodeName(home->path())));
     } else {
         QCOMPARE(err.count('\n'), 1);
         QVERIFY2(err.startsWith("stempuhr: "), err.constData());

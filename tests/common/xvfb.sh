@@ -1,7 +1,8 @@
 # Sourced by the end-to-end tests. It makes a scratch directory $work and the array pids of the
 # processes to end when the test exits; start_xvfb FIRST LAST starts Xvfb on the first free display
-# of that range and exports DISPLAY; find_window PATTERN waits for visible windows of that name. Only a machine without an X server to start skips (exit 77);
-# everything else is installed by scripts/bootstrap.sh.
+# of that range and exports DISPLAY; find_window PATTERN waits for visible windows of that name.
+# Only a machine without an X server to start skips (exit 77); everything else is installed by
+# scripts/bootstrap.sh.
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -15,16 +16,30 @@ start_xvfb() {
     for tool in xdotool xdpyinfo; do
         command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/bootstrap.sh installs it)"; exit 1; }
     done
-    local display="" n
+    # A free lock file proves nothing when two tests start at once: the second Xvfb fails, and its
+    # test would talk to the first one's server until that test ends and takes it along. So a
+    # display counts only once its lock names our own Xvfb and that server answers.
+    local n xvfb owner
     for n in $(seq "$1" "$2"); do
-        if [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+        [ ! -e "/tmp/.X$n-lock" ] || continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        xvfb=$!
+        for _ in $(seq 100); do
+            kill -0 "$xvfb" 2>/dev/null || break
+            owner=$(tr -d ' ' 2>/dev/null <"/tmp/.X$n-lock") || owner=""
+            if [ "$owner" = "$xvfb" ] && DISPLAY=:$n xdpyinfo >/dev/null 2>&1; then
+                pids+=($xvfb)
+                export DISPLAY=:$n
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$xvfb" 2>/dev/null || true
+        grep -q 'already active\|already running' "$work/xvfb.log" ||
+            { echo "SKIP: Xvfb does not start here"; cat "$work/xvfb.log"; exit 77; }
     done
-    [ -n "$display" ] || { echo "no free X display"; exit 1; }
-    Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    export DISPLAY=$display
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    xdpyinfo >/dev/null 2>&1 || { echo "SKIP: Xvfb does not start here"; cat "$work/xvfb.log"; exit 77; }
+    echo "no free X display"
+    exit 1
 }
 
 # Prints the id of a visible window whose name matches PATTERN, waiting up to 20 s. xdotool
@@ -39,5 +54,7 @@ find_window() {
         fi
         sleep 0.1
     done
+    # Said here, as a caller's "x=$(find_window ...)" under set -e ends the test without a word.
+    echo "no visible window matching '$1' on $DISPLAY" >&2
     return 1
 }

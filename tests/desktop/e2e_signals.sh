@@ -14,7 +14,7 @@ unset XDG_CONFIG_HOME XDG_STATE_HOME XDG_DATA_HOME
 # otherwise, waits for its window, sends the signal and checks the files.
 run() {
     local mode=$1 signal=$2 question=${3:-}
-    export HOME=$work/home-$mode-$signal
+    export HOME=$work/home-$mode-$signal${question:+-question}
     mkdir -p "$HOME"
     cd "$HOME"
     printf '7.5\nclosed\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n1%s\n0\n' "$mode" >.stempuhr.conf
@@ -22,7 +22,7 @@ run() {
     local app=$!
     pids+=($app)
     local window
-    window=$(find_window "^Stempuhr")
+    window=$(find_window "^Stempuhr") || { echo "FAIL: mode $mode: no window"; cat "$HOME/app.log"; exit 1; }
     # The clock starts on its own (option 1x); the file says so before the signal comes.
     for _ in $(seq 50); do [ "$(sed -n 2p .stempuhr.conf)" = running ] && break; sleep 0.1; done
     [ "$(sed -n 2p .stempuhr.conf)" = running ] || { echo "FAIL: mode $mode: the day did not start"; exit 1; }
@@ -32,7 +32,8 @@ run() {
     if [ -n "$question" ]; then
         # A logout while the exit question is open: the question goes away unanswered.
         xdotool windowfocus --sync "$window" key ctrl+q
-        find_window "^Stempuhr beendet sich$" >/dev/null
+        find_window "^Stempuhr beendet sich$" >/dev/null ||
+            { echo "FAIL: mode $mode: no exit question"; cat "$HOME/app.log"; exit 1; }
     fi
     kill -"$signal" "$app"
     for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done

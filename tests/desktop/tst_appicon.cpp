@@ -1,4 +1,5 @@
 #include "AppIcon.h"
+#include "TrayIcon.h"
 
 #include <QDir>
 #include <QImage>
@@ -11,6 +12,7 @@ class TestAppIcon : public QObject {
 private slots:
     void everySizeShowsThePackagedPicture_data();
     void everySizeShowsThePackagedPicture();
+    void stoppedTrayShowsTheIconInGrey();
 };
 
 void TestAppIcon::everySizeShowsThePackagedPicture_data()
@@ -41,6 +43,30 @@ void TestAppIcon::everySizeShowsThePackagedPicture()
                      qPrintable(QStringLiteral("pixel %1,%2 differs; run packaging/icons/render.sh").arg(x).arg(y)));
         }
     }
+}
+
+void TestAppIcon::stoppedTrayShowsTheIconInGrey()
+{
+    const QImage icon = AppIcon::load().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage stopped =
+        TrayIcon::picture(TrayIcon::stoppedColour, 0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(stopped.size(), icon.size());
+    // The icon's shape (its transparency) in shades of grey, not a plain square.
+    QSet<int> shades;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb pixel = stopped.pixel(x, y);
+            QCOMPARE(qAlpha(pixel), qAlpha(icon.pixel(x, y)));
+            if (qAlpha(pixel) == 0)
+                continue;
+            QVERIFY(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel));
+            shades.insert(qRed(pixel));
+        }
+    }
+    QVERIFY(shades.size() > 2);
+    // Running, the percentage keeps its coloured square.
+    const QImage running = TrayIcon::picture(TrayIcon::belowTargetColour, 40).toImage();
+    QCOMPARE(running.pixelColor(8, 3), TrayIcon::belowTargetColour);
 }
 
 QTEST_MAIN(TestAppIcon)

@@ -1,6 +1,7 @@
 #include "Autostart.h"
 #include "DesktopIntegration.h"
 #include "DesktopSettingsBox.h"
+#include "FlexAccount.h"
 #include "LogFile.h"
 #include "Settings.h"
 #include "SettingsStore.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -32,9 +34,11 @@ private slots:
     void trayMenuHoldsTheWindowsActions();
     void trayPictureAndTooltipFollowTheDay_data();
     void trayPictureAndTooltipFollowTheDay();
+    void todayAndTheWeekInBothToolTips();
     void noticesComeOnceAndNeverAsBoxes();
     void restPeriodAlsoForADayStartedAtOpening();
     void lawHintsSwitchOffInTheSettings();
+    void youngWorkersHearTheirLimits();
     void endSessionAppliesTheExitModeWithoutAsking_data();
     void endSessionAppliesTheExitModeWithoutAsking();
     void closeHidesOnlyToATrayThatIsShown();
@@ -128,6 +132,40 @@ void TestDesktopIntegration::trayPictureAndTooltipFollowTheDay()
     QCOMPARE(tray()->toolTip(), status + QStringLiteral("\nGehen ab 16:00"));
 }
 
+void TestDesktopIntegration::todayAndTheWeekInBothToolTips()
+{
+    // Thursday 14 October 2004: Monday worked, Tuesday on leave, this morning until noon; last
+    // Sunday's record belongs to the week before.
+    f.writeFile(QStringLiteral("times.csv"), "10.10.2004 (So);09:00:00;11:00:00;+2:00;Arbeit\n"
+                                             "11.10.2004 (Mo);08:00:00;16:00:00;+0:30;Arbeit\n"
+                                             "12.10.2004 (Di);;;+0:00;Urlaub\n"
+                                             "14.10.2004 (Do);08:00:00;12:00:00;-3:30;Arbeit\n");
+    f.clock->setTime(QTime(12, 30));
+    startDesktop(f.defaultConfig);
+    auto* account = f.window->findChild<FlexAccount*>();
+    QTRY_VERIFY(account->isBalanceKnown());
+    f.clickComeGo();
+    f.clock->setTime(QTime(16, 0, 20));
+    f.tick();
+    const QString lines = QStringLiteral("Heute: 7:30 gearbeitet, 0:30 Pause\nPause 12:00-12:30\n"
+                                         "Woche: 23:00 von 37:30\n");
+    const QString status = f.child<QLabel>("TextLabel1")->toolTip();
+    QVERIFY2(status.contains(lines), qPrintable(status));
+    QVERIFY2(tray()->toolTip().contains(lines), qPrintable(tray()->toolTip()));
+
+    // After Geht the day stays in the tooltip, with its break.
+    f.clickComeGo();
+    QTRY_VERIFY(f.child<QLabel>("TextLabel1")->toolTip().contains(lines));
+
+    // The next morning, stopped, today is the new day and the week goes on.
+    f.clock->set(QDateTime(QDate(2004, 10, 15), QTime(7, 0)));
+    f.tick();
+    const QString friday = QStringLiteral("Heute: 0:00 gearbeitet, 0:00 Pause\nWoche: 23:00 von 37:30\n");
+    QVERIFY2(f.child<QLabel>("TextLabel1")->toolTip().contains(friday),
+             qPrintable(f.child<QLabel>("TextLabel1")->toolTip()));
+    QVERIFY2(tray()->toolTip().contains(friday), qPrintable(tray()->toolTip()));
+}
+
 void TestDesktopIntegration::noticesComeOnceAndNeverAsBoxes()
 {
     f.writeFile(QStringLiteral("times.csv"), "13.10.2004 (Mi);12:00:00;22:00:00;+2:30;Spät\n");
@@ -148,9 +186,9 @@ void TestDesktopIntegration::noticesComeOnceAndNeverAsBoxes()
             said << QString::number(minute) + QLatin1Char(' ') + notice.at(0).toString();
         notices.clear();
     }
-    QCOMPARE(said, QStringList({"360 6 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).",
+    QCOMPARE(said, QStringList({"360 6 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§\u00A04 ArbZG).",
                                 "450 Ziel erreicht - GEH' HEIM!",
-                                "540 9 Stunden ohne 45 Minuten Pause: Zeit für eine Pause (§ 4 ArbZG).",
+                                "540 9 Stunden ohne 45 Minuten Pause: Zeit für eine Pause (§\u00A04 ArbZG).",
                                 "585 In 15 Minuten wird der Tag automatisch ausgewertet (Auto-Stop)."}));
     QVERIFY(f.boxes->requests.isEmpty());
 }
@@ -167,6 +205,31 @@ void TestDesktopIntegration::restPeriodAlsoForADayStartedAtOpening()
     QVERIFY(notices.first().at(0).toString().contains(QStringLiteral("11 Stunden")));
     f.tick();
     QCOMPARE(notices.size(), 1);
+}
+
+void TestDesktopIntegration::youngWorkersHearTheirLimits()
+{
+    f.writeFile(QStringLiteral("times.csv"), "13.10.2004 (Mi);12:00:00;20:30:00;+1:00;Spät\n");
+    QVERIFY(QDir(f.homePath(QString())).mkpath(QStringLiteral(".config/stempuhr")));
+    f.writeFile(QStringLiteral(".config/stempuhr/stempuhr.ini"), "[protection]\nprofile=young\n");
+    startDesktop(f.defaultConfig);
+    QSignalSpy notices(desktop.get(), &DesktopIntegration::noticeGiven);
+    f.clickComeGo();
+    QStringList said;
+    int previous = 0;
+    for (int minute : {270, 360, 480}) {
+        f.clock->advanceSeconds((minute - previous) * 60);
+        previous = minute;
+        f.tick();
+    }
+    for (const QList<QVariant>& notice : notices)
+        said << notice.at(0).toString();
+    QCOMPARE(said,
+             QStringList({"Seit dem letzten \"Geht\" sind keine 12 Stunden vergangen (Ruhezeit, §\u00A013 JArbSchG).",
+                          "4,5 Stunden ohne 30 Minuten Pause: Zeit für eine Pause (§\u00A011 JArbSchG).",
+                          "6 Stunden ohne 60 Minuten Pause: Zeit für eine Pause (§\u00A011 JArbSchG).",
+                          "Ziel erreicht - GEH' HEIM!",
+                          "8 Stunden erreicht: die tägliche Höchstarbeitszeit (§\u00A08 JArbSchG)."}));
 }
 
 void TestDesktopIntegration::lawHintsSwitchOffInTheSettings()
@@ -273,8 +336,8 @@ void TestDesktopIntegration::settingsThatCannotBeStoredAreReported()
     settingsBox()->autostartBox->setChecked(true);
     f.window->findChild<Settings*>()->PushButton1->click();
     // The account's start-up notice and page come first; then this box's settings and the autostart entry.
-    QCOMPARE(f.boxes->captions(), QStringList({"Einstellungen nicht lesbar", "Einstellungen", "Einstellungen",
-                                               "Beim Anmelden starten"}));
+    QCOMPARE(f.boxes->captions(),
+             QStringList({"Einstellungen nicht lesbar", "Einstellungen", "Einstellungen", "Beim Anmelden starten"}));
     QVERIFY(f.boxes->requests.at(2).text.contains(SettingsStore::defaultPath()));
     QVERIFY(QFileInfo(SettingsStore::defaultPath()).isDir());
 }

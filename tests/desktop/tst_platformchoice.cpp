@@ -1,4 +1,6 @@
+#include "MessageBoxRecorder.h"
 #include "PlatformChoice.h"
+#include "WaylandMiniNote.h"
 
 #include <QProcessEnvironment>
 #include <QTest>
@@ -44,6 +46,8 @@ private slots:
     void obstacle_data();
     void obstacle();
     void paintsWithoutSharedMemoryUnlessTold();
+    void waylandArgumentFallsBackLikeTheVariable();
+    void miniModeUnderWaylandIsExplainedOnce();
 };
 
 void TestPlatformChoice::preferred_data()
@@ -68,6 +72,11 @@ void TestPlatformChoice::preferred_data()
     QTest::newRow("Wayland asked for without its plugin, X there")
         << QStringList({"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM=wayland"}) << none << false
         << QByteArray("xcb");
+    QTest::newRow("Wayland argument without its plugin, X there")
+        << QStringList({"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}) << QStringList({"-platform", "wayland"}) << false
+        << QByteArray("xcb");
+    QTest::newRow("Wayland argument without its plugin, no X")
+        << QStringList({"WAYLAND_DISPLAY=wayland-0"}) << QStringList({"-platform", "wayland"}) << false << QByteArray();
     QTest::newRow("Wayland asked for without its plugin, no X")
         << QStringList({"WAYLAND_DISPLAY=wayland-0", "QT_QPA_PLATFORM=wayland"}) << none << false << QByteArray();
 }
@@ -114,6 +123,39 @@ void TestPlatformChoice::obstacle()
     Arguments argv(arguments);
     QCOMPARE(PlatformChoice::obstacle(environmentOf(variables), argv.argc(), argv.argv.data(), waylandInstalled),
              expected);
+}
+
+void TestPlatformChoice::waylandArgumentFallsBackLikeTheVariable()
+{
+    if (PlatformChoice::waylandInstalled())
+        QSKIP("Qt's Wayland plugin is installed here");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("QT_QPA_PLATFORM");
+    qputenv("DISPLAY", ":0");
+    Arguments argv({"-platform", "wayland"});
+    // With an X display the window starts there, as QT_QPA_PLATFORM=wayland does, instead of exiting.
+    const bool starts = PlatformChoice::apply(argv.argc(), argv.argv.data());
+    const QByteArray asked = argv.argv.at(2);
+    for (const auto& [name, value] : {std::pair{"QT_QPA_PLATFORM", platform}, std::pair{"DISPLAY", display}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QVERIFY(starts);
+    QCOMPARE(asked, QByteArray("xcb"));
+}
+
+void TestPlatformChoice::miniModeUnderWaylandIsExplainedOnce()
+{
+    MessageBoxRecorder boxes;
+    WaylandMiniNote::tellOnce(nullptr, QStringLiteral("xcb"));
+    QVERIFY(boxes.requests.isEmpty());
+    WaylandMiniNote::tellOnce(nullptr, QStringLiteral("wayland-egl"));
+    WaylandMiniNote::tellOnce(nullptr, QStringLiteral("wayland"));
+    QCOMPARE(boxes.captions(), QStringList{"Mini-Mode unter Wayland"});
+    QVERIFY(boxes.requests.constFirst().text.contains(QStringLiteral("nicht im Vordergrund")));
 }
 
 void TestPlatformChoice::paintsWithoutSharedMemoryUnlessTold()

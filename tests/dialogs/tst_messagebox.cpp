@@ -1,4 +1,6 @@
+#include "AbsenceDialog.h"
 #include "MessageBox.h"
+#include "TitleRoom.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,6 +17,7 @@ private slots:
     void customButtonsWithDefaultAndEscape_data();
     void customButtonsWithDefaultAndEscape();
     void singleOkButton();
+    void boxesAreWideEnoughForTheirTitles();
     void hugeTextsAreShortened_data();
     void hugeTextsAreShortened();
 
@@ -70,6 +73,25 @@ void TestMessageBox::singleOkButton()
         QTest::keyClick(box, Qt::Key_Escape);
     });
     QCOMPARE(MessageBox::warning(nullptr, QStringLiteral("Fehler"), QStringLiteral("Kaputt")), 0);
+}
+
+void TestMessageBox::boxesAreWideEnoughForTheirTitles()
+{
+    // A short text under a long title: the about box was cut to "Üb...hr".
+    const QString title = QStringLiteral("Über Stempuhr, mit einem langen Titel");
+    int width = 0;
+    whenBoxOpens([&width](QMessageBox* box) {
+        width = box->width();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    MessageBox::information(nullptr, title, QStringLiteral("0.7"));
+    QVERIFY2(width >= TitleRoom::widthFor(title), qPrintable(QString::number(width)));
+    QVERIFY(TitleRoom::widthFor(title) > TitleRoom::widthFor(QStringLiteral("Über")));
+
+    AbsenceDialog absence(QDate(2004, 10, 14));
+    absence.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&absence));
+    QVERIFY(absence.width() >= TitleRoom::widthFor(absence.windowTitle()));
 }
 
 void TestMessageBox::hugeTextsAreShortened_data()

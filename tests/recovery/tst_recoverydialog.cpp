@@ -2,12 +2,14 @@
 #include "RecoveryDialog.h"
 #include "RunningDay.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 
 namespace {
 using Choice = RecoveryQuestion::Choice;
@@ -45,6 +47,10 @@ private slots:
     void dialogAfterSleep();
     void spanAcrossMidnightShowsTheDate();
     void discardIsConfirmedOnce();
+    void typedTimeIsTaken_data();
+    void typedTimeIsTaken();
+    void typedDateAndTimeAcrossMidnight();
+    void typedTimeOutlivesZurueck();
 };
 
 void TestRecoveryDialog::requestBoundsTheOffer_data()
@@ -171,6 +177,90 @@ void TestRecoveryDialog::discardIsConfirmedOnce()
     QCOMPARE(confirm.buttons, QStringList({"&Verwerfen", "&Zurück"}));
     QCOMPARE(confirm.defaultButton, 1);
     QCOMPARE(confirm.escapeButton, 1);
+}
+
+void TestRecoveryDialog::typedTimeIsTaken_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QTime>("go");
+    const int start = QDateTimeEdit::NoSection;
+    QTest::newRow("as written") << start << "16:45:00" << QTime(16, 45);
+    QTest::newRow("hour the field moves on from") << start << "15:30:00" << QTime(15, 30);
+    QTest::newRow("digits only") << start << "164510" << QTime(16, 45, 10);
+    QTest::newRow("leading zero") << start << "09:05:00" << QTime(9, 5);
+    QTest::newRow("hour and minutes") << start << "9:05" << QTime(9, 5, 3);
+    QTest::newRow("hour alone") << int(QDateTimeEdit::HourSection) << "11" << QTime(11, 30, 3);
+    QTest::newRow("minutes alone") << int(QDateTimeEdit::MinuteSection) << "05" << QTime(17, 5, 3);
+    QTest::newRow("minutes and seconds") << int(QDateTimeEdit::MinuteSection) << "05:30" << QTime(17, 5, 30);
+    QTest::newRow("seconds alone") << int(QDateTimeEdit::SecondSection) << "59" << QTime(17, 30, 59);
+}
+
+void TestRecoveryDialog::typedTimeIsTaken()
+{
+    QFETCH(int, section);
+    QFETCH(QString, typed);
+    QFETCH(QTime, go);
+    const RunningDay day(berlin(2004, 10, 13, 8, 0), berlin(2004, 10, 13, 17, 30, 3));
+    RecoveryDialog dialog(
+        RecoveryQuestion::requestFor(nullptr, day, day.lastSeen(), 600, berlin(2004, 10, 14, 8, 30), false));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* edit = dialog.findChild<QDateTimeEdit*>(QStringLiteral("goTimeEdit"));
+    QVERIFY(edit->hasFocus());
+    if (section != QDateTimeEdit::NoSection)
+        edit->setCurrentSection(QDateTimeEdit::Section(section));
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(dialog.answer().choice, Choice::Record);
+    QCOMPARE(dialog.answer().go, berlin(2004, 10, 13, go.hour(), go.minute(), go.second()));
+}
+
+void TestRecoveryDialog::typedDateAndTimeAcrossMidnight()
+{
+    const RunningDay day(berlin(2004, 10, 13, 22, 0), berlin(2004, 10, 14, 2, 30));
+    RecoveryDialog dialog(
+        RecoveryQuestion::requestFor(nullptr, day, day.lastSeen(), 600, berlin(2004, 10, 14, 12, 0), false));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* edit = dialog.findChild<QDateTimeEdit*>(QStringLiteral("goTimeEdit"));
+    QTest::keyClicks(edit, "13.10.2004 23:15:00");
+    QCOMPARE(edit->text(), QStringLiteral("13.10.2004 23:15:00"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(dialog.answer().go, berlin(2004, 10, 13, 23, 15));
+}
+
+void TestRecoveryDialog::typedTimeOutlivesZurueck()
+{
+    MessageBoxRecorder boxes;
+    boxes.answers = {1};
+    int shown = 0;
+    QString shownAgain;
+    // The real dialog, answered as a user does once it is up.
+    const std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<RecoveryDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        auto* edit = dialog->findChild<QDateTimeEdit*>(QStringLiteral("goTimeEdit"));
+        if (++shown == 1) {
+            QTest::keyClicks(edit, "16:45:00");
+            buttonNamed(*dialog, "&Verwerfen")->click();
+            QTimer::singleShot(10, answer);
+        } else {
+            shownAgain = edit->text();
+            buttonNamed(*dialog, "&Eintragen")->click();
+        }
+    };
+    QTimer::singleShot(0, answer);
+    const RunningDay day(berlin(2004, 10, 13, 8, 0), berlin(2004, 10, 13, 17, 30, 3));
+    const auto result = RecoveryQuestion::ask(nullptr, day, day.lastSeen(), 600, berlin(2004, 10, 14, 8, 30), false);
+    QCOMPARE(shown, 2);
+    QCOMPARE(shownAgain, QStringLiteral("16:45:00"));
+    QCOMPARE(boxes.captions(), QStringList({"Tag verwerfen?"}));
+    QCOMPARE(result.choice, Choice::Record);
+    QCOMPARE(result.go, berlin(2004, 10, 13, 16, 45));
 }
 
 QTEST_MAIN(TestRecoveryDialog)

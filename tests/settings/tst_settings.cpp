@@ -1,9 +1,11 @@
+#include "FileDialog.h"
 #include "LeavePage.h"
 #include "Settings.h"
 #include "WorkTimePage.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,8 +15,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 // Stands in for the main window: the dialog only needs a saveSettings() slot on its parent.
@@ -96,6 +100,8 @@ private slots:
     void jobDescriptionRefuses253rdCharacter();
     void hideElementsSwitchesPages_data();
     void hideElementsSwitchesPages();
+    void logFileChosenBesideItsField();
+    void everyPageFitsWithoutGrowingTheDialog();
     void workTimePageKeepsTheDialogSize();
     void arrowKeysSwitchPages();
     void pageKeptWhenHiddenAndShownAgain();
@@ -377,6 +383,65 @@ void tst_Settings::hideElementsSwitchesPages()
     QCOMPARE(shownPage(dialog), shown);
 
     QVERIFY(pages(dialog).at(shown)->isVisible());
+}
+
+void tst_Settings::logFileChosenBesideItsField()
+{
+    Settings dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.ListBox1->setCurrentRow(1);
+    QToolButton* button = dialog.logFileButton;
+    QVERIFY(button->isVisible());
+    QVERIFY(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint()), button->size())));
+    // On the field's line, right of it.
+    QVERIFY(qAbs(button->geometry().center().y() - dialog.LineEdit17->geometry().center().y()) <= 1);
+    QVERIFY(button->x() >= dialog.LineEdit17->geometry().right());
+
+    // The dialog opens at the field's file, a relative name taken in the working directory.
+    dialog.LineEdit17->setText(QStringLiteral("times.csv"));
+    QString offered = QStringLiteral("<none>");
+    const QString chosen = QDir::current().filePath(QStringLiteral("Arbeit/zeiten.csv"));
+    FileDialog::setHandler([&](FileDialog::Kind kind) {
+        offered = kind == FileDialog::Kind::Save ? QStringLiteral("save") : QStringLiteral("open");
+        return chosen;
+    });
+    button->click();
+    QCOMPARE(offered, QStringLiteral("save"));
+    QCOMPARE(dialog.LineEdit17->text(), chosen);
+    // Cancelled, the field keeps its text.
+    FileDialog::setHandler([](FileDialog::Kind) { return QString(); });
+    button->click();
+    QCOMPARE(dialog.LineEdit17->text(), chosen);
+    FileDialog::setHandler({});
+}
+
+void tst_Settings::everyPageFitsWithoutGrowingTheDialog()
+{
+    Settings dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QSize size = dialog.size();
+    // Every entry of the page list in sight, none behind a scroll bar.
+    QVERIFY(!dialog.ListBox1->verticalScrollBar()->isVisible());
+    for (int row = 0; row < dialog.ListBox1->count(); ++row) {
+        const QRect entry = dialog.ListBox1->visualItemRect(dialog.ListBox1->item(row));
+        QVERIFY2(dialog.ListBox1->viewport()->rect().contains(entry), qPrintable(QString::number(row)));
+    }
+    for (int row = 0; row < dialog.ListBox1->count(); ++row) {
+        dialog.ListBox1->setCurrentRow(row);
+        QWidget* page = pages(dialog).at(row);
+        QVERIFY(page->isVisible());
+        QCOMPARE(dialog.size(), size);
+        // The page has the room it asks for: nothing on it is squeezed.
+        QVERIFY2(page->width() >= page->sizeHint().width() && page->height() >= page->sizeHint().height(),
+                 qPrintable(QStringLiteral("page %1: %2x%3, asks %4x%5")
+                                .arg(row)
+                                .arg(page->width())
+                                .arg(page->height())
+                                .arg(page->sizeHint().width())
+                                .arg(page->sizeHint().height())));
+    }
 }
 
 void tst_Settings::workTimePageKeepsTheDialogSize()

@@ -1,3 +1,4 @@
+#include "ProtectionChooser.h"
 #include "Settings.h"
 #include "WorkTimePage.h"
 
@@ -6,9 +7,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QtTest>
 
 // The page "Arbeitszeit" shows what the settings hold and gives back what it shows: the plan's
@@ -21,6 +23,7 @@ private slots:
     void showsAndGivesBack();
     void periodsAreAddedEditedAndRemoved();
     void hoursSayWhetherBreaksAreIn();
+    void protectionHoldsFromItsDate();
 };
 
 void TestWorkTimePage::hoursSayWhetherBreaksAreIn()
@@ -92,6 +95,30 @@ void TestWorkTimePage::periodsAreAddedEditedAndRemoved()
     QCOMPARE(page.planPeriod->count(), 1);
     shown = page.values();
     QCOMPARE(shown.plans.periods().size(), 1);
+}
+
+void TestWorkTimePage::protectionHoldsFromItsDate()
+{
+    WorkTimePage page;
+    page.fill(FlexSettings());
+    ProtectionChooser* chooser = page.protection;
+    QCOMPARE(chooser->profile->currentText(), QStringLiteral("Erwachsene"));
+    QCOMPARE(chooser->history->text(), QString());
+    // Left alone, it gives back one profile throughout.
+    QCOMPARE(page.values().protection.periods().size(), 1);
+
+    const QDate from = QDate::currentDate().addDays(30);
+    chooser->profile->setCurrentText(QStringLiteral("Jugendliche"));
+    chooser->from->setDate(from);
+    FlexSettings shown = page.values();
+    QCOMPARE(shown.protection.at(from.addDays(-1)), ProtectionProfiles::Profile::Adults);
+    QCOMPARE(shown.protection.at(from), ProtectionProfiles::Profile::Young);
+
+    page.fill(shown);
+    QCOMPARE(chooser->profile->currentText(), QStringLiteral("Erwachsene"));
+    QCOMPARE(chooser->history->text(),
+             QStringLiteral("Erwachsene, ab %1 Jugendliche").arg(from.toString(QStringLiteral("dd.MM.yyyy"))));
+    QCOMPARE(page.values().protection.periods().size(), 2);
 }
 
 QTEST_MAIN(TestWorkTimePage)

@@ -4,6 +4,7 @@
 #include "FileDialog.h"
 #include "JournalLine.h"
 #include "MessageBoxRecorder.h"
+#include "OutputFile.h"
 #include "ReasonRecorder.h"
 #include "SmallDisk.h"
 #include "StatTable.h"
@@ -26,6 +27,7 @@
 #include <QToolButton>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -67,6 +69,23 @@ void edit(StatTable& table, int row, int column, const QString& text)
     QVERIFY(model(table)->setData(model(table)->index(row, column), text));
 }
 
+// As the user does: the cell's editor opened, its text replaced by typing, Enter.
+void typeInto(StatTable& table, int row, int column, const QString& text)
+{
+    const QModelIndex index = model(table)->index(row, column);
+    table.TableMain->setCurrentIndex(index);
+    table.TableMain->edit(index);
+    // The editor of an earlier cell may linger until it is deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* editor = table.TableMain->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits the editor's text on its next turn of the event loop.
+    QCoreApplication::sendPostedEvents();
+}
+
 // Answers the file dialogs while it lives.
 class FileDialogAnswer {
 public:
@@ -105,6 +124,9 @@ private slots:
     void overtimeIcons();
     void sumOnLoadRemovalAndRecalcOnly();
     void sumBeyondThirtyTwoBits();
+    void correctedTimeRecomputesTheDay();
+    void overtimeSetByHandIsKept();
+    void unreadableTimeKeepsTheOvertime();
     void insertEmptyRow_data();
     void insertEmptyRow();
     void removeSelectedRows();
@@ -131,6 +153,9 @@ private slots:
     void saveTableAsReplacesNothingElse();
     void openNewInstance();
     void openNewInstanceFailure();
+    void saveTableAsReplacesNoLinkSwappedIn();
+    void secondTableGuardsTheConfiguredLog_data();
+    void secondTableGuardsTheConfiguredLog();
     void movingRowHeaderMovesRecord();
     void cellsTakeOnlyLatin1_data();
     void cellsTakeOnlyLatin1();
@@ -345,7 +370,7 @@ void TestStatTable::hostileLogFilesAreRefused_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("endless device") << "/dev/zero"
+    QTest::newRow("endless device") << "zero"
                                     << "keine gewöhnliche Datei";
     QTest::newRow("FIFO without writer") << "fifo"
                                          << "keine gewöhnliche Datei";
@@ -357,6 +382,8 @@ void TestStatTable::hostileLogFilesAreRefused()
 {
     QFETCH(QString, target);
     QFETCH(QString, reason);
+    // The test's own node with the numbers of /dev/zero: a regression must not reach the machine's /dev.
+    QCOMPARE(::mknod(QFile::encodeName(path("zero")).constData(), S_IFCHR | 0600, makedev(1, 5)), 0);
     QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
     // Sparse: takes no room on the disk.
     QFile large(path("large"));
@@ -374,6 +401,16 @@ void TestStatTable::hostileLogFilesAreRefused()
     QCOMPARE(boxes.captions(), QStringList{"Protokolldatei nicht geöffnet"});
     QVERIFY2(boxes.requests.first().text.contains(reason), qPrintable(boxes.requests.first().text));
     QCOMPARE(rowTexts(table), QStringList{"||||"});
+
+    // OK on the refused file replaces nothing: the node, the pipe and the large file stay what they are.
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(path("times.csv")).constData(), &before), 0);
+    table.saveToFile();
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(path("times.csv")).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QVERIFY(QFileInfo(path("times.csv")).isSymLink());
 }
 
 void TestStatTable::reloadDiscardsEditsAndOldRows()
@@ -450,6 +487,73 @@ void TestStatTable::sumBeyondThirtyTwoBits()
                              "03.10.2004 (So);08:00:00;16:00:00;+20000000:01;a\n");
     QVERIFY(table);
     QCOMPARE(table->LineEditOverTimes->text(), "60000000:01");
+}
+
+void TestStatTable::correctedTimeRecomputesTheDay()
+{
+    auto table = loadedTable("01.10.2004 (Fr);08:00:00;16:00:00;+0:30;a\n"
+                             "04.10.2004 (Mo);08:00:01;12:01:00;-3:29;Vormittag\n"
+                             "04.10.2004 (Mo);12:30:00;13:00:00;+0:30;Mittag\n"
+                             "05.10.2004 (Di);08:00:00;18:00:00;+2:30;c\n");
+    QVERIFY(table);
+    QCOMPARE(table->LineEditOverTimes->text(), "0:01");
+    typeInto(*table, 1, 1, "07:45:00");
+    // Shown before OK: the day's records, the sum and what became of the day.
+    QCOMPARE(cell(*table, 1, 3), "-3:14");
+    QCOMPARE(cell(*table, 2, 3), "+0:30");
+    QCOMPARE(table->LineEditOverTimes->text(), "0:16");
+    auto* status = table->findChild<QLabel*>(QStringLiteral("CorrectionStatus"));
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), "04.10.2004: Überstunden vorher -2:59, jetzt -2:44");
+    typeInto(*table, 2, 2, "13:30:00");
+    QCOMPARE(cell(*table, 2, 3), "+1:00");
+    QCOMPARE(table->LineEditOverTimes->text(), "0:46");
+    table->PushButtonOK->click();
+    QCOMPARE(readBytes(path("times.csv")), "01.10.2004 (Fr);08:00:00;16:00:00;+0:30;a\n"
+                                           "04.10.2004 (Mo);07:45:00;12:01:00;-3:14;Vormittag\n"
+                                           "04.10.2004 (Mo);12:30:00;13:30:00;+1:00;Mittag\n"
+                                           "05.10.2004 (Di);08:00:00;18:00:00;+2:30;c\n;;;;\n");
+}
+
+void TestStatTable::overtimeSetByHandIsKept()
+{
+    auto table = loadedTable("04.10.2004 (Mo);08:00:00;12:00:00;-3:30;Vormittag\n"
+                             "04.10.2004 (Mo);12:30:00;16:30:00;+4:00;Nachmittag\n"
+                             "05.10.2004 (Di);08:00:00;12:00:00;-3:30;c\n");
+    QVERIFY(table);
+    typeInto(*table, 1, 3, "+5:00");
+    typeInto(*table, 1, 2, "17:00:00");
+    QCOMPARE(cell(*table, 0, 3), "-3:30");
+    QCOMPARE(cell(*table, 1, 3), "+5:00");
+    QCOMPARE(table->findChild<QLabel*>(QStringLiteral("CorrectionStatus"))->text(),
+             "04.10.2004: Überstunden von Hand gesetzt, bleiben +1:30");
+    const QModelIndex handSet = model(*table)->index(0, 3);
+    QVERIFY(handSet.data(Qt::ToolTipRole).toString().contains("von Hand gesetzt"));
+    // Other days are still computed.
+    QVERIFY(model(*table)->index(2, 3).data(Qt::ToolTipRole).isNull());
+    typeInto(*table, 2, 2, "12:30:00");
+    QCOMPARE(cell(*table, 2, 3), "-3:00");
+}
+
+void TestStatTable::unreadableTimeKeepsTheOvertime()
+{
+    auto table = loadedTable("04.10.2004 (Mo);08:00:00;12:00:00;-3:30;Vormittag\n"
+                             "04.10.2004 (Mo);12:30:00;16:30:00;+4:00;Nachmittag\n");
+    QVERIFY(table);
+    typeInto(*table, 1, 2, "16.45");
+    QCOMPARE(cell(*table, 1, 2), "16.45");
+    QCOMPARE(cell(*table, 1, 3), "+4:00");
+    QVERIFY(model(*table)->index(1, 2).data(Qt::ToolTipRole).toString().contains("nicht lesbar"));
+    QVERIFY(model(*table)->index(1, 2).data(Qt::ForegroundRole).isValid());
+    QCOMPARE(table->findChild<QLabel*>(QStringLiteral("CorrectionStatus"))->text(),
+             "04.10.2004: Zeit nicht lesbar, Überstunden bleiben +0:30");
+    // Another record of that day does not make it computable either.
+    typeInto(*table, 0, 1, "07:00:00");
+    QCOMPARE(cell(*table, 0, 3), "-3:30");
+    // Readable again, the day gets its shares.
+    typeInto(*table, 1, 2, "16:45:00");
+    QCOMPARE(cell(*table, 0, 3), "-2:30");
+    QCOMPARE(cell(*table, 1, 3), "+4:15");
 }
 
 void TestStatTable::insertEmptyRow_data()
@@ -852,6 +956,60 @@ void TestStatTable::openNewInstance()
     QCOMPARE(readBytes(path("other.csv")), "01.01.2005 (Sa)|09:00:00|12:00:00|-4:30|Sonntag\n||||\n");
     QCOMPARE(readBytes(path("times.csv")), threeDays);
     QVERIFY(table->isVisible());
+}
+
+// A link to the log put in place of the copy's name after every check: the copy replaces the link.
+void TestStatTable::saveTableAsReplacesNoLinkSwappedIn()
+{
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    edit(*table, 0, 4, "Kopie");
+    QVERIFY(writeBytes(path("copy.csv"), "alt\n"));
+    bool swapped = false;
+    OutputFile::setBeforePlace([&] {
+        QFile::remove(path("copy.csv"));
+        swapped = QFile::link(path("times.csv"), path("copy.csv"));
+    });
+    FileDialogAnswer answer(path("copy.csv"));
+    table->saveTableAs();
+    OutputFile::setBeforePlace(nullptr);
+    QVERIFY(swapped);
+    QCOMPARE(readBytes(path("times.csv")), threeDays);
+    QVERIFY(!QFileInfo(path("copy.csv")).isSymLink());
+    QVERIFY(readBytes(path("copy.csv")).startsWith("14.10.2004 (Do);08:00:00;16:45:10;+1:15;Kopie\n"));
+}
+
+void TestStatTable::secondTableGuardsTheConfiguredLog_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the configured log") << "times.csv";
+    QTest::newRow("its hard link") << "link.csv";
+    QTest::newRow("its lock") << ".times.csv.lock";
+}
+
+// "Andere Protokolldatei öffnen", then "save as" onto the log the program writes.
+void TestStatTable::secondTableGuardsTheConfiguredLog()
+{
+    QFETCH(QString, target);
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    QCOMPARE(::link(QFile::encodeName(path("times.csv")).constData(), QFile::encodeName(path("link.csv")).constData()),
+             0);
+    QVERIFY(writeBytes(path("other.csv"), "01.01.2005 (Sa);09:00:00;12:00:00;-4:30;Samstag\n"));
+    {
+        FileDialogAnswer answer(path("other.csv"));
+        table->openNewInstance();
+    }
+    auto* second = table->findChild<StatTable*>("New Table");
+    QVERIFY(second);
+    MessageBoxRecorder boxes;
+    FileDialogAnswer answer(path(target));
+    second->saveTableAs();
+    QCOMPARE(boxes.captions(), QStringList{"Problem"});
+    QVERIFY2(boxes.requests.first().text.startsWith(path(target) + " ist die "),
+             qPrintable(boxes.requests.first().text));
+    QCOMPARE(readBytes(path("times.csv")), threeDays);
+    QVERIFY(second->isVisible());
 }
 
 void TestStatTable::openNewInstanceFailure()

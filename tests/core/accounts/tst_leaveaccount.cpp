@@ -133,6 +133,11 @@ void TestLeaveAccount::leaveYears_data()
                        "13.03.2026;Gleittag"}
         << "" << QDate() << false << 2026 << QDate(2026, 3, 11)
         << "Urlaub 2026: Anspruch 20, genommen 2,5, geplant 1, übrig 16,5" << "Krank 2026: 0 Tage";
+    QTest::newRow("a day booked twice is one day")
+        << QStringList{"10.03.2026;Urlaub", "10.03.2026;Urlaub", "11.03.2026;Urlaub", "11.03.2026;Urlaub (halber Tag)"}
+        << "" << QDate() << false << 2026 << QDate(2026, 12, 31)
+        << "Urlaub 2026: Anspruch 20, genommen 2, geplant 0, übrig 18"
+        << "Krank 2026: 0 Tage";
     QTest::newRow("other jobs are no leave")
         << QStringList{"02.03.2026;Urlaubsvertretung", "03.03.2026;Dienstreise", "04.03.2026;urlaub"} << ""
         << QDate() << false << 2026 << QDate(2026, 12, 31)
@@ -153,6 +158,12 @@ void TestLeaveAccount::leaveYears_data()
         << QDate(2026, 4, 1)
         << "Urlaub 2026: Anspruch 20, Rest aus 2025 5 (davon 3 verfallen am 31.03.2026), genommen 2, geplant 0, "
            "übrig 20"
+        << "Krank 2026: 0 Tage";
+    // Until the evening of the expiry day the rest is still there.
+    QTest::newRow("on the expiry day")
+        << leave2025 + range("02.02.2026", "04.02.2026", "Urlaub") << "" << QDate() << false << 2026
+        << QDate(2026, 3, 31)
+        << "Urlaub 2026: Anspruch 20, Rest aus 2025 5 (verfällt 31.03.2026), genommen 3, geplant 0, übrig 22"
         << "Krank 2026: 0 Tage";
     QTest::newRow("leave after the expiry uses none of the rest")
         << leave2025 + range("13.04.2026", "17.04.2026", "Urlaub") << "" << QDate() << false << 2026
@@ -176,6 +187,38 @@ void TestLeaveAccount::leaveYears_data()
     QTest::newRow("a year without records, verfällt nicht")
         << leave2025 << "" << QDate() << true << 2027 << QDate(2027, 6, 1)
         << "Urlaub 2027: Anspruch 20, Rest aus 2026 25, genommen 0, geplant 0, übrig 45" << "Krank 2027: 0 Tage";
+    // Asked on 02.03.2026 about any year: the rest of 2025 expires on 31.03.2026 and never reaches 2027.
+    QTest::newRow("years ahead: 2025") << QStringList{"06.01.2025;Job"} << "" << QDate() << false << 2025
+                                       << QDate(2026, 3, 2)
+                                       << "Urlaub 2025: Anspruch 20, genommen 0, geplant 0, übrig 20"
+                                       << "Krank 2025: 0 Tage";
+    QTest::newRow("years ahead: 2026")
+        << QStringList{"06.01.2025;Job"} << "" << QDate() << false << 2026 << QDate(2026, 3, 2)
+        << "Urlaub 2026: Anspruch 20, Rest aus 2025 20 (verfällt 31.03.2026), genommen 0, geplant 0, übrig 40"
+        << "Krank 2026: 0 Tage";
+    QTest::newRow("years ahead: 2027")
+        << QStringList{"06.01.2025;Job"} << "" << QDate() << false << 2027 << QDate(2026, 3, 2)
+        << "Urlaub 2027: Anspruch 20, Rest aus 2026 20 (verfällt 31.03.2027), genommen 0, geplant 0, übrig 40"
+        << "Krank 2027: 0 Tage";
+    QTest::newRow("years ahead: 2028")
+        << QStringList{"06.01.2025;Job"} << "" << QDate() << false << 2028 << QDate(2026, 3, 2)
+        << "Urlaub 2028: Anspruch 20, Rest aus 2027 20 (verfällt 31.03.2028), genommen 0, geplant 0, übrig 40"
+        << "Krank 2028: 0 Tage";
+    // 30.03. to 03.04.2026 without Good Friday: two days still from the rest, two planned after it expired.
+    QTest::newRow("years ahead: planned leave around the expiry, that year")
+        << QStringList{"06.01.2025;Job"} + range("30.03.2026", "03.04.2026", "Urlaub") << "" << QDate() << false << 2026
+        << QDate(2026, 3, 2)
+        << "Urlaub 2026: Anspruch 20, Rest aus 2025 20 (verfällt 31.03.2026), genommen 0, geplant 4, übrig 36"
+        << "Krank 2026: 0 Tage";
+    QTest::newRow("years ahead: planned leave around the expiry, the year after")
+        << QStringList{"06.01.2025;Job"} + range("30.03.2026", "03.04.2026", "Urlaub") << "" << QDate() << false << 2027
+        << QDate(2026, 3, 2)
+        << "Urlaub 2027: Anspruch 20, Rest aus 2026 18 (verfällt 31.03.2027), genommen 0, geplant 0, übrig 38"
+        << "Krank 2027: 0 Tage";
+    QTest::newRow("years ahead: verfällt nicht")
+        << QStringList{"06.01.2025;Job"} << "" << QDate() << true << 2028 << QDate(2026, 3, 2)
+        << "Urlaub 2028: Anspruch 20, Rest aus 2027 60, genommen 0, geplant 0, übrig 80"
+        << "Krank 2028: 0 Tage";
     QTest::newRow("mid-year start")
         << QStringList{"01.09.2025;Urlaub", "01.09.2026;Urlaub"} << "2026:30" << QDate(2026, 8, 15) << false << 2026
         << QDate(2026, 12, 31) << "Urlaub 2026: Anspruch 10, genommen 1, geplant 0, übrig 9" << "Krank 2026: 0 Tage";

@@ -25,6 +25,7 @@ private slots:
     void targetOutsideTheDayTakesTheDefault();
     void nowTextIsTwoDigitTime();
     void truncatedSaturates();
+    void zoneChangeAsTheClockSeesIt();
 };
 
 void TestWorkClock::targetFromHours_data()
@@ -229,6 +230,34 @@ void TestWorkClock::truncatedSaturates()
     QCOMPARE(WorkClock::truncated(1e30), std::numeric_limits<int>::max());
     QCOMPARE(WorkClock::truncated(-1e30), std::numeric_limits<int>::min());
     QCOMPARE(WorkClock::truncated(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+// A change of zone shows in the come time the record writes; a local zone that Qt cannot name
+// (TZ given as a file) is no change, and the come time stays the one stored.
+void TestWorkClock::zoneChangeAsTheClockSeesIt()
+{
+    const QDateTime berlin(QDate(2004, 10, 14), QTime(8, 0), QTimeZone("Europe/Berlin"));
+    FakeClock clock(berlin);
+    WorkClock day(clock, QStringLiteral("7.5"));
+    const QDateTime london(QDate(2004, 10, 14), QTime(12, 0), QTimeZone("Europe/London"));
+    clock.set(london);
+    QVERIFY(day.zoneChanged());
+    QCOMPARE(day.comeTextAt(london, QStringLiteral("08:00:00")), QStringLiteral("07:00:00"));
+
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", ":/usr/share/zoneinfo/Europe/Berlin");
+    clock.set(QDateTime(QDate(2004, 10, 14), QTime(8, 0)));
+    WorkClock local(clock, QStringLiteral("7.5"));
+    const QDateTime end(QDate(2004, 10, 14), QTime(12, 0));
+    clock.set(end);
+    const bool changed = local.zoneChanged();
+    const QString come = local.comeTextAt(end, QStringLiteral("08:00:00"));
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+    QVERIFY(!changed);
+    QCOMPARE(come, QStringLiteral("08:00:00"));
 }
 
 QTEST_GUILESS_MAIN(TestWorkClock)

@@ -16,8 +16,10 @@ private slots:
     void dayChangeKeepsAShiftTogether();
     void presentTime_data();
     void presentTime();
+    void presentTimeInALocalZoneWithoutAName();
     void legalBreaks_data();
     void legalBreaks();
+    void workNeededForATarget_data();
     void workNeededForATarget();
     void splitDayShares_data();
     void splitDayShares();
@@ -56,6 +58,12 @@ void TestWorkDay::dayOfARecord_data()
     QTest::newRow("spring night, 7 h") << "27.03.2005" << "22:00:00" << "06:00:00" << "-1:00" << QDate(2005, 3, 26);
     QTest::newRow("autumn night, 9 h") << "31.10.2004" << "22:00:00" << "06:00:00" << "+1:00"
                                        << QDate(2004, 10, 30);
+    // The most a later night's share can pass its hours: the autumn hour, a legal break of 45
+    // minutes given back and the cut's minute; one minute more is a clock set back on its date.
+    QTest::newRow("autumn share at the limit") << "25.10.2026" << "23:00:00" << "03:00:00" << "+5:46"
+                                               << QDate(2026, 10, 24);
+    QTest::newRow("autumn share past the limit") << "25.10.2026" << "23:00:00" << "03:00:00" << "+5:47"
+                                                 << QDate(2026, 10, 25);
     // The clock was set back below the arrival: the whole target missing is no 23-hour night.
     QTest::newRow("clock set back") << "14.10.2004" << "08:00:00" << "07:30:00" << "-7:30" << QDate(2004, 10, 14);
     QTest::newRow("old writer's negative night") << "15.10.2004" << "23:00:00" << "00:30:00" << "-30:00"
@@ -111,6 +119,26 @@ void TestWorkDay::presentTime()
     QCOMPARE(entry(date, come, go, overtime).presentSeconds(berlin), qint64(minutes) * 60);
 }
 
+// TZ naming a file is read by the C library, which the running clock follows, but gives Qt no
+// zone: the records' nights are measured on that local time too, and their stints keep their moments.
+void TestWorkDay::presentTimeInALocalZoneWithoutAName()
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", ":/usr/share/zoneinfo/Europe/Berlin");
+    const QTimeZone unnamed = QDateTime::currentDateTime().timeZone();
+    QVERIFY(!unnamed.isValid());
+    QCOMPARE(entry("26.03.2006", "22:00:00", "06:00:00", "-1:00").presentSeconds(unnamed), hm(7, 0));
+    QCOMPARE(entry("31.10.2004", "22:00:00", "06:00:00", "+1:00").presentSeconds(unnamed), hm(9, 0));
+    WorkDay day(true);
+    day.addEntry(entry("14.10.2004", "08:00:00", "12:00:00", "-3:30"), QString(), unnamed);
+    day.addEntry(entry("14.10.2004", "12:30:00", "17:00:00", "+4:30"), QString(), unnamed);
+    QCOMPARE(day.breakSeconds(), hm(0, 30));
+    if (oldTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldTz);
+}
+
 void TestWorkDay::legalBreaks_data()
 {
     QTest::addColumn<QList<QTime>>("times");
@@ -146,15 +174,35 @@ void TestWorkDay::legalBreaks()
     QCOMPARE(without.countedSeconds(), without.workedSeconds());
 }
 
+void TestWorkDay::workNeededForATarget_data()
+{
+    QTest::addColumn<qint64>("wanted");
+    QTest::addColumn<qint64>("taken");
+    QTest::addColumn<qint64>("work");
+
+    // Seven and a half hours without breaks take eight at work, nine and a half take ten and a quarter.
+    QTest::newRow("7:30, no break") << hm(7, 30) << qint64(0) << hm(8, 0);
+    QTest::newRow("7:30, break taken") << hm(7, 30) << hm(0, 30) << hm(7, 30);
+    QTest::newRow("9:30, a quarter taken") << hm(9, 30) << hm(0, 15) << hm(10, 0);
+    QTest::newRow("5:00") << hm(5, 0) << qint64(0) << hm(5, 0);
+    // The law asks for a break only beyond six and beyond nine hours.
+    QTest::newRow("exactly 6:00") << hm(6, 0) << qint64(0) << hm(6, 0);
+    QTest::newRow("a second past 6:00") << hm(6, 0) + 1 << qint64(0) << hm(6, 30) + 1;
+    QTest::newRow("exactly 9:00") << hm(9, 0) << qint64(0) << hm(9, 30);
+    QTest::newRow("a second past 9:00") << hm(9, 0) + 1 << qint64(0) << hm(9, 45) + 1;
+    QTest::newRow("nothing wanted") << qint64(0) << qint64(0) << qint64(0);
+}
+
 void TestWorkDay::workNeededForATarget()
 {
-    // Seven and a half hours without breaks take eight at work, nine and a half take ten and a quarter.
-    QCOMPARE(LegalBreaks::workFor(hm(7, 30), 0), hm(8, 0));
-    QCOMPARE(LegalBreaks::workFor(hm(7, 30), hm(0, 30)), hm(7, 30));
-    QCOMPARE(LegalBreaks::workFor(hm(9, 30), hm(0, 15)), hm(10, 0));
-    QCOMPARE(LegalBreaks::workFor(hm(5, 0), 0), hm(5, 0));
-    for (const qint64 wanted : {hm(6, 0), hm(6, 1), hm(9, 0), hm(9, 1)})
-        QCOMPARE(LegalBreaks::counted(LegalBreaks::workFor(wanted, 0), 0), wanted);
+    QFETCH(qint64, wanted);
+    QFETCH(qint64, taken);
+    QFETCH(qint64, work);
+    QCOMPARE(LegalBreaks::workFor(wanted, taken), work);
+    // The least such work: a second less counts less.
+    QCOMPARE(LegalBreaks::counted(work, taken), wanted);
+    if (work > 0)
+        QVERIFY(LegalBreaks::counted(work - 1, taken) < wanted);
 }
 
 void TestWorkDay::splitDayShares_data()

@@ -1,10 +1,13 @@
 #include "FakeClock.h"
+#include "LawRules.h"
 #include "LogRows.h"
 #include "WorkdayNotices.h"
 
 #include <QTest>
 
 using Notice = WorkdayNotices::Notice;
+
+Q_DECLARE_METATYPE(ProtectionProfiles::Profile)
 
 namespace {
 const QTimeZone berlin("Europe/Berlin");
@@ -56,6 +59,8 @@ private slots:
     void restPeriodAtKommt_data();
     void restPeriodAtKommt();
     void lawHintsComeOncePerDay();
+    void hintsFollowTheDaysProfile_data();
+    void hintsFollowTheDaysProfile();
 };
 
 void TestWorkdayNotices::recordsBecomeStints()
@@ -219,6 +224,49 @@ void TestWorkdayNotices::lawHintsComeOncePerDay()
     clock.advanceSeconds(24 * 3600);
     notices.begin(WorkdayNotices::stints(rows, berlin), clock.currentDateTime());
     QCOMPARE(notices.tick(361, true, 600), std::vector<Notice>({Notice::TargetReached, Notice::BreakAfterSix}));
+}
+
+void TestWorkdayNotices::hintsFollowTheDaysProfile_data()
+{
+    QTest::addColumn<ProtectionProfiles::Profile>("profile");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QString>("come");
+    QTest::addColumn<QStringList>("expected");
+    const ProtectionProfiles::Profile young = ProtectionProfiles::Profile::Young;
+    // Yesterday's work ended at 20:30.
+    QTest::newRow("adults") << ProtectionProfiles::Profile::Adults << QDate() << "14.10.2004 08:00"
+                            << QStringList({"360 break6", "540 break9", "600 max10"});
+    QTest::newRow("young workers") << young << QDate() << "14.10.2004 08:00"
+                                   << QStringList({"rest", "270 break6", "360 break9", "480 max10"});
+    QTest::newRow("young workers after 12 hours")
+        << young << QDate() << "14.10.2004 08:30" << QStringList({"270 break6", "360 break9", "480 max10"});
+    QTest::newRow("expectant mothers") << ProtectionProfiles::Profile::Maternity << QDate() << "14.10.2004 08:00"
+                                       << QStringList({"360 break6", "510 max10"});
+    QTest::newRow("a profile from today") << young << QDate(2004, 10, 14) << "14.10.2004 08:00"
+                                          << QStringList({"rest", "270 break6", "360 break9", "480 max10"});
+    QTest::newRow("a profile from tomorrow")
+        << young << QDate(2004, 10, 15) << "14.10.2004 08:00" << QStringList({"360 break6", "540 break9", "600 max10"});
+}
+
+void TestWorkdayNotices::hintsFollowTheDaysProfile()
+{
+    QFETCH(ProtectionProfiles::Profile, profile);
+    QFETCH(QDate, from);
+    QFETCH(QString, come);
+    QFETCH(QStringList, expected);
+    ProtectionProfiles profiles;
+    profiles.add(from, profile);
+    WorkdayNotices notices;
+    notices.setProfiles(profiles);
+    QStringList seen;
+    for (Notice notice :
+         notices.begin(WorkdayNotices::stints(logOf({"13.10.2004 (Mi);12:00:00;20:30:00"}), berlin), at(come)))
+        seen << nameOf(notice);
+    for (int minute = 1; minute <= 660; ++minute) {
+        for (Notice notice : notices.tick(minute, false, 0))
+            seen << QString::number(minute) + QLatin1Char(' ') + nameOf(notice);
+    }
+    QCOMPARE(seen, expected);
 }
 
 QTEST_GUILESS_MAIN(TestWorkdayNotices)

@@ -6,6 +6,7 @@
 #include "LogRows.h"
 #include "MonthSheet.h"
 #include "MonthTargets.h"
+#include "SamplePlan.h"
 #include "WorkdayNotices.h"
 
 #include <QTimeZone>
@@ -33,8 +34,11 @@ private slots:
     void everyReaderAgrees();
     void openingDateOnANight_data();
     void openingDateOnANight();
+    void shownFigures_data();
+    void shownFigures();
     void firstMonthHasNoWallOfMissingDays();
-    void planChangeKeepsPastTargets();
+    void planPeriodBoundaries_data();
+    void planPeriodBoundaries();
 };
 
 void TestDayShapes::everyReaderAgrees_data()
@@ -115,6 +119,69 @@ void TestDayShapes::openingDateOnANight()
     QCOMPARE(sheet.totals().overtimeMinutes, counts ? overtime : 0);
 }
 
+void TestDayShapes::shownFigures_data()
+{
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<bool>("plan");
+    QTest::addColumn<QDate>("day");
+    // Anwesend, Soll and Überstunden of the day's row, and the month's Soll.
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<QString>("monthTarget");
+
+    // October 2005 has 20 working days: 3 October is a holiday.
+    QTest::newRow("seconds that make a minute")
+        << QStringList{"04.10.2005 (Di);08:00:00;12:00:30;-3:29;", "04.10.2005 (Di);12:30:00;17:00:30;+4:30;"} << "7.5"
+        << false << QDate(2005, 10, 4) << QStringList{"8:31", "7:30", "+1:01"} << "150:00";
+    QTest::newRow("a second short of a minute")
+        << QStringList{"04.10.2005 (Di);08:00:00;12:00:29;-3:29;", "04.10.2005 (Di);12:30:00;17:00:30;+4:29;"} << "7.5"
+        << false << QDate(2005, 10, 4) << QStringList{"8:30", "7:30", "+1:00"} << "150:00";
+    QTest::newRow("7.6 h") << QStringList{"04.10.2005 (Di);08:00:00;15:36:00;+0:00;"} << "7.6" << false
+                           << QDate(2005, 10, 4) << QStringList{"7:36", "7:36", "+0:00"} << "152:00";
+    QTest::newRow("8.4 h") << QStringList{"04.10.2005 (Di);08:00:00;16:24:00;+0:00;"} << "8.4" << false
+                           << QDate(2005, 10, 4) << QStringList{"8:24", "8:24", "+0:00"} << "168:00";
+    QTest::newRow("7.75 h") << QStringList{"04.10.2005 (Di);08:00:00;15:45:00;+0:00;"} << "7.75" << false
+                            << QDate(2005, 10, 4) << QStringList{"7:45", "7:45", "+0:00"} << "155:00";
+    // With the plan off the clock charges the hours field on any day it runs.
+    QTest::newRow("a Saturday, plan off") << QStringList{"08.10.2005 (Sa);08:00:00;12:00:00;-3:30;"} << "7.5" << false
+                                          << QDate(2005, 10, 8) << QStringList{"4:00", "7:30", "-3:30"} << "157:30";
+    QTest::newRow("a holiday, plan off") << QStringList{"03.10.2005 (Mo);08:00:00;12:00:00;-3:30;"} << "7.5" << false
+                                         << QDate(2005, 10, 3) << QStringList{"4:00", "7:30", "-3:30"} << "157:30";
+    QTest::newRow("a Saturday not worked, plan off")
+        << QStringList{"07.10.2005 (Fr);08:00:00;15:30:00;+0:00;"} << "7.5" << false << QDate(2005, 10, 8)
+        << QStringList{"", "0:00", ""} << "150:00";
+    // The plan: 8 h Monday to Thursday, 5 h Friday, 4 h Saturday; 168 h in the month.
+    QTest::newRow("a Saturday, plan on") << QStringList{"08.10.2005 (Sa);08:00:00;12:00:00;+0:00;"} << "7.5" << true
+                                         << QDate(2005, 10, 8) << QStringList{"4:00", "4:00", "+0:00"} << "168:00";
+    QTest::newRow("a Sunday, plan on") << QStringList{"09.10.2005 (So);10:00:00;12:00:00;+2:00;"} << "7.5" << true
+                                       << QDate(2005, 10, 9) << QStringList{"2:00", "0:00", "+2:00"} << "168:00";
+    QTest::newRow("a holiday, plan on") << QStringList{"03.10.2005 (Mo);08:00:00;12:00:00;+4:00;"} << "7.5" << true
+                                        << QDate(2005, 10, 3) << QStringList{"4:00", "0:00", "+4:00"} << "168:00";
+    QTest::newRow("a whole-day absence") << QStringList{"05.10.2005 (Mi);;;+0:00;Urlaub"} << "8.4" << false
+                                         << QDate(2005, 10, 5) << QStringList{"", "8:24", "+0:00"} << "168:00";
+}
+
+void TestDayShapes::shownFigures()
+{
+    QFETCH(QStringList, log);
+    QFETCH(QString, hours);
+    QFETCH(bool, plan);
+    QFETCH(QDate, day);
+    QFETCH(QStringList, row);
+    QFETCH(QString, monthTarget);
+
+    FlexSettings settings;
+    settings.plans = PlanPeriods(samplePlan(plan));
+    const DayBook book(rowsOf(log), 0, {}, DayRule(), berlin);
+    const MonthSheet sheet(book, MonthTargets(settings.targets(), hours), day.year(), day.month(), day.addDays(40));
+    const MonthSheet::Row& shown = sheet.rows().at(day.day() - 1);
+    QCOMPARE((QStringList{shown.worked ? MonthSheet::durationText(shown.presentMinutes) : QString(),
+                          MonthSheet::durationText(shown.targetMinutes),
+                          shown.entries.isEmpty() ? QString() : MonthSheet::signedText(shown.overtimeMinutes)}),
+             row);
+    QCOMPARE(MonthSheet::durationText(sheet.totals().targetMinutes), monthTarget);
+}
+
 void TestDayShapes::firstMonthHasNoWallOfMissingDays()
 {
     // A new user starts on Wednesday 13 October: the working days before are not missing.
@@ -129,8 +196,32 @@ void TestDayShapes::firstMonthHasNoWallOfMissingDays()
     QCOMPARE(missing, (QList<int>{14, 15, 18, 19}));
 }
 
-void TestDayShapes::planChangeKeepsPastTargets()
+void TestDayShapes::planPeriodBoundaries_data()
 {
+    QTest::addColumn<bool>("addedAgain");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<double>("minutes");
+    QTest::addColumn<bool>("workingDay");
+
+    // From Thursday 1 April 2027 four days of 8 h replace five of 7.5 h; added again for the same
+    // date, 6 h Monday to Friday replace those.
+    QTest::newRow("a Friday before") << false << QDate(2027, 3, 19) << 450.0 << true;
+    QTest::newRow("the last day before") << false << QDate(2027, 3, 31) << 450.0 << true;
+    QTest::newRow("the first day") << false << QDate(2027, 4, 1) << 480.0 << true;
+    QTest::newRow("the Friday after") << false << QDate(2027, 4, 2) << 0.0 << false;
+    QTest::newRow("a Monday after") << false << QDate(2027, 4, 5) << 480.0 << true;
+    QTest::newRow("added again: the last day before") << true << QDate(2027, 3, 31) << 450.0 << true;
+    QTest::newRow("added again: the first day") << true << QDate(2027, 4, 1) << 360.0 << true;
+    QTest::newRow("added again: the Friday after") << true << QDate(2027, 4, 2) << 360.0 << true;
+}
+
+void TestDayShapes::planPeriodBoundaries()
+{
+    QFETCH(bool, addedAgain);
+    QFETCH(QDate, date);
+    QFETCH(double, minutes);
+    QFETCH(bool, workingDay);
+
     FlexSettings settings;
     settings.plans.first().enabled = true;
     WeeklyPlan fourDays;
@@ -138,14 +229,18 @@ void TestDayShapes::planChangeKeepsPastTargets()
     for (int day = 1; day <= 4; ++day)
         fourDays.setHours(day, QStringLiteral("8"));
     fourDays.setHours(5, QStringLiteral("0"));
-    settings.plans.add(QDate(2027, 4, 1), fourDays);
+    QCOMPARE(settings.plans.add(QDate(2027, 4, 1), fourDays), 1);
+    if (addedAgain) {
+        WeeklyPlan sixHours;
+        sixHours.enabled = true;
+        for (int day = 1; day <= 5; ++day)
+            sixHours.setHours(day, QStringLiteral("6"));
+        QCOMPARE(settings.plans.add(QDate(2027, 4, 1), sixHours), 1);
+    }
+    QCOMPARE(settings.plans.periods().size(), 2);
     const DayTargets targets = settings.targets();
-    // Friday before and after the change; Monday after it.
-    QCOMPARE(targets.minutes(QDate(2027, 3, 19), QStringLiteral("7.5")), 450.0);
-    QCOMPARE(targets.minutes(QDate(2027, 4, 2), QStringLiteral("7.5")), 0.0);
-    QCOMPARE(targets.minutes(QDate(2027, 4, 5), QStringLiteral("7.5")), 480.0);
-    QVERIFY(targets.isWorkingDay(QDate(2027, 3, 19), QStringLiteral("7.5")));
-    QVERIFY(!targets.isWorkingDay(QDate(2027, 4, 2), QStringLiteral("7.5")));
+    QCOMPARE(targets.minutes(date, QStringLiteral("7.5")), minutes);
+    QCOMPARE(targets.isWorkingDay(date, QStringLiteral("7.5")), workingDay);
 }
 
 QTEST_GUILESS_MAIN(TestDayShapes)

@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +46,9 @@ private slots:
     void outputsReplaceNothingElse();
     void programWritesWithoutDisplay_data();
     void programWritesWithoutDisplay();
+    void dashIsStandardOutput_data();
+    void dashIsStandardOutput();
+    void standardOutputOntoTheLogIsRefused();
 
 private:
     int run(const QStringList& arguments, QString* err = nullptr);
@@ -87,7 +92,7 @@ void TestMonthCommand::writesTheMonth()
     QVERIFY(pdfText(readBytes(path("februar.pdf"))).contains(QStringLiteral("Mo 28.02.2005")));
     QVERIFY(QFile::remove(path("times.csv")));
     QCOMPARE(run({"--monat=10.2005", "--pdf", path("leer.pdf"), "--csv", path("leer.csv")}, &err), 0);
-    QCOMPARE(err, QString());
+    QCOMPARE(err, "stempuhr: Protokolldatei nicht gefunden: " + path("times.csv") + '\n');
     QVERIFY(pdfText(readBytes(path("leer.pdf"))).contains(QStringLiteral("Mo 31.10.2005")));
     QCOMPARE(readBytes(path("leer.csv")), QByteArray());
     QVERIFY(!QFile::exists(path("times.csv")));
@@ -116,8 +121,26 @@ void TestMonthCommand::refusals_data()
     QTest::newRow("no value") << QStringList{"--monat", "10.2005", "--pdf"} << false << 2
                               << "stempuhr: --monat braucht einen Monat, --pdf und --csv eine Datei, zum Beispiel "
                                  "--monat 03.2025 --pdf maerz.pdf.\n";
-    QTest::newRow("with saldo") << QStringList{"--monat", "10.2005", "--pdf", pdf, "--saldo"} << false << 2
-                                << "stempuhr: --monat lässt sich nicht mit --saldo, --urlaub oder --feiertage verbinden.\n";
+    QTest::newRow("with saldo")
+        << QStringList{"--monat", "10.2005", "--pdf", pdf, "--saldo"} << false << 2
+        << "stempuhr: --monat lässt sich nicht mit --saldo, --woche, --urlaub oder --feiertage verbinden.\n";
+    QTest::newRow("pdf twice") << QStringList{"--monat", "10.2005", "--pdf", pdf, "--pdf", "b.pdf"} << false << 2
+                               << "stempuhr: --pdf ist mehrfach angegeben.\n";
+    QTest::newRow("empty pdf") << QStringList{"--monat", "10.2005", "--pdf", ""} << false << 2
+                               << "stempuhr: --pdf braucht einen Dateinamen, zum Beispiel --monat 03.2025 --pdf "
+                                  "maerz.pdf.\n";
+    QTest::newRow("empty csv") << QStringList{"--monat", "10.2005", "--pdf", pdf, "--csv="} << false << 2
+                               << "stempuhr: --csv braucht einen Dateinamen, zum Beispiel --monat 03.2025 --csv "
+                                  "maerz.csv.\n";
+    // Both are rendered and written beside their places before either takes its place.
+    QTest::newRow("good pdf, csv in a missing folder")
+        << QStringList{"--monat", "10.2005", "--pdf", pdf, "--csv", "HOME/nodir/x.csv"} << false << 1
+        << "stempuhr: Kann HOME/nodir/x.csv nicht schreiben: Ordner nicht vorhanden\n";
+    QTest::newRow("csv onto a conflict copy")
+        << QStringList{"--monat", "10.2005", "--csv", "HOME/times.sync-conflict-20051101-101010-ABCDEFG.csv"} << false
+        << 1
+        << "stempuhr: HOME/times.sync-conflict-20051101-101010-ABCDEFG.csv ist eine Konfliktkopie der Protokolldatei "
+           "und wird nicht überschrieben\n";
     QTest::newRow("csv onto the log") << QStringList{"--monat", "10.2005", "--csv", "LOG"} << false << 1
                                       << "stempuhr: HOME/times.csv ist die Protokolldatei und wird nicht "
                                          "überschrieben\n";
@@ -136,6 +159,7 @@ void TestMonthCommand::refusals()
         QVERIFY(QFile::remove(path("times.csv")) && QDir(home->path()).mkdir(QStringLiteral("times.csv")));
     arguments.replaceInStrings(QStringLiteral("PDF"), path("out.pdf"));
     arguments.replaceInStrings(QStringLiteral("LOG"), path("times.csv"));
+    arguments.replaceInStrings(QStringLiteral("HOME"), home->path());
     QString errText;
     QCOMPARE(run(arguments, &errText), status);
     QCOMPARE(errText, err.replace(QStringLiteral("HOME"), home->path()));
@@ -150,7 +174,7 @@ void TestMonthCommand::outputsReplaceNothingElse_data()
     QTest::addColumn<QString>("refusal");
 
     QTest::newRow("fifo") << QStringList{"--csv", "pipe"} << "HOME/pipe ist eine benannte Pipe";
-    QTest::newRow("device") << QStringList{"--pdf", "/dev/null"} << "/dev/null ist ein Gerät";
+    QTest::newRow("device") << QStringList{"--pdf", "null"} << "HOME/null ist ein Gerät";
     QTest::newRow("hard link to the log") << QStringList{"--csv", "hard.csv"} << "HOME/hard.csv ist die Protokolldatei";
     QTest::newRow("symbolic link to the log")
         << QStringList{"--pdf", "link.csv"} << "HOME/link.csv ist die Protokolldatei";
@@ -168,6 +192,8 @@ void TestMonthCommand::outputsReplaceNothingElse()
     QFETCH(QString, refusal);
 
     QVERIFY(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600) == 0);
+    // The test's own node with the numbers of /dev/null: a regression must not reach the machine's /dev.
+    QCOMPARE(::mknod(QFile::encodeName(path("null")).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
     QVERIFY(::link(QFile::encodeName(path("times.csv")).constData(), QFile::encodeName(path("hard.csv")).constData()) ==
             0);
     QVERIFY(QFile::link(path("times.csv"), path("link.csv")));
@@ -200,7 +226,7 @@ void TestMonthCommand::programWritesWithoutDisplay_data()
     QTest::newRow("bad month") << QStringList{"--monat", "00.2005", "--pdf", "OUT"} << 2 << QByteArray();
     QTest::newRow("missing directory") << QStringList{"--monat", "10.2005", "--pdf", "nirgends/OUT"} << 1
                                        << QByteArray();
-    QTest::newRow("target is a device") << QStringList{"--monat", "10.2005", "--csv", "/dev/null"} << 1 << QByteArray();
+    QTest::newRow("target is a device") << QStringList{"--monat", "10.2005", "--csv", "null"} << 1 << QByteArray();
     QTest::newRow("target is a directory") << QStringList{"--monat", "10.2005", "--csv", "."} << 1 << QByteArray();
 }
 
@@ -211,6 +237,7 @@ void TestMonthCommand::programWritesWithoutDisplay()
     QFETCH(QByteArray, written);
 
     const QString out = path("ergebnis");
+    QCOMPARE(::mknod(QFile::encodeName(path("null")).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
     arguments.replaceInStrings(QStringLiteral("OUT"), QStringLiteral("ergebnis"));
     const HeadlessRun run = HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(), arguments);
     QVERIFY(run.finished);
@@ -230,6 +257,63 @@ void TestMonthCommand::programWritesWithoutDisplay()
     QVERIFY(!QFile::exists(path(".stempuhr.lock")));
     QCOMPARE(QDir(home->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(),
              status == 0 ? 3 : 2);
+}
+
+void TestMonthCommand::dashIsStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("pdf") << QStringList{"--monat", "10.2005", "--pdf", "-"} << 0 << QByteArray("%PDF") << QString();
+    QTest::newRow("csv") << QStringList{"--monat", "10.2005", "--csv", "-"} << 0 << octoberRecords << QString();
+    QTest::newRow("csv out, pdf to a file")
+        << QStringList{"--monat", "10.2005", "--csv", "-", "--pdf", "blatt.pdf"} << 0 << octoberRecords << "blatt.pdf";
+    QTest::newRow("year") << QStringList{"--jahr", "2005", "--pdf", "-"} << 0 << QByteArray("%PDF") << QString();
+    QTest::newRow("both out") << QStringList{"--monat", "10.2005", "--csv", "-", "--pdf", "-"} << 1 << QByteArray()
+                              << QString();
+}
+
+void TestMonthCommand::dashIsStandardOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QString, file);
+
+    const HeadlessRun run = HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(), arguments);
+    QVERIFY(run.finished);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.startsWith(out), run.out.left(200).constData());
+    if (out == octoberRecords)
+        QCOMPARE(run.out, octoberRecords);
+    QVERIFY(!QFile::exists(path("-")));
+    if (!file.isEmpty())
+        QVERIFY(readBytes(home->filePath(file)).startsWith("%PDF"));
+    if (status == 0)
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    else
+        QCOMPARE(run.err, QByteArray("stempuhr: - ist zweimal als Ausgabe angegeben; die zweite würde die erste "
+                                     "überschreiben\n"));
+}
+
+void TestMonthCommand::standardOutputOntoTheLogIsRefused()
+{
+    // "stempuhr --monat 10.2005 --csv - >> times.csv" would write the month into the log.
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home->path());
+    environment.remove(QStringLiteral("DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home->path());
+    program.setStandardOutputFile(path("times.csv"), QIODevice::Append);
+    program.start(QStringLiteral(STEMPUHR_BINARY), {"--monat", "10.2005", "--csv", "-"});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(),
+             QByteArray("stempuhr: - ist die Protokolldatei und wird nicht überschrieben\n"));
+    QCOMPARE(readBytes(path("times.csv")), octoberLog);
 }
 
 QTEST_MAIN(TestMonthCommand)

@@ -1,4 +1,5 @@
 #include "BalanceChart.h"
+#include "CheckPanel.h"
 #include "DayLog.h"
 #include "FakeClock.h"
 #include "FileDialog.h"
@@ -12,7 +13,10 @@
 #include <QChart>
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QListWidget>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QStackedBarSeries>
@@ -24,9 +28,18 @@
 #include <QToolButton>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
+QStringList rowTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
 QByteArray readBytes(const QString& fileName)
 {
     QFile file(fileName);
@@ -66,6 +79,7 @@ private slots:
     void outputsReplaceNothingElse_data();
     void outputsReplaceNothingElse();
     void returnInTheTableOpensNoDialog();
+    void checkListsTheMonthsFindingsAndMarksTheirDays();
     void journalMarksShowInTheNotes();
 
 private:
@@ -124,7 +138,12 @@ void TestMonthWindow::showsTheDaysOfTheCurrentMonth()
     QCOMPARE(table->item(3, 1)->text(), QStringLiteral("08:00:00\n13:00:00"));
     QCOMPARE(table->item(3, 3)->text(), QStringLiteral("8:00"));
     QCOMPARE(table->item(3, 5)->text(), QStringLiteral("+0:30"));
+    // The hour between the two records is the day's break; a night shift has none.
+    QCOMPARE(table->item(3, 6)->text(), QStringLiteral("Pause 12:00-13:00\nVormittag\nNachmittag"));
+    QCOMPARE(table->item(4, 6)->text(), QStringLiteral("Nachtschicht"));
     QCOMPARE(table->item(4, 3)->text(), QStringLiteral("8:30"));
+    // The Saturday worked shows the target the clock charges with the plan off.
+    QCOMPARE(table->item(7, 4)->text(), QStringLiteral("7:30"));
     QCOMPARE(table->item(6, 6)->text(), QStringLiteral("Urlaub"));
     QCOMPARE(table->item(9, 6)->text(), QStringLiteral("fehlt"));
     QCOMPARE(table->item(2, 6)->text(), QStringLiteral("Tag der Deutschen Einheit"));
@@ -167,8 +186,8 @@ void TestMonthWindow::totalsUnderTheRows()
     QStringList totals;
     for (int line = 0; line < 6; ++line)
         totals << window->totalsLabel(line)->text();
-    // 20 working days of 7.5 hours; the line without a date counts towards the account.
-    QCOMPARE(totals, QStringList({QStringLiteral("3"), QStringLiteral("18:30"), QStringLiteral("150:00"),
+    // 20 working days and the Saturday worked, of 7.5 hours; the line without a date counts towards the account.
+    QCOMPARE(totals, QStringList({QStringLiteral("3"), QStringLiteral("18:30"), QStringLiteral("157:30"),
                                   QStringLiteral("+3:30"), QStringLiteral("+2:45"), QStringLiteral("+6:15")}));
 }
 
@@ -224,6 +243,21 @@ void TestMonthWindow::chartSeriesCarryTheBalanceBySign()
     QCOMPARE(yearAbove.at(10), 0.0);
     QCOMPARE(yearAbove.at(11), 1.0);
     QCOMPARE(yearBelow.at(0), 0.0);
+
+    // From -0.5 to 1 hour the axis counts in halves, with German decimal commas.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto shownTexts = [this] {
+        QStringList texts;
+        const auto items = window->chart()->monthChart()->scene()->items();
+        for (QGraphicsItem* item : items) {
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && item->isVisible())
+                texts << text->toPlainText();
+        }
+        return texts;
+    };
+    QTRY_VERIFY2(shownTexts().contains(QStringLiteral("0,5")), qPrintable(shownTexts().join(QLatin1Char(' '))));
+    QVERIFY(!shownTexts().contains(QStringLiteral("0.5")));
 }
 
 void TestMonthWindow::savesThePdfAndTheCsv()
@@ -286,6 +320,14 @@ void TestMonthWindow::printerGetsTheSamePage()
     QVERIFY2(text.contains(QStringLiteral("Stundenzettel Oktober 2005")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Name: Erika")));
     QVERIFY(text.contains(QStringLiteral("Unterschrift Mitarbeiter")));
+
+    // The window's own print to a file goes through the checked writer and gives the same page.
+    const QString fromWindow = home.filePath(QStringLiteral("window.pdf"));
+    printer.setOutputFileName(fromWindow);
+    QVERIFY(window->print(printer));
+    const QString windowText = pdfText(readBytes(fromWindow));
+    QVERIFY2(windowText.contains(QStringLiteral("Stundenzettel Oktober 2005")), qPrintable(windowText));
+    QVERIFY(windowText.contains(QStringLiteral("Unterschrift Mitarbeiter")));
 }
 
 void TestMonthWindow::outputsReplaceNothingElse_data()
@@ -304,7 +346,7 @@ void TestMonthWindow::outputsReplaceNothingElse_data()
                                                   << ".stempuhr.conf"
                                                   << " ist die Konfigurationsdatei und wird nicht überschrieben.";
     QTest::newRow("print into a device") << "print"
-                                         << "/dev/null"
+                                         << "null"
                                          << " ist ein Gerät und wird nicht überschrieben.";
 }
 
@@ -320,6 +362,10 @@ void TestMonthWindow::outputsReplaceNothingElse()
     QFile::remove(pipe);
     QFile::remove(hard);
     QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    // The test's own node with the numbers of /dev/null: a regression must not reach the machine's /dev.
+    const QByteArray node = QFile::encodeName(home.filePath(QStringLiteral("null")));
+    QFile::remove(QFile::decodeName(node));
+    QCOMPARE(::mknod(node.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
     QVERIFY(::link(QFile::encodeName(log).constData(), QFile::encodeName(hard).constData()) == 0);
     {
         QFile file(config);
@@ -366,6 +412,29 @@ void TestMonthWindow::returnInTheTableOpensNoDialog()
     closer.start(0);
     QTest::keyClick(const_cast<QTableWidget*>(window->dayTable()), Qt::Key_Return);
     QVERIFY(!opened);
+}
+
+void TestMonthWindow::checkListsTheMonthsFindingsAndMarksTheirDays()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QListWidget* findings = window->checkPanel()->list();
+    QVERIFY(findings->isVisible());
+    QCOMPARE(window->checkPanel()->title(), QStringLiteral("Prüfung"));
+    const QStringList october{"05.10.2005 (Mi) §\u00A04 ArbZG: Pausen 0:00 statt 0:30 bei 8:30 Arbeit",
+                              "05.10.2005 (Mi) §\u00A04 ArbZG: 8:30 ohne Pause"};
+    QCOMPARE(rowTexts(findings), october);
+    const QTableWidget* table = window->dayTable();
+    QVERIFY(!table->item(4, 0)->icon().isNull());
+    QCOMPARE(table->item(4, 0)->toolTip(), october.join(QLatin1Char('\n')));
+    QVERIFY(table->item(3, 0)->icon().isNull());
+
+    window->previousMonth();
+    QCOMPARE(rowTexts(findings), (QStringList{"30.09.2005 (Fr) §\u00A04 ArbZG: Pausen 0:00 statt 0:45 bei 10:00 Arbeit",
+                                              "30.09.2005 (Fr) §\u00A04 ArbZG: 10:00 ohne Pause"}));
+    window->showMonth(QDate(2005, 11, 1));
+    QCOMPARE(rowTexts(findings), QStringList{"Keine Verstöße gegen das Arbeitszeitgesetz gefunden"});
 }
 
 void TestMonthWindow::journalMarksShowInTheNotes()

@@ -3,11 +3,14 @@
 #include "LogFile.h"
 #include "LogRows.h"
 #include "MonthFixture.h"
+#include "MonthLog.h"
 #include "MonthSheet.h"
 #include "MonthTargets.h"
 #include "PdfText.h"
 #include "TimesheetDocument.h"
 
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -21,6 +24,11 @@ private slots:
     void documentShowsEveryDayAndRecord();
     void longNotesAreShortenedInTheRowOnly_data();
     void longNotesAreShortenedInTheRowOnly();
+    void pdfListsTheLawCheckFindings_data();
+    void pdfListsTheLawCheckFindings();
+    void onePageInOneLookWhateverTheProgramsFont();
+    void signaturesNeverAloneOnAPage_data();
+    void signaturesNeverAloneOnAPage();
 
 private:
     QTemporaryDir dir;
@@ -62,6 +70,30 @@ void TestTimesheet::pdfHoldsTheMonthAsSearchableText()
           QStringLiteral("+3:30"), QStringLiteral("Unterschrift Mitarbeiter"),
           QStringLiteral("Unterschrift Vorgesetzter")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+}
+
+void TestTimesheet::pdfListsTheLawCheckFindings_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QStringList>("expected");
+    // The night shift of 5 October ended on the 6th: it is the 5th's, as the day rule has it.
+    QTest::newRow("findings") << 10
+                              << QStringList{"Prüfung",
+                                             "05.10.2005 (Mi) § 4 ArbZG: Pausen 0:00 statt 0:30 bei 8:30 Arbeit",
+                                             "05.10.2005 (Mi) § 4 ArbZG: 8:30 ohne Pause"};
+    QTest::newRow("none") << 11 << QStringList{"Prüfung", "Keine Verstöße gegen das Arbeitszeitgesetz gefunden"};
+}
+
+void TestTimesheet::pdfListsTheLawCheckFindings()
+{
+    QFETCH(int, month);
+    QFETCH(QStringList, expected);
+    const MonthLog log(QStringLiteral("times.csv"), rows, QStringLiteral("7.5"), FlexSettings(),
+                       QTimeZone("Europe/Berlin"));
+    const QString text = pdfText(TimesheetDocument::pdf(log.sheet(QDate(2005, month, 1), QDate(2005, 12, 1)), {}));
+    for (const QString& line : expected)
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + text));
+    QVERIFY(!text.contains(QStringLiteral("30.09.2005 (Fr)")));
 }
 
 void TestTimesheet::documentShowsEveryDayAndRecord()
@@ -128,6 +160,77 @@ void TestTimesheet::longNotesAreShortenedInTheRowOnly()
     QFile file(dir.filePath(QStringLiteral("long.csv")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), log);
+}
+
+namespace {
+int pageCount(const QByteArray& pdf)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(pdfToolOutput(pdf, QStringLiteral("pdfinfo")));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString pageText(const QByteArray& pdf, int page)
+{
+    return pdfToolOutput(pdf, QStringLiteral("pdftotext"),
+                         {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)},
+                         {QStringLiteral("-")});
+}
+
+// The fonts' names, without the subset prefix that differs from file to file.
+QString fontNames(const QByteArray& pdf)
+{
+    QString names = pdfToolOutput(pdf, QStringLiteral("pdffonts"));
+    names.replace(QRegularExpression(QStringLiteral("[A-Z]{6}\\+")), QString());
+    names.replace(QRegularExpression(QStringLiteral("\\d+\\s+\\d+\\s*$"), QRegularExpression::MultilineOption),
+                  QString());
+    return names;
+}
+} // namespace
+
+void TestTimesheet::onePageInOneLookWhateverTheProgramsFont()
+{
+    // The command line keeps Qt's font; the window sets its own before any page is made.
+    const DayBook book(rows);
+    const MonthSheet sheet(book, targets, 2005, 10, QDate(2005, 10, 20));
+    const QFont programs = QGuiApplication::font();
+    const QByteArray commandLine = TimesheetDocument::pdf(sheet, QStringLiteral("Erika Müller"));
+    QGuiApplication::setFont(QFont(QStringLiteral("helvetica"), 10));
+    const QByteArray window = TimesheetDocument::pdf(sheet, QStringLiteral("Erika Müller"));
+    QGuiApplication::setFont(programs);
+    QCOMPARE(pageCount(commandLine), 1);
+    QCOMPARE(pageCount(window), 1);
+    QCOMPARE(fontNames(window), fontNames(commandLine));
+}
+
+void TestTimesheet::signaturesNeverAloneOnAPage_data()
+{
+    QTest::addColumn<int>("stints");
+    for (int stints = 1; stints <= 10; ++stints)
+        QTest::newRow(qPrintable(QStringLiteral("%1 stints a day").arg(stints))) << stints;
+}
+
+void TestTimesheet::signaturesNeverAloneOnAPage()
+{
+    QFETCH(int, stints);
+    // Every day of a month with that many stints, so that the days fill a page and more.
+    QByteArray log;
+    for (QDate day(2005, 10, 1); day.month() == 10; day = day.addDays(1)) {
+        for (int stint = 0; stint < stints; ++stint)
+            log += day.toString(QStringLiteral("dd.MM.yyyy")).toLatin1() + ";" +
+                   QByteArray::number(8 + stint).rightJustified(2, '0') + ":00:00;" +
+                   QByteArray::number(8 + stint).rightJustified(2, '0') + ":30:00;+0:30;Teil\n";
+    }
+    LogRows read;
+    QVERIFY(readLog(QStringLiteral("stints.csv"), log, read));
+    const DayBook book(read);
+    const MonthSheet sheet(book, targets, 2005, 10, QDate(2005, 11, 20));
+    const QByteArray pdf = TimesheetDocument::pdf(sheet, QStringLiteral("Erika Müller"));
+    const int pages = pageCount(pdf);
+    QVERIFY(pages >= 1);
+    const QString last = pageText(pdf, pages);
+    QVERIFY2(last.contains(QStringLiteral("Unterschrift Mitarbeiter")), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("Übertrag in den Folgemonat")), qPrintable(last));
 }
 
 QTEST_MAIN(TestTimesheet)

@@ -85,7 +85,7 @@ void TestYearCommand::writesTheYear()
     QVERIFY(pdfText(readBytes(path("2030.pdf"))).contains(QStringLiteral("Jahresübersicht 2030")));
     QVERIFY(QFile::remove(path("times.csv")));
     QCOMPARE(run({"--jahr", "2026", "--pdf", path("leer.pdf")}, &err), 0);
-    QCOMPARE(err, QString());
+    QCOMPARE(err, "stempuhr: Protokolldatei nicht gefunden: " + path("times.csv") + '\n');
     QVERIFY(pdfText(readBytes(path("leer.pdf"))).contains(QStringLiteral("Urlaub 2026: Anspruch 30, genommen 0")));
 }
 
@@ -107,8 +107,16 @@ void TestYearCommand::refusals_data()
                              << "stempuhr: --jahr braucht --pdf DATEI, zum Beispiel --jahr 2025 --pdf jahr.pdf.\n";
     QTest::newRow("csv") << QStringList{"--jahr", "2026", "--csv", pdf} << false << 2
                          << "stempuhr: --jahr braucht --pdf DATEI, zum Beispiel --jahr 2025 --pdf jahr.pdf.\n";
+    QTest::newRow("pdf and csv") << QStringList{"--jahr", "2026", "--pdf", pdf, "--csv", "HOME/jahr.csv"} << false << 2
+                                 << "stempuhr: --jahr braucht --pdf DATEI, zum Beispiel --jahr 2025 --pdf jahr.pdf.\n";
+    QTest::newRow("pdf twice") << QStringList{"--jahr", "2026", "--pdf", "HOME/a.pdf", "--pdf", pdf} << false << 2
+                               << "stempuhr: --pdf ist mehrfach angegeben.\n";
+    QTest::newRow("onto the merge memory")
+        << QStringList{"--jahr", "2026", "--pdf", "HOME/.local/state/stempuhr/merge-memory"} << false << 1
+        << "stempuhr: HOME/.local/state/stempuhr/merge-memory ist die Liste der in der Tabelle entfernten Einträge "
+           "und wird nicht überschrieben\n";
     QTest::newRow("with a month") << QStringList{"--jahr", "2026", "--monat", "04.2026", "--pdf", pdf} << false << 2
-                                  << "stempuhr: --jahr lässt sich nicht mit --monat, --saldo, --urlaub oder "
+                                  << "stempuhr: --jahr lässt sich nicht mit --monat, --saldo, --woche, --urlaub oder "
                                      "--feiertage verbinden.\n";
     QTest::newRow("extra argument") << QStringList{"--jahr", "2026", "--pdf", pdf, "BY"} << false << 2
                                     << "stempuhr: Unerwartetes Argument: BY\n";
@@ -135,18 +143,23 @@ void TestYearCommand::refusals()
     arguments.replaceInStrings(QStringLiteral("PDF"), path("out.pdf"));
     arguments.replaceInStrings(QStringLiteral("LOG"), path("times.csv"));
     arguments.replaceInStrings(QStringLiteral("PIPE"), path("pipe"));
+    arguments.replaceInStrings(QStringLiteral("HOME"), home->path());
     QString errText;
     QCOMPARE(run(arguments, &errText), status);
     QCOMPARE(errText, err.replace(QStringLiteral("HOME"), home->path()));
     QVERIFY(!QFile::exists(path("out.pdf")));
+    QVERIFY(!QFile::exists(path("a.pdf")));
+    QVERIFY(!QFile::exists(path("jahr.csv")));
+    struct stat pipe {};
+    QVERIFY(::lstat(QFile::encodeName(path("pipe")).constData(), &pipe) == 0 && S_ISFIFO(pipe.st_mode));
     if (!removeLog)
         QCOMPARE(readBytes(path("times.csv")), aprilLog);
 }
 
 void TestYearCommand::programWritesWithoutDisplay()
 {
-    const HeadlessRun run = HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(),
-                                            {"--jahr", "2026", "--pdf", "jahr.pdf"});
+    const HeadlessRun run =
+        HeadlessRun::of(QStringLiteral(STEMPUHR_BINARY), home->path(), {"--jahr", "2026", "--pdf", "jahr.pdf"});
     QVERIFY(run.finished);
     QVERIFY(!run.crashed);
     QCOMPARE(run.status, 0);

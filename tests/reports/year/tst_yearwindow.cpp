@@ -1,3 +1,4 @@
+#include "CheckPanel.h"
 #include "FakeClock.h"
 #include "FileDialog.h"
 #include "MessageBoxRecorder.h"
@@ -7,6 +8,7 @@
 #include "YearWindow.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -41,6 +43,7 @@ private slots:
     void fitsTheSmallestScreen();
     void savesTheYearOnOneLandscapePage();
     void refusesToOverwriteTheLog();
+    void daysWithAFindingAreColouredAndListed();
 
 private:
     QTemporaryDir home;
@@ -84,21 +87,37 @@ void TestYearWindow::cellsShowEachKindOfDay_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("worked") << 1 << "+" << "Mi 01.04.2026: gearbeitet, +1:00";
-    QTest::newRow("leave") << 2 << "U" << "Do 02.04.2026: Urlaub, +0:00";
-    QTest::newRow("Good Friday") << 3 << "F" << "Fr 03.04.2026: Karfreitag";
-    QTest::newRow("Saturday") << 4 << "" << "Sa 04.04.2026: Wochenende, frei";
-    QTest::newRow("half a day of leave beside an afternoon")
-        << 7 << "½U" << "Di 07.04.2026: Urlaub (halber Tag), 0,5 Tage, +0:15";
-    QTest::newRow("sick on a day of leave") << 8 << "K" << "Mi 08.04.2026: Krank, +0:00";
-    QTest::newRow("Gleittag") << 9 << "G" << "Do 09.04.2026: Gleittag, -7:30";
-    QTest::newRow("half a Gleittag") << 10 << "½G" << "Fr 10.04.2026: Gleittag (halber Tag), 0,5 Tage, -3:30";
-    QTest::newRow("Saturday worked") << 11 << "+" << "Sa 11.04.2026: gearbeitet, +2:00";
-    QTest::newRow("business trip") << 13 << "A" << "Mo 13.04.2026: Dienstreise, +0:00";
-    QTest::newRow("no record") << 14 << "?" << "Di 14.04.2026: Eintrag fehlt";
-    QTest::newRow("today, nothing yet") << 15 << "" << "Mi 15.04.2026: ohne Eintrag";
-    QTest::newRow("booked leave") << 20 << "U" << "Mo 20.04.2026: Urlaub, geplant, +0:00";
-    QTest::newRow("booked Gleittag") << 21 << "G" << "Di 21.04.2026: Gleittag, geplant, -7:30";
+    // Nine hours in one go: the law check's findings follow the description.
+    QTest::newRow("worked") << 1 << "+"
+                            << "Mi 01.04.2026: gearbeitet, +1:00\n"
+                               "01.04.2026 (Mi) §\u00A04 ArbZG: Pausen 0:00 statt 0:30 bei 9:00 Arbeit\n"
+                               "01.04.2026 (Mi) §\u00A04 ArbZG: 9:00 ohne Pause";
+    QTest::newRow("leave") << 2 << "U"
+                           << "Do 02.04.2026: Urlaub, +0:00";
+    QTest::newRow("Good Friday") << 3 << "F"
+                                 << "Fr 03.04.2026: Karfreitag";
+    QTest::newRow("Saturday") << 4 << ""
+                              << "Sa 04.04.2026: Wochenende, frei";
+    QTest::newRow("half a day of leave beside an afternoon") << 7 << "½U"
+                                                             << "Di 07.04.2026: Urlaub (halber Tag), 0,5 Tage, +0:15";
+    QTest::newRow("sick on a day of leave") << 8 << "K"
+                                            << "Mi 08.04.2026: Krank, +0:00";
+    QTest::newRow("Gleittag") << 9 << "G"
+                              << "Do 09.04.2026: Gleittag, -7:30";
+    QTest::newRow("half a Gleittag") << 10 << "½G"
+                                     << "Fr 10.04.2026: Gleittag (halber Tag), 0,5 Tage, -3:30";
+    QTest::newRow("Saturday worked") << 11 << "+"
+                                     << "Sa 11.04.2026: gearbeitet, +2:00";
+    QTest::newRow("business trip") << 13 << "A"
+                                   << "Mo 13.04.2026: Dienstreise, +0:00";
+    QTest::newRow("no record") << 14 << "?"
+                               << "Di 14.04.2026: Eintrag fehlt";
+    QTest::newRow("today, nothing yet") << 15 << ""
+                                        << "Mi 15.04.2026: ohne Eintrag";
+    QTest::newRow("booked leave") << 20 << "U"
+                                  << "Mo 20.04.2026: Urlaub, geplant, +0:00";
+    QTest::newRow("booked Gleittag") << 21 << "G"
+                                     << "Di 21.04.2026: Gleittag, geplant, -7:30";
 }
 
 void TestYearWindow::cellsShowEachKindOfDay()
@@ -212,15 +231,16 @@ void TestYearWindow::savesTheYearOnOneLandscapePage()
     for (const QString& font : fontLines)
         QVERIFY2(font.contains(QStringLiteral(" yes ")), qPrintable(font));
     const QString text = pdfText(bytes);
-    for (const char* expected : {"Jahresübersicht 2026", "Dezember", "Überstunden", "-15:15", "Urlaub (halber Tag)",
-                                 "Eintrag fehlt", "geplant",
-                                 "Urlaub 2026: Anspruch 20, genommen 1,5, geplant 1, übrig 17,5",
-                                 "Krank 2026: 1 Tag", "Gleitzeitkonto am 31.12.2026: -15:15"})
+    for (const char* expected :
+         {"Jahresübersicht 2026", "Dezember", "Überstunden", "-15:15", "Urlaub (halber Tag)", "Eintrag fehlt",
+          "geplant", "Urlaub 2026: Anspruch 20, genommen 1,5, geplant 1, übrig 17,5", "Krank 2026: 1 Tag",
+          "Gleitzeitkonto am 31.12.2026: -15:15"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(QString::fromUtf8(expected) + '\n' + text));
     // The April row: the month, its days by kind, its sum.
-    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("April\\s+\\+\\s+U\\s+F\\s+F\\s+½U\\s+K\\s+G\\s+½G\\s+\\+\\s+"
-                                                             "A\\s+\\?\\s+U\\s+G\\s+-15:15"))),
-             qPrintable(text));
+    QVERIFY2(
+        text.contains(QRegularExpression(QStringLiteral("April\\s+\\+\\s+U\\s+F\\s+F\\s+½U\\s+K\\s+G\\s+½G\\s+\\+\\s+"
+                                                        "A\\s+\\?\\s+U\\s+G\\s+-15:15"))),
+        qPrintable(text));
 }
 
 void TestYearWindow::refusesToOverwriteTheLog()
@@ -231,6 +251,24 @@ void TestYearWindow::refusesToOverwriteTheLog()
     window->savePdf();
     QCOMPARE(readBytes(log), aprilLog);
     QCOMPARE(boxes.captions(), QStringList({QStringLiteral("Dateisystem Fehler! ") + log}));
+}
+
+void TestYearWindow::daysWithAFindingAreColouredAndListed()
+{
+    QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Nine hours in one go on the 1st; the Saturday's two hours break no rule.
+    QCOMPARE(cell(1)->background().color(), YearColours::finding());
+    QCOMPARE(cell(11)->background().color(), YearColours::of(YearSheet::Kind::Worked));
+    QListWidget* findings = window->checkPanel()->list();
+    QVERIFY(findings->isVisible());
+    QCOMPARE(findings->count(), 2);
+    QCOMPARE(findings->item(1)->text(), QStringLiteral("01.04.2026 (Mi) §\u00A04 ArbZG: 9:00 ohne Pause"));
+
+    QSignalSpy chosen(window.get(), &YearWindow::monthChosen);
+    emit findings->itemActivated(findings->item(1));
+    QCOMPARE(chosen.value(0).value(0).toDate(), QDate(2026, 4, 1));
 }
 
 QTEST_MAIN(TestYearWindow)

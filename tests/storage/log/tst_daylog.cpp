@@ -1,4 +1,5 @@
 #include "DayLog.h"
+#include "LogLock.h"
 #include "LogRecord.h"
 
 #include <QDate>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 class TestDayLog : public QObject {
     Q_OBJECT
@@ -90,7 +92,7 @@ void TestDayLog::appendStartsOnANewLine()
 void TestDayLog::appendRefusesWhatIsNoRegularFile_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+    QTest::newRow("endless device") << QStringLiteral("zero");
     QTest::newRow("FIFO without reader") << QStringLiteral("fifo");
     QTest::newRow("link to a directory") << QStringLiteral("link");
 }
@@ -99,9 +101,16 @@ void TestDayLog::appendRefusesWhatIsNoRegularFile()
 {
     QFETCH(QString, path);
     QVERIFY(QFile::link(dir->path(), dir->filePath(QStringLiteral("link"))));
+    // The test's own node with the numbers of /dev/zero: a regression must not reach the machine's /dev.
+    QCOMPARE(
+        ::mknod(QFile::encodeName(dir->filePath(QStringLiteral("zero"))).constData(), S_IFCHR | 0600, makedev(1, 5)),
+        0);
     QCOMPARE(::mkfifo(QFile::encodeName(dir->filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
     // Returns at once: neither a FIFO nor a device can hold the program.
-    QVERIFY(!DayLog::append(QDir::isAbsolutePath(path) ? path : dir->filePath(path), QStringLiteral("x\n"), {}));
+    const QString log = QDir::isAbsolutePath(path) ? path : dir->filePath(path);
+    QVERIFY(!DayLog::append(log, QStringLiteral("x\n"), {}));
+    // Decided before anything is made beside it.
+    QVERIFY(!QFileInfo::exists(LogLock::lockFileName(log)));
 }
 
 void TestDayLog::dateTextUsesLocaleWithoutDot_data()

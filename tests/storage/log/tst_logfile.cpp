@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +41,7 @@ private slots:
     void loadFailureLeavesRows_data();
     void loadFailureLeavesRows();
     void encode();
+    void tracesSwitchOffByTheirCategory();
     void quotedFileRoundTrip();
     void changeSinceLoad_data();
     void changeSinceLoad();
@@ -51,6 +54,8 @@ private slots:
     void readOnlyLoadKeepsNoMemory();
     void failedSaveLeavesOldFile_data();
     void failedSaveLeavesOldFile();
+    void saveReplacesNoOtherKind_data();
+    void saveReplacesNoOtherKind();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -153,6 +158,29 @@ void TestLogFile::encode()
                                                     "04.02.2004;08:00:00;16:00:00;+0:00;Gr\xfc\xdf"
                                                     "e ?\n"));
     QCOMPARE(LogFile::encode(LogRows(), ";"), QByteArray());
+}
+
+namespace {
+QStringList traced;
+void keepTrace(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    traced << QString::fromLatin1(context.category) + QLatin1Char(' ') + message;
+}
+} // namespace
+
+void TestLogFile::tracesSwitchOffByTheirCategory()
+{
+    LogRows rows;
+    rows.appendRecord({"01.02.2004", "08:00:00", "16:00:00", "+0:30", "Arbeit"});
+    traced.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepTrace);
+    LogFile::encode(rows, ";");
+    // As QT_LOGGING_RULES="stempuhr.trace=false" sets it: the records stay out of the journal.
+    QLoggingCategory::setFilterRules(QStringLiteral("stempuhr.trace=false"));
+    LogFile::encode(rows, ";");
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    QCOMPARE(traced, QStringList{"stempuhr.trace -->01.02.2004;08:00:00;16:00:00;+0:30;Arbeit\n"});
 }
 
 void TestLogFile::quotedFileRoundTrip()
@@ -326,6 +354,41 @@ void TestLogFile::directoryWithoutRoomForAFile()
     QCOMPARE(logFile.saveKeepingAppended(log, content, false, {}),
              fits ? LogFile::SaveResult::Written : LogFile::SaveResult::CommitFailed);
     QCOMPARE(readBytes(log), fits ? content : threeDays);
+}
+
+void TestLogFile::saveReplacesNoOtherKind_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("device") << false << "device";
+    QTest::newRow("device through a link") << true << "device";
+    QTest::newRow("fifo through a link") << true << "fifo";
+}
+
+// The test's own nodes: a log named /dev/null once replaced the machine's with a regular file.
+void TestLogFile::saveReplacesNoOtherKind()
+{
+    QFETCH(bool, throughLink);
+    QFETCH(QString, kind);
+    const QString node = dir->filePath(QStringLiteral("node"));
+    const QByteArray name = QFile::encodeName(node);
+    if (kind == "device")
+        QCOMPARE(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    else
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    const QString log = throughLink ? dir->filePath(QStringLiteral("times.csv")) : node;
+    if (throughLink)
+        QVERIFY(QFile::link(node, log));
+    struct stat before {};
+    QCOMPARE(::stat(name.constData(), &before), 0);
+    LogFile file;
+    QCOMPARE(file.saveKeepingAppended(log, "14.10.2004 (Do);08:00:00;16:00:00;+0:30;x\n", true, {}),
+             LogFile::SaveResult::OpenFailed);
+    struct stat after {};
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), throughLink ? 2 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestLogFile)

@@ -1,6 +1,7 @@
 #include "ChangeJournal.h"
 #include "ConflictCopies.h"
 #include "ConflictMerge.h"
+#include "DayRecord.h"
 #include "DayRule.h"
 #include "FileBytes.h"
 #include "FlexSettings.h"
@@ -10,6 +11,7 @@
 #include "LogRows.h"
 #include "MergeMemory.h"
 #include "RowTexts.h"
+#include "SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +57,15 @@ const QString c = QStringLiteral("18.10.2004 (Mo);07:50:00;17:50:00;+2:30;");
 const QString night = QStringLiteral("18.10.2004 (Mo);22:00:00;06:00:00;+0:30;Nacht");
 const QString evening = QStringLiteral("17.10.2004 (So);21:00:00;23:00:00;+2:00;Abend");
 const QString earlyMorning = QStringLiteral("18.10.2004 (Mo);05:00:00;07:00:00;-5:30;früh");
+// The laptop charged its first stint of the 15th the whole target; merged beside b it gets its share.
+const QString laptopFirst = QStringLiteral("15.10.2004 (Fr);13:00:00;17:00:00;-3:30;Laptop");
+const QString laptopShared = QStringLiteral("15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop");
+const QString copyName = QStringLiteral("times.sync-conflict-20261224-153939-BT7744Z.csv");
+
+QByteArray textOf(const QStringList& lines)
+{
+    return lines.isEmpty() ? QByteArray() : (lines.join('\n') + '\n').toLatin1();
+}
 } // namespace
 
 class TestConflictMerge : public QObject {
@@ -80,6 +91,16 @@ private slots:
     void copyThatCannotBePutAsideStays();
     void keptCopiesArePrunedAfterThirtyDays();
     void readWritesNothing();
+    void mergedRecordsComeOnce_data();
+    void mergedRecordsComeOnce();
+    void logsOwnLinesStayAsTheyAre();
+    void copyThatIsNoLogStays_data();
+    void copyThatIsNoLogStays();
+    void copyThatIsALinkStays();
+    void unreadableMemoryStopsTheMerge();
+    void recordWrittenAgainIsTakenIn();
+    void hiddenLogsCopyIsMerged();
+    void logThatCannotBeWrittenKeepsTheCopy();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -246,6 +267,17 @@ void TestConflictMerge::merge_data()
         << "";
     QTest::newRow("empty log") << QStringList{} << QStringList{a, b} << none << QStringList{a, b} << 2 << ""
                                << "";
+    QTest::newRow("a stint that an earlier merge gave its share")
+        << QStringList{b, laptopShared} << QStringList{b, laptopFirst} << none << QStringList{b, laptopShared} << 0
+        << ""
+        << "";
+    QTest::newRow("a stint given its share, then removed here")
+        << QStringList{b} << QStringList{b, laptopFirst} << QStringList{laptopShared} << QStringList{b} << 0 << ""
+        << "";
+    QTest::newRow("an absence with another figure is another record")
+        << QStringList{"15.10.2004 (Fr);;;+0:00;Urlaub"} << QStringList{"15.10.2004 (Fr);;;-7:30;Urlaub"} << none
+        << QStringList{"15.10.2004 (Fr);;;+0:00;Urlaub", "15.10.2004 (Fr);;;-7:30;Urlaub"} << 1 << "15.10.2004"
+        << "";
 }
 
 void TestConflictMerge::merge()
@@ -501,6 +533,210 @@ void TestConflictMerge::readWritesNothing()
     QCOMPARE(linesOf(rows), QStringList({a, b, c}));
     QCOMPARE(snapshot(dir->path()), before);
     QVERIFY(!QFileInfo::exists(ConflictMerge::keptCopiesDirectory()));
+}
+
+void TestConflictMerge::mergedRecordsComeOnce_data()
+{
+    QTest::addColumn<QStringList>("log");
+    // Each list is one copy; with atOnce they lie there together, else one after the other's merge
+    // (the same copy left by a merge that was killed or could not put it aside, or a later one).
+    QTest::addColumn<QList<QStringList>>("copies");
+    QTest::addColumn<bool>("atOnce");
+    QTest::addColumn<QStringList>("merged");
+
+    const QStringList shared = {b, laptopShared};
+    QTest::newRow("the same copy again") << QStringList{b} << QList<QStringList>{{laptopFirst}, {laptopFirst}} << false
+                                         << shared;
+    QTest::newRow("a later copy of the same computer")
+        << QStringList{b} << QList<QStringList>{{laptopFirst}, {a, laptopFirst}} << false
+        << QStringList{a, b, laptopShared};
+    QTest::newRow("two copies of the same computer at once")
+        << QStringList{b} << QList<QStringList>{{laptopFirst}, {b, laptopFirst}} << true << shared;
+    // Two versions of one stint would count twice: such a day keeps its figures for the user to settle.
+    QTest::newRow("an overlapping day again") << QStringList{b} << QList<QStringList>{{bOverlapping}, {bOverlapping}}
+                                              << false << QStringList{b, bOverlapping};
+}
+
+void TestConflictMerge::mergedRecordsComeOnce()
+{
+    QFETCH(QStringList, log);
+    QFETCH(QList<QStringList>, copies);
+    QFETCH(bool, atOnce);
+    QFETCH(QStringList, merged);
+
+    QVERIFY(writeBytes(path("times.csv"), textOf(log)));
+    const QStringList names = {copyName, "times (conflicted copy 2026-12-24 160000).csv"};
+    for (int i = 0; i < copies.size(); ++i) {
+        QVERIFY(writeBytes(path(names[atOnce ? i : 0]), textOf(copies[i])));
+        if (!atOnce)
+            QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(),
+                                        QDateTime(QDate(2026, 12, 24), QTime(12, 0)))
+                         .copies,
+                     1);
+    }
+    if (atOnce)
+        QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(),
+                                    QDateTime(QDate(2026, 12, 24), QTime(12, 0)))
+                     .copies,
+                 2);
+    QCOMPARE(readBytes(path("times.csv")), textOf(merged));
+
+    // What the queries read while such a copy still lies there counts it once too.
+    QVERIFY(writeBytes(path(copyName), textOf(copies.last())));
+    LogRows rows;
+    QVERIFY(ConflictMerge::read(path("times.csv"), separator, FlexSettings(), rows));
+    QCOMPARE(linesOf(rows), merged);
+}
+
+void TestConflictMerge::logsOwnLinesStayAsTheyAre()
+{
+    // A job with the separator in it, a spreadsheet's sixth column, a short comment, lines ended in
+    // three ways and a last line without an end.
+    const QByteArray log = "# Notiz\n14.10.2004 (Do);08:00:00;16:00:00;+0:30;Review; Doku; Tests\r\n"
+                           "\"x\"\r15.10.2004 (Fr);13:00:00;17:00:00;-3:30;Laptop;Spalte 6\n;;;;\n"
+                           "18.10.2004 (Mo);07:50:00;17:50:00;+2:30;";
+    QVERIFY(writeBytes(path("times.csv"), log));
+    QVERIFY(writeBytes(path(copyName), textOf({b, "19.10.2004 (Di);08:00:00;16:00:00;+0:30;neu"})));
+    const ConflictMerge::Report report =
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
+    QCOMPARE(report.added, 2);
+    QCOMPARE(report.recomputedDays, QList<QDate>{QDate(2004, 10, 15)});
+    // The copy's morning comes before the afternoon, which gets its share in its overtime field only;
+    // new lines end as the log's first line does.
+    QCOMPARE(readBytes(path("times.csv")),
+             QByteArray("# Notiz\n14.10.2004 (Do);08:00:00;16:00:00;+0:30;Review; Doku; Tests\r\n") + b.toLatin1() +
+                 "\n\"x\"\r15.10.2004 (Fr);13:00:00;17:00:00;+4:00;Laptop;Spalte 6\n;;;;\n"
+                 "18.10.2004 (Mo);07:50:00;17:50:00;+2:30;\n19.10.2004 (Di);08:00:00;16:00:00;+0:30;neu\n");
+}
+
+void TestConflictMerge::copyThatIsNoLogStays_data()
+{
+    QTest::addColumn<QByteArray>("copy");
+    QTest::addColumn<bool>("taken");
+
+    QByteArray noise;
+    for (int i = 0; i < 4096; ++i)
+        noise += char((i * 7919 + 13) % 251);
+    QTest::newRow("random bytes") << noise << false;
+    QTest::newRow("a record and a line of text") << textOf({b, "Einkaufsliste: Brot, Milch"}) << false;
+    QTest::newRow("a date that cannot be read") << textOf({b, "32.13.2004 (Xx);08:00:00;16:00:00;+0:30;x"}) << false;
+    QTest::newRow("a short line") << textOf({b, "hallo"}) << false;
+    QTest::newRow("the log's own comment and empty rows") << textOf({"# Notiz", b, ";;;;", ""}) << true;
+}
+
+void TestConflictMerge::copyThatIsNoLogStays()
+{
+    QFETCH(QByteArray, copy);
+    QFETCH(bool, taken);
+    const QByteArray log = textOf({"# Notiz", a});
+    QVERIFY(writeBytes(path("times.csv"), log));
+    QVERIFY(writeBytes(path(copyName), copy));
+    const ConflictMerge::Report report =
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
+    if (taken) {
+        QCOMPARE(readBytes(path("times.csv")), log + b.toLatin1() + '\n');
+        QVERIFY(report.foreign.isEmpty());
+        return;
+    }
+    QCOMPARE(report.foreign, QStringList{path(copyName)});
+    QCOMPARE(report.added, 0);
+    QCOMPARE(readBytes(path("times.csv")), log);
+    QCOMPARE(readBytes(path(copyName)), copy);
+}
+
+void TestConflictMerge::copyThatIsALinkStays()
+{
+    // A link under a copy's name, to a file of records or to a copy elsewhere: nothing is read through it.
+    QVERIFY(writeBytes(path("times.csv"), textOf({a})));
+    QVERIFY(writeBytes(path("elsewhere.csv"), textOf({b})));
+    QVERIFY(QFile::link(path("elsewhere.csv"), path(copyName)));
+    const ConflictMerge::Report report =
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
+    QCOMPARE(report.links, QStringList{path(copyName)});
+    QVERIFY(report.unreadable.isEmpty());
+    QCOMPARE(readBytes(path("times.csv")), textOf({a}));
+    QVERIFY(QFileInfo(path(copyName)).isSymLink());
+    QCOMPARE(readBytes(path("elsewhere.csv")), textOf({b}));
+    LogRows rows;
+    QVERIFY(ConflictMerge::read(path("times.csv"), separator, FlexSettings(), rows));
+    QCOMPARE(linesOf(rows), QStringList{a});
+}
+
+void TestConflictMerge::unreadableMemoryStopsTheMerge()
+{
+    // The memory says a was removed here; while it cannot be read, a copy holding a is not merged.
+    QVERIFY(QDir().mkpath(MergeMemory::defaultPath()));
+    QVERIFY(writeBytes(path("times.csv"), textOf({b})));
+    QVERIFY(writeBytes(path(copyName), textOf({a, b})));
+    const ConflictMerge::Report report =
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
+    QVERIFY(report.memoryUnreadable);
+    QVERIFY(!report.isEmpty());
+    QCOMPARE(report.copies, 0);
+    QCOMPARE(readBytes(path("times.csv")), textOf({b}));
+    QCOMPARE(readBytes(path(copyName)), textOf({a, b}));
+    LogRows rows;
+    QVERIFY(ConflictMerge::read(path("times.csv"), separator, FlexSettings(), rows));
+    QCOMPARE(linesOf(rows), QStringList{b});
+}
+
+void TestConflictMerge::recordWrittenAgainIsTakenIn()
+{
+    MergeMemory memory;
+    QVERIFY(memory.rememberRemoved(rowsOf({a, b, c}), rowsOf({c}), QDate(2026, 12, 20)));
+    // The table saves a again: it is no longer removed. b stays so, and its copy's version is named.
+    QVERIFY(memory.rememberRemoved(rowsOf({c}), rowsOf({a, c}), QDate(2026, 12, 21)));
+    QVERIFY(memory.load());
+    QVERIFY(!memory.remembers(rowsOf({a}).recordKey(0)));
+    QVERIFY(memory.remembers(rowsOf({b}).recordKey(0)));
+
+    // A day or an absence written again through the record writer leaves the memory too.
+    const DayRecord absence{QDate(2004, 10, 19), QString(), QString(), "+0:00", "Urlaub"};
+    QVERIFY(memory.rememberRemoved(rowsOf({absence.line(separator).trimmed()}), LogRows(), QDate(2026, 12, 22)));
+    QVERIFY(absence.appendTo(path("other.csv"), separator, {}));
+    QVERIFY(memory.load());
+    QVERIFY(!memory.remembers(rowsOf({absence.line(separator).trimmed()}).recordKey(0)));
+    QVERIFY(memory.remembers(rowsOf({b}).recordKey(0)));
+
+    QVERIFY(writeBytes(path("times.csv"), textOf({a, c})));
+    QVERIFY(writeBytes(path(copyName), textOf({b, c})));
+    const ConflictMerge::Report report =
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
+    QCOMPARE(report.leftOut, QStringList{b});
+    QCOMPARE(readBytes(path("times.csv")), textOf({a, c}));
+}
+
+void TestConflictMerge::hiddenLogsCopyIsMerged()
+{
+    for (const QString& copy :
+         {".times.sync-conflict-20261224-153939-BT7744Z.csv", ".times (conflicted copy 2026-12-24 153939).csv"}) {
+        QVERIFY(writeBytes(path(".times.csv"), textOf({a})));
+        QVERIFY(writeBytes(path(copy), textOf({a, b})));
+        QCOMPARE(ConflictMerge::run(path(".times.csv"), separator, FlexSettings(),
+                                    QDateTime(QDate(2026, 12, 24), QTime(12, 0)))
+                     .copies,
+                 1);
+        QCOMPARE(readBytes(path(".times.csv")), textOf({a, b}));
+        QVERIFY(!QFileInfo::exists(path(copy)));
+    }
+}
+
+void TestConflictMerge::logThatCannotBeWrittenKeepsTheCopy()
+{
+    SmallDisk disk(QStringLiteral("size=64k"));
+    if (!disk.mounted())
+        QSKIP("mounting a tmpfs needs root");
+    const QString log = disk.filePath("times.csv");
+    const QString copy = disk.filePath(copyName);
+    QVERIFY(writeBytes(log, textOf({a})));
+    QVERIFY(writeBytes(copy, textOf({a, b})));
+    QVERIFY(disk.leaveFree(0));
+    const ConflictMerge::Report report =
+        ConflictMerge::run(log, separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
+    QVERIFY(report.failed);
+    QCOMPARE(report.copies, 0);
+    QCOMPARE(readBytes(log), textOf({a}));
+    QCOMPARE(readBytes(copy), textOf({a, b}));
 }
 
 QTEST_GUILESS_MAIN(TestConflictMerge)

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 const QByteArray defaultFile = "7.5\nclosed\n08:00:00\n10.0\nSchwer gearbeitet...\ntimes.csv\n;\n01\n0\n";
@@ -173,7 +174,7 @@ void TestConfigFile::missingAndUnreadable()
 void TestConfigFile::hostileKindsAreUnreadable_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+    QTest::newRow("endless device") << QStringLiteral("zero");
     QTest::newRow("FIFO without writer") << QStringLiteral("fifo");
     QTest::newRow("far too large") << QStringLiteral("large");
 }
@@ -181,6 +182,10 @@ void TestConfigFile::hostileKindsAreUnreadable_data()
 void TestConfigFile::hostileKindsAreUnreadable()
 {
     QFETCH(QString, target);
+    // The test's own node with the numbers of /dev/zero: a regression must not reach the machine's /dev.
+    QCOMPARE(
+        ::mknod(QFile::encodeName(dir->filePath(QStringLiteral("zero"))).constData(), S_IFCHR | 0600, makedev(1, 5)),
+        0);
     QCOMPARE(::mkfifo(QFile::encodeName(dir->filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
     writeAll(dir->filePath(QStringLiteral("large")), QByteArray(2 * 1024 * 1024, '7'));
     QVERIFY(QFile::link(QDir::isAbsolutePath(target) ? target : dir->filePath(target), path));

@@ -13,6 +13,8 @@ private slots:
     void roundTripThroughTheFile();
     void valuesAreChecked_data();
     void valuesAreChecked();
+    void wrongEntitlementNamesWhatApplies_data();
+    void wrongEntitlementNamesWhatApplies();
 };
 
 void TestLeaveSettings::roundTripThroughTheFile()
@@ -84,6 +86,28 @@ void TestLeaveSettings::valuesAreChecked()
     QCOMPARE(policy.employedSince, employedSince);
     QCOMPARE(policy.expiryIn(2026), expiry2026);
     QCOMPARE(policy.carryKept, kept);
+}
+
+void TestLeaveSettings::wrongEntitlementNamesWhatApplies_data()
+{
+    QTest::addColumn<QByteArray>("entitlement");
+    QTest::addColumn<QString>("applies");
+    QTest::newRow("nothing left") << QByteArray("2027:999")
+                                  << "der gesetzliche Mindesturlaub (4 Tage je Arbeitstag der Woche)";
+    QTest::newRow("what is left") << QByteArray("2025:30 viel") << "2025:30";
+}
+
+void TestLeaveSettings::wrongEntitlementNamesWhatApplies()
+{
+    QFETCH(QByteArray, entitlement);
+    QFETCH(QString, applies);
+    const SettingsFile file("[leave]\nentitlement=" + entitlement + "\n");
+    SettingsReader reader(file.store);
+    LeaveSettings::read(reader);
+    QCOMPARE(reader.wrongValues(),
+             QStringList{"leave/entitlement: \"" + QString::fromLatin1(entitlement) +
+                         "\" ist ungültig (erlaubt: Jahr:Tage wie 2025:30, durch Leerzeichen getrennt); es gilt " +
+                         applies + "."});
 }
 
 QTEST_GUILESS_MAIN(TestLeaveSettings)

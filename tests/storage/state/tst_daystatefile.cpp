@@ -6,6 +6,9 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 class TestDayStateFile : public QObject {
     Q_OBJECT
 
@@ -20,6 +23,8 @@ private slots:
     void damagedContent();
     void writeCreatesDirectoryAndRemoveDeletes();
     void writeFailsBelowAFile();
+    void otherKindsReadAsNoState_data();
+    void otherKindsReadAsNoState();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -129,6 +134,35 @@ void TestDayStateFile::writeFailsBelowAFile()
     QVERIFY(QFile(dir->filePath(QStringLiteral("blocked"))).open(QIODevice::WriteOnly));
     QVERIFY(!DayStateFile(dir->filePath(QStringLiteral("blocked/day.state"))).write(RunningDay(arrival, arrival)));
     QCOMPARE(DayStateFile(path).read().arrival(), arrival);
+}
+
+void TestDayStateFile::otherKindsReadAsNoState_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("device") << "device";
+    QTest::newRow("directory") << "directory";
+}
+
+// A FIFO in the state's place once hung the start and --saldo for good; the day is then read as one
+// without its state.
+void TestDayStateFile::otherKindsReadAsNoState()
+{
+    QFETCH(QString, kind);
+    const QString path = dir->filePath(QStringLiteral("day.state"));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else if (kind == "device")
+        QCOMPARE(::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 5)), 0);
+    else
+        QVERIFY(QDir().mkdir(path));
+    const DayStateFile file(path);
+    QVERIFY(!file.read().isValid());
+    // Nor is it replaced: only a regular file is rewritten.
+    const QDateTime arrival(QDate(2004, 10, 14), QTime(8, 0), Qt::OffsetFromUTC, 7200);
+    QVERIFY(!file.write(RunningDay(arrival, arrival)));
+    QVERIFY(!QFileInfo(path).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestDayStateFile)

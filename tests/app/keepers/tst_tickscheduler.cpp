@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 QDateTime thursday(int hour, int minute, int second = 0)
@@ -69,13 +70,17 @@ void TestTickScheduler::shownTicksAtTheTurnOfEachSecond()
 void TestTickScheduler::hiddenWakesOnlyWhenSomethingChanges_data()
 {
     QTest::addColumn<bool>("inTray");
-    QTest::newRow("mini mode") << false;
-    QTest::newRow("hidden in the tray") << true;
+    QTest::addColumn<bool>("minimised");
+    QTest::newRow("mini mode") << false << false;
+    QTest::newRow("hidden in the tray") << true << false;
+    // Iconified by the desktop, the window is still mapped: visible, but nothing of it shows.
+    QTest::newRow("minimised") << false << true;
 }
 
 void TestTickScheduler::hiddenWakesOnlyWhenSomethingChanges()
 {
     QFETCH(bool, inTray);
+    QFETCH(bool, minimised);
     f.clock->set(thursday(8, 0));
     f.startWith(f.defaultConfig);
     desktop = std::make_unique<DesktopIntegration>(*f.window, *f.clock);
@@ -86,6 +91,9 @@ void TestTickScheduler::hiddenWakesOnlyWhenSomethingChanges()
         // Offscreen the icon has nowhere to go; shown, it counts as in the tray.
         desktop->trayIcon()->systemTrayIcon()->show();
         f.window->hide();
+    } else if (minimised) {
+        f.window->setWindowState(Qt::WindowMinimized);
+        QVERIFY(f.window->isVisible());
     } else {
         f.window->minimizeMe();
     }
@@ -142,6 +150,20 @@ void TestTickScheduler::comingBackOrATooltipTicksAtOnce()
     mini->mButton->click();
     QVERIFY(f.window->isVisible());
     QCOMPARE(timer()->interval(), 0);
+
+    // Minimised and restored by the desktop: the window's state changes, the widget is never hidden.
+    // The display is fresh at once, not at the next coarse wake-up.
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.tick();
+    f.window->windowHandle()->showMinimized();
+    QTRY_VERIFY(f.window->isMinimized());
+    QVERIFY(f.window->isVisible());
+    f.tick();
+    QVERIFY(timer()->interval() > 60 * 1000);
+    f.clock->advanceSeconds(300);
+    f.window->windowHandle()->setWindowStates(Qt::WindowNoState);
+    QTRY_COMPARE(f.child<QLabel>("TextLabel1")->text(), QStringLiteral("-7:22 [seit 08:00:00]"));
+    QCOMPARE(timer()->timerType(), Qt::PreciseTimer);
 }
 
 QTEST_MAIN(TestTickScheduler)
