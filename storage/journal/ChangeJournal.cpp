@@ -260,6 +260,11 @@ void ChangeJournal::fail()
         ::close(fd);
     fd = -1;
     markOffsets.clear();
+    unwritten = true;
+}
+
+void ChangeJournal::tell() const
+{
     if (failureHandler())
         failureHandler()(QFileInfo(path).absoluteFilePath());
 }
@@ -336,13 +341,18 @@ bool ChangeJournal::begin(const LogChange& change, const QList<RecordDiff::Chang
 
 void ChangeJournal::finish(bool landed)
 {
-    if (fd < 0)
+    // Told only for a change that reached the log: one that did not is told as the log's failure.
+    if (fd < 0) {
+        if (unwritten && landed)
+            tell();
         return;
+    }
     const char mark = char(landed ? JournalLine::Mark::Done : JournalLine::Mark::NotDone);
     // Unflushed on purpose: a mark lost in a crash is settled from the log by the next writer.
     for (const qint64 offset : std::as_const(markOffsets)) {
         if (!writeAt(offset, QByteArray(1, mark))) {
             fail();
+            tell();
             return;
         }
     }

@@ -52,7 +52,8 @@ public:
     static QByteArray logSummary(const QString& logName, const QByteArray& log);
     static QByteArray recordSum(const QList<QByteArray>& records);
 
-    // Told whenever the journal cannot be written, with the journal's name; the window tells it once.
+    // Told whenever a change reached the log but not the journal, with the journal's name; the
+    // window tells it once.
     static void setFailureHandler(std::function<void(const QString&)> handler);
 
 private:
@@ -68,10 +69,12 @@ private:
     void settle(const Tail& tail, const QByteArray& log);
     bool writeAt(qint64 offset, const QByteArray& bytes);
     void fail();
+    void tell() const;
 
     QString logFileName;
     QString computer;
     QString path;
     int fd = -1;
     QList<qint64> markOffsets;
+    bool unwritten = false;
 };
