@@ -6,7 +6,6 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 
@@ -48,14 +47,20 @@ QStringList JournalCheck::outsideChanges(const QByteArray& log, const JournalBoo
     }
     const JournalBook::Entry& opening = entries[base];
     // A merge here takes what the other computer journaled already: count it once.
-    QHash<QByteArray, QSet<QString>> writersOf;
+    // The computer that journaled each record as its own, or an empty name for more than one.
+    QHash<QByteArray, QString> writerOf;
     for (const JournalBook::Entry& entry : entries) {
-        if (!entry.line.after.isEmpty() && entry.line.what != QStringLiteral("Zusammenführung"))
-            writersOf[entry.line.after].insert(entry.line.computer);
+        if (entry.line.after.isEmpty() || entry.line.what == QStringLiteral("Zusammenführung"))
+            continue;
+        const auto known = writerOf.constFind(entry.line.after);
+        if (known == writerOf.cend())
+            writerOf.insert(entry.line.after, entry.line.computer);
+        else if (*known != entry.line.computer)
+            writerOf[entry.line.after].clear();
     }
-    const auto byOther = [&writersOf](const JournalLine& line) {
-        const QSet<QString> writers = writersOf.value(line.after);
-        return writers.size() > 1 || (writers.size() == 1 && !writers.contains(line.computer));
+    const auto byOther = [&writerOf](const JournalLine& line) {
+        const auto writer = writerOf.constFind(line.after);
+        return writer != writerOf.cend() && *writer != line.computer;
     };
     QHash<QByteArray, int> balance;
     for (const QByteArray& record : records)

@@ -35,6 +35,11 @@ QByteArray escaped(const QByteArray& field)
 
 bool unescape(const QByteArray& text, QByteArray& field)
 {
+    // Most fields hold no escape: shared, not copied, since a check reads many thousand lines.
+    if (!text.contains('\\')) {
+        field = text;
+        return true;
+    }
     field.clear();
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] != '\\') {
