@@ -120,12 +120,9 @@ void OutputTarget::addLog(const QString& logFileName)
     const QString copyRefusal = tr("%1 ist eine Konfliktkopie der Protokolldatei und wird nicht überschrieben");
     for (const QString& copy : ConflictCopies::of(logFileName))
         guarded.append({copy, copyRefusal});
-    // Every computer's journal beside the log, and this computer's before its first line.
-    QStringList journals = JournalBook::filesOf(logFileName);
-    const QString computer = ChangeJournal::storedComputer();
-    if (!computer.isEmpty())
-        journals << ChangeJournal::fileName(logFileName, computer);
-    for (const QString& journal : std::as_const(journals))
+    // Every computer's journal beside the log, also through a link elsewhere; a new name of one
+    // is refused by its form below.
+    for (const QString& journal : JournalBook::filesOf(logFileName))
         guarded.append({journal, tr("%1 ist ein Änderungsprotokoll und wird nicht überschrieben")});
     // The copies lie beside the file itself, as ConflictCopies finds them.
     const QFileInfo log(futurePath(logFileName));
@@ -172,8 +169,13 @@ QString OutputTarget::refusalOf(const QString& path, const QString& shown) const
             return folder.refusal.arg(shown);
     }
     for (const Log& log : logs) {
-        if (future.absolutePath() == log.directory && ConflictCopies::isCopyOf(future.fileName(), log.name))
+        if (future.absolutePath() != log.directory)
+            continue;
+        if (ConflictCopies::isCopyOf(future.fileName(), log.name))
             return tr("%1 ist eine Konfliktkopie der Protokolldatei und wird nicht überschrieben").arg(shown);
+        // Written there, it would be read as another computer's change journal.
+        if (future.fileName().startsWith(ChangeJournal::namePrefix(log.name)))
+            return tr("%1 ist ein Änderungsprotokoll und wird nicht überschrieben").arg(shown);
     }
     const QString kind = otherKind(path);
     if (!kind.isEmpty())

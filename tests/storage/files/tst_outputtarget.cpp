@@ -119,6 +119,10 @@ void TestOutputTarget::refusesWhatIsNotAnOutput_data()
     QTest::newRow("this computer's journal, not written yet")
         << log << "JOURNAL"
         << "PATH ist ein Änderungsprotokoll und wird nicht überschrieben";
+    QTest::newRow("new name of a journal") << log << "sub/../times.csv.aenderungen-neu"
+                                           << "PATH ist ein Änderungsprotokoll und wird nicht überschrieben";
+    QTest::newRow("a journal's name elsewhere") << log << "sub/times.csv.aenderungen-neu"
+                                                << "";
 }
 
 void TestOutputTarget::refusesWhatIsNotAnOutput()
