@@ -204,17 +204,21 @@ ChangeJournal::Tail ChangeJournal::readTail(qint64 size)
     return tail;
 }
 
-QString ChangeJournal::foreignLog()
+QString ChangeJournal::foreignLog(qint64 size)
 {
     const QByteArray head = readAt(fd, 0, JournalLine::maxLength + 1);
     JournalLine first;
-    if (!JournalLine::parse(head.left(head.indexOf('\n') + 1), first) || !first.isOpening())
-        return QStringLiteral("Anfang unlesbar");
+    const bool readable = JournalLine::parse(head.left(head.indexOf('\n') + 1), first) && first.isOpening();
     const qsizetype mark = first.after.lastIndexOf(logNameMark);
     const QString name = QString::fromLatin1(first.after.mid(mark + logNameMark.size()));
-    if (mark < 0 || name != QFileInfo(logFileName).fileName())
-        return QStringLiteral("Änderungsprotokoll der Protokolldatei %1").arg(name);
-    return {};
+    const QString ownName = QFileInfo(logFileName).fileName();
+    if (readable && mark >= 0 && name == ownName)
+        return {};
+    // Begun anew for this log once already: only a journal that began otherwise is read whole.
+    if (readAt(fd, 0, size).contains(logNameMark + ownName.toLatin1() + '\t'))
+        return {};
+    return readable ? QStringLiteral("Änderungsprotokoll der Protokolldatei %1").arg(name)
+                    : QStringLiteral("Anfang unlesbar");
 }
 
 QString ChangeJournal::missingFinding() const
@@ -283,7 +287,7 @@ bool ChangeJournal::begin(const LogChange& change, const QList<RecordDiff::Chang
     const QDateTime moment = change.moment.isValid() ? change.moment : QDateTime::currentDateTime();
     Tail tail = existed ? readTail(size) : Tail{{}, {}, {}, missingFinding()};
     if (tail.finding.isEmpty())
-        tail.finding = foreignLog();
+        tail.finding = foreignLog(size);
     QByteArray log;
     bool logRead = false;
     const auto logNow = [&]() -> const QByteArray& {

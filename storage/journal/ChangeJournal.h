@@ -64,7 +64,7 @@ private:
         QString finding;
     };
     Tail readTail(qint64 size);
-    QString foreignLog();
+    QString foreignLog(qint64 size);
     QString missingFinding() const;
     void settle(const Tail& tail, const QByteArray& log);
     bool writeAt(qint64 offset, const QByteArray& bytes);

@@ -256,6 +256,9 @@ void TestChangeJournal::damagedJournalStartsANewChain_data()
                                    << "Zeile zu lang";
     QTest::newRow("another log's") << "foreign"
                                    << "Änderungsprotokoll der Protokolldatei other.csv";
+    // Found by the line after it; the chain begun anew must not begin again at every change.
+    QTest::newRow("first line changed") << "head"
+                                        << "Zeile geändert";
 }
 
 void TestChangeJournal::damagedJournalStartsANewChain()
@@ -280,6 +283,8 @@ void TestChangeJournal::damagedJournalStartsANewChain()
         QVERIFY(writeBytes(journalFile, written + "\x01\x02 kein Protokoll\n"));
     } else if (damage == "long") {
         QVERIFY(writeBytes(journalFile, written + QByteArray(JournalLine::maxLength * 3, 'x') + '\n'));
+    } else if (damage == "head") {
+        QVERIFY(writeBytes(journalFile, "kein Anfang\n" + written.mid(written.indexOf('\n') + 1)));
     } else {
         QVERIFY(QFile::remove(journalFile));
         QVERIFY(writeBytes(path("other.csv"), monday + '\n'));
@@ -300,6 +305,13 @@ void TestChangeJournal::damagedJournalStartsANewChain()
     QCOMPARE(added[0].reason, finding);
     QVERIFY2(added[0].after.startsWith("2 Eintr"), added[0].after);
     QCOMPARE(added[1].after, wednesday);
+    // The new chain goes on: the next change is one line, no opening again.
+    const QByteArray thursday = "12.03.2026 (Do);08:00:00;16:00:00;+0:30;a";
+    QVERIFY(DayLog::append(log, QString::fromLatin1(thursday + '\n'), {"Geht", {}, moment}));
+    const QList<JournalLine> next = linesOf(readBytes(journalFile).mid(now.size()));
+    QCOMPARE(next.size(), 1);
+    QCOMPARE(next[0].after, thursday);
+    QCOMPARE(next[0].previousHash, JournalLine::hashOf(now.split('\n').at(now.count('\n') - 1)));
 }
 
 void TestChangeJournal::unwritableJournalIsToldAndTheDayRecorded()
