@@ -1,7 +1,8 @@
 // Reports what a Kommt costs the window's own thread as the log grows: the click that starts a
-// stint, with the desktop's part (the working-time hints) attached, on generated logs of 10^4 and
-// 10^5 records, and 10^6 with --large. Each size runs in a process of its own, so that its peak
-// memory is its own. Run it headless: QT_QPA_PLATFORM=offscreen bench_kommt [--large]
+// stint, with the desktop's part (the working-time hints) attached, and beside it the Geht that
+// records the stint; on generated logs of 10^4 and 10^5 records, and 10^6 with --large. Each size
+// runs in a process of its own, so that its peak memory is its own.
+// Run it headless: QT_QPA_PLATFORM=offscreen bench_kommt [--large]
 #include "Bench.h"
 #include "BenchHome.h"
 #include "BenchLog.h"
@@ -48,18 +49,23 @@ int measure(int argc, char* argv[], int records)
         loop.exec();
     }
     auto* comeGo = day.window().findChild<QPushButton*>(QStringLiteral("PushButton1"));
-    std::vector<double> times;
+    std::vector<double> comes;
+    std::vector<double> goes;
     for (int i = 0; i < rounds; ++i) {
-        const double start = Bench::threadCpuSeconds();
+        double start = Bench::threadCpuSeconds();
         comeGo->click();
-        times.push_back((Bench::threadCpuSeconds() - start) * 1e3);
+        comes.push_back((Bench::threadCpuSeconds() - start) * 1e3);
         for (int second = 0; second < 60; ++second)
             day.tick();
+        start = Bench::threadCpuSeconds();
         comeGo->click();
+        goes.push_back((Bench::threadCpuSeconds() - start) * 1e3);
         day.tick();
     }
-    std::printf("%8d records: Kommt %8.2f ms main-thread CPU (median of %d), peak %7.1f MiB, resident %7.1f MiB\n",
-                records, Bench::median(times), rounds, Bench::peakResidentMiB(), Bench::residentMiB());
+    std::printf("%8d records: Kommt %8.2f ms, Geht %8.2f ms main-thread CPU (medians of %d), peak %7.1f MiB, "
+                "resident %7.1f MiB\n",
+                records, Bench::median(comes), Bench::median(goes), rounds, Bench::peakResidentMiB(),
+                Bench::residentMiB());
     return 0;
 }
 } // namespace
