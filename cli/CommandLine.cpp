@@ -8,6 +8,7 @@
 #include "ConfigFile.h"
 #include "Configuration.h"
 #include "DayStateFile.h"
+#include "FlexAccount.h"
 #include "FlexSettings.h"
 #include "HolidaysCommand.h"
 #include "LeaveCommand.h"
@@ -384,6 +385,14 @@ bool CommandLine::readConfiguration(Configuration& config, QTextStream& err)
     }
     tellWrongSettings(config, file.path(), err);
     return true;
+}
+
+void CommandLine::loadAccountSettings(FlexAccount& account, QTextStream& err)
+{
+    if (account.loadSettings() == SettingsStore::Status::Broken) {
+        err << tr("stempuhr: Einstellungen nicht lesbar (%1): Wochenplan aus, Übertrag 0.").arg(account.settingsPath())
+            << Qt::endl;
+    }
 }
 
 void CommandLine::tellWrongSettings(const Configuration& config, const QString& configPath, QTextStream& err)

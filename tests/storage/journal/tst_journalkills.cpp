@@ -74,8 +74,9 @@ void TestJournalKills::killedWriterLeavesLogAndJournalAgreeing()
         QVERIFY(writeBytes(journalFile, journalBefore));
         QProcess writer;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_PRELOAD", KILL_AT_LIBRARY);
-        environment.insert("KILL_AT", QString::number(operation));
+        environment.insert("LD_PRELOAD", KILL_AT);
+        environment.insert("KILL_AT_DIR", dir.path());
+        environment.insert("KILL_AT_COUNT", QString::number(operation));
         writer.setProcessEnvironment(environment);
         writer.start(JOURNAL_WRITER, {log, mode});
         QVERIFY(writer.waitForFinished(10000));
