@@ -19,9 +19,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +61,10 @@ int measure(int argc, char* argv[], int records)
     if (!file.open(QIODevice::WriteOnly) || file.write(log.text) != log.text.size() || !file.flush())
         return 1;
     file.close();
+    // A log as the user's is, last written a while ago, so that its reading can be shared.
+    const timespec hourAgo{::time(nullptr) - 3600, 0};
+    const timespec times[2] = {hourAgo, hourAgo};
+    ::utimensat(AT_FDCWD, QFile::encodeName(file.fileName()).constData(), times, 0);
 
     TickingWindow day(QDateTime(std::min(log.nextDay, QDate(2026, 12, 31)), QTime(7, 0)));
     Stempuhr& window = day.window();

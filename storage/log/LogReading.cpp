@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include <ctime>
+
 #include <sys/stat.h>
 
 #ifdef __GLIBC__
@@ -22,24 +24,38 @@ struct Held {
     // modification time of the log, its copies and the merge memory.
     QByteArray source;
     std::weak_ptr<const LogRows> rows;
+    // Files changed a moment ago: each reader reads them itself.
+    bool shared = true;
 };
 
-QByteArray stamp(const QString& path)
+// A file's modification time has the coarse granularity of the kernel's clock: a file changed within
+// the last seconds may change again under the same stamp, so its reading is not shared.
+constexpr qint64 settledSeconds = 2;
+
+struct Source {
+    QByteArray text;
+    bool settled = true;
+};
+
+QByteArray stamp(const QString& path, bool& settled)
 {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return QByteArrayLiteral("-\n");
+    if (info.st_mtim.tv_sec >= qint64(::time(nullptr)) - settledSeconds)
+        settled = false;
     return QByteArray::number(qint64(info.st_size)) + ' ' + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' +
            QByteArray::number(qint64(info.st_mtim.tv_nsec)) + ' ' + QByteArray::number(quint64(info.st_ino)) + '\n';
 }
 
-QByteArray sourceOf(const QString& logFileName, const QString& separator, const FlexSettings& settings)
+Source sourceOf(const QString& logFileName, const QString& separator, const FlexSettings& settings)
 {
-    QByteArray source = separator.toUtf8() + '\n' + settings.dayChange.toString().toLatin1() +
-                        (settings.legalBreaks ? " breaks\n" : "\n") + stamp(logFileName) +
-                        stamp(MergeMemory::defaultPath());
+    Source source;
+    source.text = separator.toUtf8() + '\n' + settings.dayChange.toString().toLatin1() +
+                  (settings.legalBreaks ? " breaks\n" : "\n") + stamp(logFileName, source.settled) +
+                  stamp(MergeMemory::defaultPath(), source.settled);
     for (const QString& copy : ConflictCopies::of(logFileName))
-        source += QFile::encodeName(copy) + ' ' + stamp(copy);
+        source.text += QFile::encodeName(copy) + ' ' + stamp(copy, source.settled);
     return source;
 }
 
@@ -70,11 +86,11 @@ LogReading::Rows LogReading::read(const QString& logFileName, const QString& sep
                                   RegularFile::Status* status)
 {
     const QString key = QFileInfo(logFileName).absoluteFilePath();
-    const QByteArray source = sourceOf(logFileName, separator, settings);
+    const Source source = sourceOf(logFileName, separator, settings);
     {
         const QMutexLocker locker(&heldLock());
         const auto found = held().constFind(key);
-        if (found != held().cend() && found->source == source) {
+        if (found != held().cend() && found->shared && source.settled && found->source == source.text) {
             if (Rows rows = found->rows.lock()) {
                 if (status)
                     *status = RegularFile::Status::Read;
@@ -89,7 +105,7 @@ LogReading::Rows LogReading::read(const QString& logFileName, const QString& sep
     // Readings nobody holds any more are forgotten on the way.
     for (auto it = held().begin(); it != held().end();)
         it = it->rows.expired() ? held().erase(it) : std::next(it);
-    held().insert(key, Held{source, rows});
+    held().insert(key, Held{source.text, rows, source.settled});
     return rows;
 }
 

@@ -18,6 +18,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 QByteArray readBytes(const QString& fileName)
 {
@@ -258,6 +263,10 @@ void TestYearWindow::refusesToOverwriteTheLog()
 
 void TestYearWindow::viewsShareOneReadingUntilTheLastCloses()
 {
+    // Written a minute ago: a log changed this moment is read by each view itself.
+    const timespec minuteAgo{::time(nullptr) - 60, 0};
+    const timespec times[2] = {minuteAgo, minuteAgo};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(log).constData(), times, 0), 0);
     MonthWindow month(clock);
     QVERIFY(window->open(log, QStringLiteral(";"), QStringLiteral("7.5")));
     window->show();

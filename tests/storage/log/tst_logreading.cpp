@@ -15,14 +15,12 @@ const QString separator = QStringLiteral(";");
 const QByteArray records = "14.10.2004 (Do);08:00:00;16:00:00;+0:30;a\n15.10.2004 (Fr);08:00:00;12:00:00;-3:30;b\n";
 const QString copyName = QStringLiteral("times.sync-conflict-20261224-153939-BT7744Z.csv");
 
-// The file's modification time moved by a second, as a change of the same size leaves it.
-bool touchLater(const QString& fileName)
+// The file as last changed some seconds ago: a reading of it can be shared.
+bool settle(const QString& fileName, int secondsAgo)
 {
-    struct stat info {};
-    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0)
-        return false;
-    const timespec times[2] = {info.st_atim, {info.st_mtim.tv_sec + 1, info.st_mtim.tv_nsec}};
-    return ::utimensat(AT_FDCWD, QFile::encodeName(fileName).constData(), times, 0) == 0;
+    const timespec when{::time(nullptr) - secondsAgo, 0};
+    const timespec times[2] = {when, when};
+    return !QFile::exists(fileName) || ::utimensat(AT_FDCWD, QFile::encodeName(fileName).constData(), times, 0) == 0;
 }
 } // namespace
 
@@ -48,6 +46,7 @@ void TestLogReading::init()
     qputenv("HOME", QFile::encodeName(dir->path()));
     qunsetenv("XDG_STATE_HOME");
     QVERIFY(writeBytes(path("times.csv"), records));
+    QVERIFY(settle(path("times.csv"), 60));
 }
 
 void TestLogReading::sharedWhileHeld()
@@ -67,7 +66,12 @@ void TestLogReading::sharedWhileHeld()
     second.reset();
     QCOMPARE(LogReading::useCount(path("times.csv")), 0);
     QVERIFY(writeBytes(path("times.csv"), records + "18.10.2004 (Mo);08:00:00;16:00:00;+0:30;c\n"));
-    QCOMPARE(LogReading::read(path("times.csv"), separator, FlexSettings())->rowCount(), 3);
+    first = LogReading::read(path("times.csv"), separator, FlexSettings());
+    QCOMPARE(first->rowCount(), 3);
+    // Changed this very moment, the log may change again under the same time stamp: each reads it.
+    second = LogReading::read(path("times.csv"), separator, FlexSettings());
+    QVERIFY(second.get() != first.get());
+    QCOMPARE(second->rowCount(), 3);
 
     QVERIFY(!LogReading::read(path("none.csv"), separator, FlexSettings(), &status));
     QCOMPARE(status, RegularFile::Status::Missing);
@@ -102,7 +106,6 @@ void TestLogReading::readAgainWhenItsSourceChanged()
         QByteArray edited = records;
         edited.replace(";a\n", ";x\n");
         QVERIFY(writeBytes(path("times.csv"), edited));
-        QVERIFY(touchLater(path("times.csv")));
     } else if (change == "copy") {
         QVERIFY(writeBytes(path(copyName), records + third));
     } else if (change == "memory") {
@@ -114,6 +117,11 @@ void TestLogReading::readAgainWhenItsSourceChanged()
         readSeparator = QStringLiteral(",");
     } else if (change == "day change") {
         settings.dayChange = QTime(4, 0);
+    }
+    // A file changed a while ago, so that only what the reading was made of tells it is another.
+    if (change != "separator" && change != "day change") {
+        for (const QString& file : {path("times.csv"), path(copyName), MergeMemory::defaultPath()})
+            QVERIFY(settle(file, 30));
     }
     const LogReading::Rows again = LogReading::read(path("times.csv"), readSeparator, settings);
     QVERIFY(again);
