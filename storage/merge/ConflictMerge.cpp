@@ -104,12 +104,17 @@ bool ConflictMerge::read(const QString& logFileName, const QString& separator, c
         *status = read;
     if (read != RegularFile::Status::Read)
         return false;
-    LogText log(bytes, separator);
     const QStringList copies = ConflictCopies::of(logFileName);
-    if (!copies.isEmpty()) {
-        Report ignored;
-        combine(log, copies, separator, settings, ignored);
+    // The lines' text is kept only for a merge; without copies the records are all a reader needs.
+    if (copies.isEmpty()) {
+        LogRows read;
+        LogFile::parse(bytes, separator, read);
+        rows = std::move(read);
+        return true;
     }
+    LogText log(bytes, separator);
+    Report ignored;
+    combine(log, copies, separator, settings, ignored);
     rows = log.rows();
     return true;
 }
