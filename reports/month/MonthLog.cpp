@@ -25,7 +25,12 @@ MonthLog::MonthLog(const QString& fileName, LogRows rows, const QString& hoursPe
 
 MonthSheet MonthLog::sheet(const QDate& month, const QDate& today) const
 {
-    MonthSheet sheet(dayBook, targets, month.year(), month.month(), today);
+    MonthSheet sheet = uncheckedSheet(month, today);
     sheet.setFindings(lawCheck.findings(sheet.firstDay(), sheet.firstDay().addMonths(1).addDays(-1), today));
     return sheet;
+}
+
+MonthSheet MonthLog::uncheckedSheet(const QDate& month, const QDate& today) const
+{
+    return MonthSheet(dayBook, targets, month.year(), month.month(), today);
 }

@@ -29,6 +29,9 @@ public:
     const QString& path() const { return fileName; }
     // The month's sheet with what the law check found in it.
     MonthSheet sheet(const QDate& month, const QDate& today) const;
+    // The same without the check, for a reader that checks a longer period at once: each check
+    // passes over the whole log.
+    MonthSheet uncheckedSheet(const QDate& month, const QDate& today) const;
     const LawCheck& check() const { return lawCheck; }
 
 private:
