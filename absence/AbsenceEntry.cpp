@@ -5,6 +5,11 @@
 #include "LogFile.h"
 #include "LogRows.h"
 #include "MessageBox.h"
+#include "ReasonPrompt.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 QHash<qint64, RecordedDay> AbsenceEntry::recordedDays(const QString& logFileName, const QString& separator,
                                                       const FlexSettings& settings, const QDate& from, const QDate& to,
@@ -30,7 +35,8 @@ QHash<qint64, RecordedDay> AbsenceEntry::recordedDays(const QString& logFileName
 }
 
 QList<DayRecord> AbsenceEntry::write(QWidget* parent, QList<DayRecord> records, const QString& logFileName,
-                                     const QString& separator, const QHash<qint64, RecordedDay>& recorded)
+                                     const QString& separator, const QHash<qint64, RecordedDay>& recorded,
+                                     const QDateTime& now)
 {
     if (records.isEmpty()) {
         MessageBox::information(parent, tr("Abwesenheit eintragen"),
@@ -57,9 +63,19 @@ QList<DayRecord> AbsenceEntry::write(QWidget* parent, QList<DayRecord> records, 
         if (answer == 1)
             records.removeIf(isRecorded);
     }
+    LogChange change{QStringLiteral("Abwesenheit"), {}, now};
+    const bool late = std::any_of(records.cbegin(), records.cend(),
+                                  [&now](const DayRecord& record) { return record.date.daysTo(now.date()) > 1; });
+    if (late) {
+        const std::optional<QString> reason = ReasonPrompt::ask(
+            parent, tr("Die Abwesenheit wird für zurückliegende Tage eingetragen.\nGrund (freiwillig):"));
+        if (!reason)
+            return {};
+        change.reason = *reason;
+    }
     QList<DayRecord> written;
     for (const DayRecord& record : std::as_const(records)) {
-        if (!record.appendTo(logFileName, separator)) {
+        if (!record.appendTo(logFileName, separator, change)) {
             QStringList missing;
             for (qsizetype i = written.size(); i < records.size(); ++i)
                 missing << records.at(i).line(separator).chopped(1);

@@ -21,7 +21,9 @@ public:
     static QHash<qint64, RecordedDay> recordedDays(const QString& logFileName, const QString& separator,
                                                    const FlexSettings& settings, const QDate& from, const QDate& to,
                                                    const QTimeZone& zone);
-    // Returns the records that reached the log; recorded are the log's recordedDays().
+    // Returns the records that reached the log; recorded are the log's recordedDays(). now dates
+    // the change journal's lines.
     static QList<DayRecord> write(QWidget* parent, QList<DayRecord> records, const QString& logFileName,
-                                  const QString& separator, const QHash<qint64, RecordedDay>& recorded);
+                                  const QString& separator, const QHash<qint64, RecordedDay>& recorded,
+                                  const QDateTime& now);
 };

@@ -11,6 +11,7 @@
 #include "DayRecord.h"
 #include "DayWriter.h"
 #include "FlexSettings.h"
+#include "JournalWarning.h"
 #include "MainMenus.h"
 #include "MainWindowAccessible.h"
 #include "MessageBox.h"
@@ -61,7 +62,8 @@ Stempuhr::Stempuhr(const Clock& clock, QWidget* parent, const QString& name, Qt:
     conflicts = new ConflictKeeper(clock, config, this);
     // Before the day is continued: a copy may hold today's records. The watch begins after the first frame.
     conflicts->merge();
-    dayWriter = new DayWriter(config, conflicts, account, this);
+    journalWarning = std::make_unique<JournalWarning>(this);
+    dayWriter = new DayWriter(clock, config, conflicts, account, this);
     miniButton->setPosition(20, config.corner());
     workClock = std::make_unique<WorkClock>(clock, config.hoursPerDay);
     display = std::make_unique<DayDisplay>(this, gridLayout, menus->actions().comeGo, miniButton,
@@ -136,7 +138,7 @@ void Stempuhr::carryOut(const DayDecisions::Step& step)
         haltClock();
     if (step.record) {
         goTime = DayDecisions::goText(step.recordEnd);
-        dayWriter->write(*workClock, step.recordEnd, goTime);
+        dayWriter->write(*workClock, step.recordEnd, goTime, step.recordCause);
     }
     if (step.close)
         updateConfig(0);
@@ -298,6 +300,7 @@ void Stempuhr::timer_signal()
     showBalance();
     announceStatus();
     if (AutoStop::isDue(*workClock, autoStopLimit())) {
+        dayWriter->setNextCause(QStringLiteral("Automatischer Stopp"));
         go();
         MessageBox::information(this, tr("Auto-Stop wurde ausgelöst!"),
                                 AutoStop::notice(stopMoment, clock.currentDateTime()));

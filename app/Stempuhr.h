@@ -17,6 +17,7 @@ class ConfigurationKeeper;
 class ConflictKeeper;
 class DayDisplay;
 class DayWriter;
+class JournalWarning;
 class MiniButton;
 class MonthViewHolder;
 class QAction;
@@ -104,6 +105,7 @@ private:
     AccountKeeper* account = nullptr;
     ConflictKeeper* conflicts = nullptr;
     DayWriter* dayWriter = nullptr;
+    std::unique_ptr<JournalWarning> journalWarning;
     TickScheduler* ticks = nullptr;
     std::unique_ptr<WorkClock> workClock;
     std::unique_ptr<DayDisplay> display;

@@ -1,11 +1,14 @@
 #include "CommandLine.h"
 
 #include "AutoStop.h"
+#include "ChangesCheckCommand.h"
+#include "ChangesCommand.h"
 #include "CheckCommand.h"
 #include "Clock.h"
 #include "ConfigFile.h"
 #include "Configuration.h"
 #include "DayStateFile.h"
+#include "FlexAccount.h"
 #include "FlexSettings.h"
 #include "HolidaysCommand.h"
 #include "LeaveCommand.h"
@@ -198,9 +201,16 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
                                          tr("Prüft den Monat oder das Jahr auf Verstöße gegen die Arbeitszeit- und "
                                             "Schutzgesetze und gibt jeden Fund auf einer Zeile aus."),
                                          tr("MM.JJJJ|JJJJ"));
-    const QList<QCommandLineOption> options{helpOption,  versionOption,  saldoOption, weekOption,
-                                            leaveOption, holidaysOption, monthOption, yearOption,
-                                            pdfOption,   csvOption,      checkOption};
+    const QCommandLineOption changesOption(QStringLiteral("aenderungen"),
+                                           tr("Gibt die Änderungen der Protokolldatei aus, eine je Zeile (des "
+                                              "Monats MM.JJJJ nach der Option, ohne Monat alle)."));
+    const QCommandLineOption journalCheckOption(
+        QStringLiteral("aenderungen-pruefen"),
+        tr("Prüft die Änderungsprotokolle und die Protokolldatei gegen sie, mit MM.JJJJ auch den Prüfwert des "
+           "Monats; Status 0, wenn alles stimmt."));
+    const QList<QCommandLineOption> options{helpOption,     versionOption, saldoOption,       weekOption, leaveOption,
+                                            holidaysOption, monthOption,   yearOption,        pdfOption,  csvOption,
+                                            checkOption,    changesOption, journalCheckOption};
     parser.addOptions(options);
     const QString landHelp = tr("Bundesland zu --feiertage: BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH.");
 
@@ -242,6 +252,20 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         return 0;
     }
     const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(changesOption) || parser.isSet(journalCheckOption)) {
+        for (const QCommandLineOption& other : {saldoOption, weekOption, holidaysOption, leaveOption, monthOption,
+                                                yearOption, pdfOption, csvOption, checkOption}) {
+            if (parser.isSet(other))
+                return usage(err, tr("--aenderungen und --aenderungen-pruefen lassen sich mit keiner anderen "
+                                     "Abfrage verbinden."));
+        }
+        if (parser.isSet(changesOption) && parser.isSet(journalCheckOption))
+            return usage(err, tr("Bitte nur eine Abfrage auf einmal: --aenderungen oder --aenderungen-pruefen."));
+        if (positional.size() > 1)
+            return usage(err, tr("Unerwartetes Argument: %1").arg(positional.at(1)));
+        return parser.isSet(changesOption) ? ChangesCommand::run(positional.value(0), out, err)
+                                           : ChangesCheckCommand::run(positional.value(0), out, err);
+    }
     if (parser.isSet(checkOption)) {
         if (parser.isSet(saldoOption) || parser.isSet(weekOption) || parser.isSet(holidaysOption) ||
             parser.isSet(leaveOption) || parser.isSet(monthOption) || parser.isSet(yearOption) ||
@@ -326,11 +350,13 @@ QString CommandLine::helpText(const QList<QCommandLineOption>& options, const QS
         optionEntries.append({optionNames(option), option.description()});
         width = qMax(width, int(optionEntries.constLast().first.size()));
     }
-    return tr("Aufruf: %1 [Optionen] [LAND | JAHR]").arg(QCoreApplication::applicationName()) + QLatin1Char('\n') +
-           tr("Stempuhr: eine Stempeluhr für den Arbeitstag.") + QStringLiteral("\n\n") +
+    return tr("Aufruf: %1 [Optionen] [LAND | JAHR | MM.JJJJ]").arg(QCoreApplication::applicationName()) +
+           QLatin1Char('\n') + tr("Stempuhr: eine Stempeluhr für den Arbeitstag.") + QStringLiteral("\n\n") +
            helpSection(tr("Optionen:"), optionEntries, width) + QLatin1Char('\n') +
            helpSection(tr("Argumente:"),
-                       {{tr("LAND"), landHelp}, {tr("JAHR"), tr("Jahr zu --urlaub, ohne Angabe das laufende.")}},
+                       {{tr("LAND"), landHelp},
+                        {tr("JAHR"), tr("Jahr zu --urlaub, ohne Angabe das laufende.")},
+                        {tr("MM.JJJJ"), tr("Monat zu --aenderungen und --aenderungen-pruefen, ohne Angabe alle.")}},
                        width) +
            QLatin1Char('\n') +
            wrapped(tr("Ohne diese Optionen startet Stempuhr mit seinem Fenster. Dabei gelten auch die Optionen "
@@ -358,6 +384,14 @@ bool CommandLine::readConfiguration(Configuration& config, QTextStream& err)
     }
     tellWrongSettings(config, file.path(), err);
     return true;
+}
+
+void CommandLine::loadAccountSettings(FlexAccount& account, QTextStream& err)
+{
+    if (account.loadSettings() == SettingsStore::Status::Broken) {
+        err << tr("stempuhr: Einstellungen nicht lesbar (%1): Wochenplan aus, Übertrag 0.").arg(account.settingsPath())
+            << Qt::endl;
+    }
 }
 
 void CommandLine::tellWrongSettings(const Configuration& config, const QString& configPath, QTextStream& err)

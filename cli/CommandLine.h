@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class Clock;
+class FlexAccount;
 class QDateTime;
 class OutputTarget;
 class QTextStream;
@@ -37,6 +38,9 @@ public:
     // The nine-line configuration for a query, the defaults where there is none yet; false, said on
     // err, when the file is there but cannot be read. Wrong values of either settings file are said on err.
     static bool readConfiguration(Configuration& config, QTextStream& err);
+    // The account's settings loaded for a query; an unreadable settings file is said on err, and the
+    // account goes on with the plan off and no opening balance.
+    static void loadAccountSettings(FlexAccount& account, QTextStream& err);
     // A year the holidays are known for; 0, said on err, for anything else.
     static int year(const QString& text, QTextStream& err);
     // Whether a query can answer from a log read with this status: read, or not written yet, which

@@ -16,10 +16,7 @@ int SaldoCommand::run(const Clock& clock, QTextStream& out, QTextStream& err)
     if (!CommandLine::readConfiguration(config, err))
         return 1;
     FlexAccount account;
-    if (account.loadSettings() == SettingsStore::Status::Broken) {
-        err << tr("stempuhr: Einstellungen nicht lesbar (%1): Wochenplan aus, Übertrag 0.").arg(account.settingsPath())
-            << Qt::endl;
-    }
+    CommandLine::loadAccountSettings(account, err);
     // A log not written yet holds no days: the balance is the opening balance.
     if (!CommandLine::logUsable(account.readLog(config.logFileName, config.separator, config.hoursPerDay),
                                 config.logFileName, err))

@@ -17,10 +17,7 @@ int WeekCommand::run(const Clock& clock, QTextStream& out, QTextStream& err)
     if (!CommandLine::readConfiguration(config, err))
         return 1;
     FlexAccount account;
-    if (account.loadSettings() == SettingsStore::Status::Broken) {
-        err << tr("stempuhr: Einstellungen nicht lesbar (%1): Wochenplan aus, Übertrag 0.").arg(account.settingsPath())
-            << Qt::endl;
-    }
+    CommandLine::loadAccountSettings(account, err);
     // Only the log's end is read; one byte of it tells a log that is there but cannot be read.
     QByteArray probe;
     if (!CommandLine::logUsable(RegularFile::readTail(config.logFileName, 1, probe), config.logFileName, err))

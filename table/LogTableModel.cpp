@@ -1,7 +1,11 @@
 #include "LogTableModel.h"
 
 #include "DayRule.h"
+#include "JournalBook.h"
+#include "LogFile.h"
 #include "LogMerge.h"
+#include "LogRecord.h"
+#include "RegularFile.h"
 
 #include <QBrush>
 #include <QColor>
@@ -46,6 +50,58 @@ bool LogTableModel::isSetByHand(int row) const
     return !setByHand.isEmpty() && setByHand.contains(rule.entry(logRows, row).day);
 }
 
+QString LogTableModel::toolTip(int row) const
+{
+    QStringList texts;
+    if (overlaps(row))
+        texts << tr("Überschneidet sich mit einem anderen Eintrag dieses Tages");
+    if (TimeCorrection::hasUnreadableTime(logRows, row))
+        texts << tr("Zeit nicht lesbar: die Überstunden bleiben, wie sie eingetragen sind");
+    if (isSetByHand(row))
+        texts << tr("Überstunden dieses Tages von Hand gesetzt: sie bleiben, wenn Zeiten geändert werden");
+    if (isUndated(row))
+        texts << tr("Datum nicht lesbar: zählt in der Summe und im Gleitzeitkonto, aber zu keinem Tag");
+    const QString journal = historyText(row);
+    if (!journal.isEmpty())
+        texts << journal;
+    return texts.join(QLatin1Char('\n'));
+}
+
+void LogTableModel::setJournalSource(const QString& logFileName, const QString& separator)
+{
+    journalLog = logFileName;
+    journalSeparator = separator;
+    history.reset();
+}
+
+QString LogTableModel::historyText(int row) const
+{
+    if (journalLog.isEmpty())
+        return {};
+    if (!history) {
+        // Read on the first tooltip, not with the table: a long journal must not slow its opening.
+        QByteArray log;
+        JournalBook book;
+        if (RegularFile::read(journalLog, LogFile::maxSize, log) != RegularFile::Status::Read ||
+            !book.read(journalLog, log))
+            book = JournalBook();
+        history = RecordHistory(book);
+    }
+    if (!history->hasJournal())
+        return {};
+    QStringList fields;
+    for (int column = 0; column < LogRows::columnCount; ++column)
+        fields << logRows.field(row, column);
+    if (fields.join(QString()).trimmed().isEmpty())
+        return {};
+    const QByteArray record = LogRecord::join(fields, journalSeparator).toLatin1();
+    const QString marks = history->marksText(record);
+    QStringList lines = history->of(record).steps;
+    if (!marks.isEmpty())
+        lines.prepend(marks);
+    return lines.join(QLatin1Char('\n'));
+}
+
 int LogTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : logRows.rowCount();
@@ -64,26 +120,17 @@ QVariant LogTableModel::data(const QModelIndex& index, int role) const
         return logRows.field(index.row(), index.column());
     if (role == Qt::BackgroundRole && overlaps(index.row()))
         return QBrush(QColor(255, 200, 120));
-    if (role == Qt::ToolTipRole && overlaps(index.row()))
-        return tr("Überschneidet sich mit einem anderen Eintrag dieses Tages");
-    if (TimeCorrection::hasUnreadableTime(logRows, index.row())) {
-        if (role == Qt::ToolTipRole)
-            return tr("Zeit nicht lesbar: die Überstunden bleiben, wie sie eingetragen sind");
-        if (role == Qt::ForegroundRole && (index.column() == comeColumn || index.column() == goColumn))
-            return QBrush(QColor(200, 40, 40));
+    if (role == Qt::ToolTipRole) {
+        const QString text = toolTip(index.row());
+        return text.isEmpty() ? QVariant() : QVariant(text);
     }
-    if (isSetByHand(index.row())) {
-        if (role == Qt::ToolTipRole)
-            return tr("Überstunden dieses Tages von Hand gesetzt: sie bleiben, wenn Zeiten geändert werden");
-        if (role == Qt::ForegroundRole && index.column() == LogRows::overtimeColumn)
-            return QBrush(QColor(30, 60, 200));
-    }
-    if (isUndated(index.row())) {
-        if (role == Qt::ToolTipRole)
-            return tr("Datum nicht lesbar: zählt in der Summe und im Gleitzeitkonto, aber zu keinem Tag");
-        if (role == Qt::ForegroundRole && index.column() == 0)
-            return QBrush(QColor(200, 40, 40));
-    }
+    if (role == Qt::ForegroundRole && TimeCorrection::hasUnreadableTime(logRows, index.row()) &&
+        (index.column() == comeColumn || index.column() == goColumn))
+        return QBrush(QColor(200, 40, 40));
+    if (role == Qt::ForegroundRole && isSetByHand(index.row()) && index.column() == LogRows::overtimeColumn)
+        return QBrush(QColor(30, 60, 200));
+    if (role == Qt::ForegroundRole && isUndated(index.row()) && index.column() == 0)
+        return QBrush(QColor(200, 40, 40));
     if (role == Qt::DecorationRole && index.column() == LogRows::overtimeColumn) {
         switch (logRows.mark(index.row())) {
         case LogRows::Mark::Negative:

@@ -2,6 +2,7 @@
 
 #include "DayRule.h"
 #include "LogRows.h"
+#include "RecordHistory.h"
 #include "TimeCorrection.h"
 
 #include <QAbstractTableModel>
@@ -10,11 +11,13 @@
 #include <QSet>
 #include <QStringList>
 
+#include <optional>
+
 // The log table's five columns over compact rows. Cells are edited in place; the overtime column
 // shows the icon that was chosen when its record was loaded. Records that overlap in time with
 // another of their day (two computers' versions after a merge) are marked. A come or go time
 // changed here gives the day's records their shares again; an overtime typed in by hand is kept,
-// and its day is marked as set by hand.
+// and its day is marked as set by hand. A row's tooltip tells what the change journal knows of it.
 class LogTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -37,6 +40,8 @@ public:
 
     const LogRows& rows() const { return logRows; }
     void setRows(LogRows rows);
+    // The log whose change journals give each row's history in its tooltip; read when first asked.
+    void setJournalSource(const QString& logFileName, const QString& separator);
     // How the days are counted when a time is corrected.
     void setDayCounting(const DayRule& rule, bool legalBreaks);
 
@@ -47,6 +52,8 @@ signals:
 private:
     bool overlaps(int row) const;
     bool isUndated(int row) const;
+    QString toolTip(int row) const;
+    QString historyText(int row) const;
     bool isSetByHand(int row) const;
     bool correctTime(const QModelIndex& index, const QString& value);
 
@@ -60,4 +67,7 @@ private:
     QStringList headerLabels;
     QPixmap negativeIcon;
     QPixmap positiveIcon;
+    QString journalLog;
+    QString journalSeparator;
+    mutable std::optional<RecordHistory> history;
 };

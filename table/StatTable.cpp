@@ -10,6 +10,8 @@
 #include "MessageBox.h"
 #include "OutputFile.h"
 #include "OutputTarget.h"
+#include "ReasonPrompt.h"
+#include "RecordDiff.h"
 #include "SettingsStore.h"
 #include "SplitDayOffer.h"
 #include "TimeStrings.h"
@@ -144,6 +146,7 @@ void StatTable::createWidgets()
     // Beside the tools that change the table, shown only while an older log has such days.
     splitDays = new SplitDayOffer(tableModel, this);
     connect(splitDays, &SplitDayOffer::corrected, this, &StatTable::calcSumOfOverTime);
+    connect(splitDays, &SplitDayOffer::corrected, this, [this] { splitDaysCorrected = true; });
     frameGrid->addWidget(splitDays->button(), 0, 4);
     grid->addWidget(Frame3, 2, 0, 1, 4);
 
@@ -230,8 +233,10 @@ bool StatTable::loadFromFile()
     const FlexSettings settings = FlexSettings::fromStore(store);
     tableModel->setDayCounting(settings.dayRule(), settings.legalBreaks);
     tableModel->setRows(std::move(rows));
+    tableModel->setJournalSource(fileName, separator);
     correctionStatus->clear();
     edited = false;
+    splitDaysCorrected = false;
     // Fitted once for the whole file; the view measures at most its resize precision of rows.
     TableMain->resizeColumnsToContents();
     calcSumOfOverTime();
@@ -304,12 +309,16 @@ bool StatTable::writeTable(const QString& target)
         before = loadedRows;
     const QByteArray content = LogFile::encode(tableModel->rows(), separator);
     int kept = 0;
-    LogFile::SaveResult result = logFile.saveKeepingAppended(target, content, false, &kept);
+    const std::optional<LogChange> asked = journalChange(target, content);
+    if (!asked)
+        return false;
+    const LogChange& change = *asked;
+    LogFile::SaveResult result = logFile.saveKeepingAppended(target, content, false, change, &kept);
     // The question is asked without holding the lock, so that a day can be recorded meanwhile.
     if (result == LogFile::SaveResult::Changed) {
         if (!confirmOverwrite(target))
             return false;
-        result = logFile.saveKeepingAppended(target, content, true, &kept);
+        result = logFile.saveKeepingAppended(target, content, true, change, &kept);
     }
     switch (result) {
     case LogFile::SaveResult::OpenFailed:
@@ -329,6 +338,25 @@ bool StatTable::writeTable(const QString& target)
     if (removalClock && logFile.isLoadedFrom(target))
         rememberRemoved(before, target);
     return true;
+}
+
+std::optional<LogChange> StatTable::journalChange(const QString& target, const QByteArray& content)
+{
+    // A copy saved elsewhere is no change of the log.
+    if (!logFile.isLoadedFrom(target))
+        return LogChange{};
+    const QDateTime now = removalClock ? removalClock->currentDateTime() : QDateTime::currentDateTime();
+    LogChange change{splitDaysCorrected ? QStringLiteral("Korrektur") : QStringLiteral("Tabelle"), {}, now};
+    QByteArray current;
+    RegularFile::read(target, LogFile::maxSize, current);
+    if (!RecordDiff::touchPast(RecordDiff::between(current, content), now.date()))
+        return change;
+    const std::optional<QString> reason =
+        ReasonPrompt::ask(this, tr("Die Änderung betrifft Einträge früherer Tage.\nGrund (freiwillig):"));
+    if (!reason)
+        return std::nullopt;
+    change.reason = *reason;
+    return change;
 }
 
 void StatTable::rememberRemoved(const LogRows& before, const QString& target)

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 class Clock;
@@ -92,6 +93,8 @@ private:
     void reportWriteFailure(const QString& target);
     void reportRefusedFile();
     void rememberRemoved(const LogRows& before, const QString& target);
+    // How the save is journaled; nothing when the user cancelled the question for a reason.
+    std::optional<LogChange> journalChange(const QString& target, const QByteArray& content);
 
     QString fileName;
     QString separator;
@@ -103,5 +106,7 @@ private:
     LogRows loadedRows;
     bool restoringRowOrder = false;
     bool edited = false;
+    // The split days were corrected since the load: the save is journaled as that correction.
+    bool splitDaysCorrected = false;
     const Clock* removalClock = nullptr;
 };

@@ -199,7 +199,7 @@ void AccountKeeper::enterAbsence()
             AbsenceDays::records(dialog->from(), dialog->to(), dialog->kind(), account->settings().targets(),
                                  config.hoursPerDay, dialog->isHalfDay(), days);
         const QList<DayRecord> written =
-            AbsenceEntry::write(window, records, config.logFileName, config.separator, days);
+            AbsenceEntry::write(window, records, config.logFileName, config.separator, days, clock.currentDateTime());
         for (const DayRecord& record : written)
             recorded(record);
         if (!written.isEmpty())

@@ -57,8 +57,8 @@ void ConflictKeeper::merge()
         return;
     SettingsStore store(SettingsStore::defaultPath());
     store.load();
-    const ConflictMerge::Report report =
-        ConflictMerge::run(config.logFileName, config.separator, FlexSettings::fromStore(store), clock.currentDate());
+    const ConflictMerge::Report report = ConflictMerge::run(config.logFileName, config.separator,
+                                                            FlexSettings::fromStore(store), clock.currentDateTime());
     // A failure is told again only after a merge went well in between.
     if (!report.failed)
         failureTold = false;

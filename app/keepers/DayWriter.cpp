@@ -1,6 +1,7 @@
 #include "DayWriter.h"
 
 #include "AccountKeeper.h"
+#include "Clock.h"
 #include "Configuration.h"
 #include "ConflictKeeper.h"
 #include "DayRecord.h"
@@ -12,8 +13,10 @@
 #include <QDebug>
 #include <QWidget>
 
-DayWriter::DayWriter(const Configuration& config, ConflictKeeper* conflicts, AccountKeeper* account, QWidget* window)
+DayWriter::DayWriter(const Clock& clock, const Configuration& config, ConflictKeeper* conflicts, AccountKeeper* account,
+                     QWidget* window)
     : QObject(window)
+    , clock(clock)
     , config(config)
     , conflicts(conflicts)
     , account(account)
@@ -21,8 +24,14 @@ DayWriter::DayWriter(const Configuration& config, ConflictKeeper* conflicts, Acc
 {
 }
 
-bool DayWriter::write(WorkClock& day, const QDateTime& end, const QString& goText)
+bool DayWriter::write(WorkClock& day, const QDateTime& end, const QString& goText, const QString& cause)
 {
+    const LogChange change{!cause.isEmpty()       ? cause
+                           : !nextCause.isEmpty() ? nextCause
+                                                  : QStringLiteral("Geht"),
+                           {},
+                           clock.currentDateTime()};
+    nextCause.clear();
     // Records of the day that a copy brought while it ran are earlier stints too: the record is the
     // day's share after all of them.
     conflicts->merge();
@@ -31,7 +40,7 @@ bool DayWriter::write(WorkClock& day, const QDateTime& end, const QString& goTex
                            config.jobDescription};
     const QString line = record.line(config.separator);
     qCDebug(stempuhrTrace).noquote() << QStringLiteral("-->") + line;
-    if (record.appendTo(config.logFileName, config.separator)) {
+    if (record.appendTo(config.logFileName, config.separator, change)) {
         account->recorded(record);
         return true;
     }

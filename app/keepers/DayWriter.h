@@ -6,6 +6,7 @@
 #include <QString>
 
 class AccountKeeper;
+class Clock;
 class ConflictKeeper;
 class QWidget;
 class WorkClock;
@@ -19,15 +20,21 @@ class DayWriter : public QObject {
     Q_OBJECT
 
 public:
-    DayWriter(const Configuration& config, ConflictKeeper* conflicts, AccountKeeper* account, QWidget* window);
+    DayWriter(const Clock& clock, const Configuration& config, ConflictKeeper* conflicts, AccountKeeper* account,
+              QWidget* window);
 
     // goText is the go field as the window shows the end. The day continues the records the log
-    // holds of it by then, such as those a conflict copy brought while it ran.
-    bool write(WorkClock& day, const QDateTime& end, const QString& goText);
+    // holds of it by then, such as those a conflict copy brought while it ran. cause names the
+    // writer in the change journal, by default the next cause set, else "Geht".
+    bool write(WorkClock& day, const QDateTime& end, const QString& goText, const QString& cause = {});
+    // The next record written without a cause of its own is journaled as this one.
+    void setNextCause(const QString& cause) { nextCause = cause; }
 
 private:
+    const Clock& clock;
     const Configuration& config;
     ConflictKeeper* conflicts;
     AccountKeeper* account;
     QWidget* window;
+    QString nextCause;
 };

@@ -39,6 +39,7 @@ DayDecisions::Step DayDecisions::afterForgotten(const RecoveryAnswer& answer)
     // Like every record, a recovered one is dated by the day its stint ended.
     step.record = answer.choice == RecoveryAnswer::Choice::Record;
     step.recordEnd = answer.go;
+    step.recordCause = QStringLiteral("Nachtrag");
     step.close = true;
     step.startNormally = true;
     return step;
@@ -81,6 +82,7 @@ DayDecisions::Step DayDecisions::afterSleep(const RecoveryAnswer& answer, const 
     step.record = takeBreak || answer.choice == RecoveryAnswer::Choice::Record;
     // The time asleep was a break: the stint ended when the machine went to sleep, a new one begins now.
     step.recordEnd = takeBreak ? fellAsleep : answer.go;
+    step.recordCause = QStringLiteral("Ruhezustand");
     step.close = true;
     step.newStint = takeBreak;
     return step;

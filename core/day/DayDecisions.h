@@ -41,6 +41,8 @@ public:
         // A record of the day's stint ending at recordEnd.
         bool record = false;
         QDateTime recordEnd;
+        // What the change journal names as the record's writer.
+        QString recordCause;
         // The configuration stored as closed.
         bool close = false;
         bool resume = false;

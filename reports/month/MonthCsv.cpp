@@ -7,8 +7,12 @@ QByteArray MonthCsv::encode(const MonthSheet& sheet, const QString& separator)
 {
     QByteArray content;
     for (const MonthSheet::Row& row : sheet.rows()) {
-        for (const DayBook::Entry& entry : row.entries)
-            content += (LogRecord::join(entry.fields, separator) + QLatin1Char('\n')).toLatin1();
+        for (qsizetype i = 0; i < row.entries.size(); ++i) {
+            QStringList fields = row.entries.at(i).fields;
+            if (sheet.hasJournal())
+                fields << row.marks.value(i);
+            content += (LogRecord::join(fields, separator) + QLatin1Char('\n')).toLatin1();
+        }
     }
     return content;
 }

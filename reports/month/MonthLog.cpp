@@ -2,6 +2,9 @@
 
 #include "ConflictMerge.h"
 #include "FlexSettings.h"
+#include "JournalCheck.h"
+#include "LogFile.h"
+#include "LogRecord.h"
 #include "LogRows.h"
 
 std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
@@ -11,7 +14,19 @@ std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString&
     LogRows rows;
     if (!ConflictMerge::read(fileName, separator, settings, rows, status))
         return nullptr;
-    return std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone);
+    auto log = std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone);
+    log->readJournal(separator);
+    return log;
+}
+
+void MonthLog::readJournal(const QString& logSeparator)
+{
+    separator = logSeparator;
+    // The log's own bytes, without its conflict copies: the check value is the log's.
+    if (RegularFile::read(fileName, LogFile::maxSize, logBytes) != RegularFile::Status::Read ||
+        !journal.read(fileName, logBytes))
+        journal = JournalBook();
+    history = RecordHistory(journal);
 }
 
 MonthLog::MonthLog(const QString& fileName, LogRows rows, const QString& hoursPerDay, const FlexSettings& settings,
@@ -27,6 +42,18 @@ MonthSheet MonthLog::sheet(const QDate& month, const QDate& today) const
 {
     MonthSheet sheet = uncheckedSheet(month, today);
     sheet.setFindings(lawCheck.findings(sheet.firstDay(), sheet.firstDay().addMonths(1).addDays(-1), today));
+    if (!history.hasJournal())
+        return sheet;
+    QStringList changes;
+    for (const JournalBook::Entry& entry : journal.entries()) {
+        if (JournalBook::touchesMonth(entry.line, sheet.firstDay()))
+            changes << JournalBook::describe(entry.line);
+    }
+    sheet.addJournal(
+        [this](const DayBook::Entry& entry) {
+            return history.marksText(LogRecord::join(entry.fields, separator).toLatin1());
+        },
+        changes, JournalCheck::monthValue(logBytes, journal, sheet.firstDay()));
     return sheet;
 }
 

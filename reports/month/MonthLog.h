@@ -1,9 +1,11 @@
 #pragma once
 
 #include "DayBook.h"
+#include "JournalBook.h"
 #include "LawCheck.h"
 #include "MonthSheet.h"
 #include "MonthTargets.h"
+#include "RecordHistory.h"
 #include "RegularFile.h"
 
 #include <memory>
@@ -27,14 +29,21 @@ public:
     const DayBook& book() const { return dayBook; }
     // The file read, which no export may replace (OutputTarget).
     const QString& path() const { return fileName; }
-    // The month's sheet with what the law check found in it.
+    // The month's sheet with what the law check found in it, and the marks, changes and check value
+    // of the log's change journal once it is read.
     MonthSheet sheet(const QDate& month, const QDate& today) const;
     // The same without the check, for a reader that checks a longer period at once: each check
     // passes over the whole log.
     MonthSheet uncheckedSheet(const QDate& month, const QDate& today) const;
     const LawCheck& check() const { return lawCheck; }
+    // Reads every computer's journal beside the log; without one, the sheets carry no marks.
+    void readJournal(const QString& separator);
 
 private:
+    QString separator;
+    QByteArray logBytes;
+    JournalBook journal;
+    RecordHistory history;
     QString fileName;
     MonthTargets targets;
     DayBook dayBook;

@@ -109,14 +109,28 @@ QString MonthSheet::noteText(const Row& row)
         notes << row.holiday;
     if (row.missing)
         notes << QCoreApplication::translate("MonthSheet", "fehlt");
-    for (const DayBook::Entry& entry : row.entries) {
-        const QString& note = entry.fields.at(jobColumn);
-        if (note.size() > longestNote)
-            notes << note.left(longestNote - 1) + QChar(0x2026);
-        else if (!note.isEmpty())
+    for (qsizetype i = 0; i < row.entries.size(); ++i) {
+        const QString& job = row.entries.at(i).fields.at(jobColumn);
+        QString note = job.size() > longestNote ? job.left(longestNote - 1) + QChar(0x2026) : job;
+        const QString mark = row.marks.value(i);
+        if (!mark.isEmpty())
+            note += (note.isEmpty() ? QStringLiteral("(") : QStringLiteral(" (")) + mark + QLatin1Char(')');
+        if (!note.isEmpty())
             notes << note;
     }
     return shownLines(notes);
+}
+
+void MonthSheet::addJournal(const std::function<QString(const DayBook::Entry&)>& markOf, const QStringList& changes,
+                            const QString& checkValue)
+{
+    for (Row& row : dayRows) {
+        row.marks.clear();
+        for (const DayBook::Entry& entry : std::as_const(row.entries))
+            row.marks << markOf(entry);
+    }
+    monthChanges = changes;
+    check = checkValue;
 }
 
 QString MonthSheet::durationText(qint64 minutes)

@@ -6,6 +6,9 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class MonthTargets;
 
@@ -21,6 +24,8 @@ public:
         QString holiday;
         // The day's records in log order; several when the person left and came back.
         QList<DayBook::Entry> entries;
+        // What the change journal marks in each of them ("nachgetragen am ..."), empty for none.
+        QStringList marks;
         // The day's seconds present, cut to minutes once.
         qint64 presentMinutes = 0;
         // "Pause 12:00-12:30", empty for a day without breaks.
@@ -51,6 +56,14 @@ public:
 
     // "Oktober 2004".
     QString title() const;
+
+    // The month's part of the change journal: each record's marks, markOf giving them, the
+    // month's changes in words, and the check value that --aenderungen-pruefen recomputes.
+    void addJournal(const std::function<QString(const DayBook::Entry&)>& markOf, const QStringList& changes,
+                    const QString& checkValue);
+    bool hasJournal() const { return !check.isEmpty(); }
+    const QStringList& changes() const { return monthChanges; }
+    const QString& checkValue() const { return check; }
     // What the sheet says of a year whose holidays the calendar does not know; empty for the others.
     QString calendarNote() const;
     // "Do 14.10.2004", the weekday in German whatever the system speaks.
@@ -77,5 +90,7 @@ private:
     QDate first;
     QList<Row> dayRows;
     Totals sums;
+    QStringList monthChanges;
+    QString check;
     QList<LawFinding> lawFindings;
 };

@@ -76,6 +76,11 @@ void TimesheetDocument::build(QTextDocument& document, const MonthSheet& sheet, 
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock();
     addSignatures(cursor);
+    if (sheet.hasJournal()) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+        addChanges(cursor, sheet);
+    }
 }
 
 void TimesheetDocument::addDays(QTextCursor& cursor, const MonthSheet& sheet)
@@ -141,6 +146,25 @@ void TimesheetDocument::addSignatures(QTextCursor& cursor)
     setCell(table, 0, 1, line);
     setCell(table, 1, 0, tr("Datum, Unterschrift Mitarbeiter"));
     setCell(table, 1, 1, tr("Datum, Unterschrift Vorgesetzter"));
+}
+
+void TimesheetDocument::addChanges(QTextCursor& cursor, const MonthSheet& sheet)
+{
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(tr("Änderungen im Monat"), bold);
+    // Smaller, so that a month of many changes still fits its page's width.
+    QTextCharFormat small;
+    small.setFontPointSize(7);
+    const QStringList changes = sheet.changes().isEmpty() ? QStringList{tr("keine")} : sheet.changes();
+    for (const QString& change : changes) {
+        cursor.insertBlock();
+        cursor.insertText(change, small);
+    }
+    cursor.insertBlock();
+    cursor.insertText(tr("Prüfwert (stempuhr --aenderungen-pruefen %1): %2")
+                          .arg(sheet.firstDay().toString(QStringLiteral("MM.yyyy")), sheet.checkValue()),
+                      bold);
 }
 
 void TimesheetDocument::print(const MonthSheet& sheet, const QString& name, QPagedPaintDevice& device)

@@ -1,10 +1,12 @@
 #include "OutputTarget.h"
 
+#include "ChangeJournal.h"
 #include "ConfigFile.h"
 #include "ConflictCopies.h"
 #include "ConflictMerge.h"
 #include "DayStateFile.h"
 #include "InstanceLock.h"
+#include "JournalBook.h"
 #include "LogLock.h"
 #include "MergeMemory.h"
 #include "SettingsStore.h"
@@ -118,6 +120,10 @@ void OutputTarget::addLog(const QString& logFileName)
     const QString copyRefusal = tr("%1 ist eine Konfliktkopie der Protokolldatei und wird nicht überschrieben");
     for (const QString& copy : ConflictCopies::of(logFileName))
         guarded.append({copy, copyRefusal});
+    // Every computer's journal beside the log, also through a link elsewhere; a new name of one
+    // is refused by its form below.
+    for (const QString& journal : JournalBook::filesOf(logFileName))
+        guarded.append({journal, tr("%1 ist ein Änderungsprotokoll und wird nicht überschrieben")});
     // The copies lie beside the file itself, as ConflictCopies finds them.
     const QFileInfo log(futurePath(logFileName));
     logs.append({log.absolutePath(), log.fileName()});
@@ -163,8 +169,13 @@ QString OutputTarget::refusalOf(const QString& path, const QString& shown) const
             return folder.refusal.arg(shown);
     }
     for (const Log& log : logs) {
-        if (future.absolutePath() == log.directory && ConflictCopies::isCopyOf(future.fileName(), log.name))
+        if (future.absolutePath() != log.directory)
+            continue;
+        if (ConflictCopies::isCopyOf(future.fileName(), log.name))
             return tr("%1 ist eine Konfliktkopie der Protokolldatei und wird nicht überschrieben").arg(shown);
+        // Written there, it would be read as another computer's change journal.
+        if (future.fileName().startsWith(ChangeJournal::namePrefix(log.name)))
+            return tr("%1 ist ein Änderungsprotokoll und wird nicht überschrieben").arg(shown);
     }
     const QString kind = otherKind(path);
     if (!kind.isEmpty())

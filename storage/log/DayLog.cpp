@@ -1,7 +1,10 @@
 #include "DayLog.h"
 
+#include "ChangeJournal.h"
 #include "InPlaceFile.h"
+#include "LogFile.h"
 #include "LogLock.h"
+#include "RegularFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -38,23 +41,49 @@ bool endsWithLineEnd(int fd, off_t size)
     return size == 0 || (::pread(fd, &last, 1, size - 1) == 1 && (last == '\n' || last == '\r'));
 }
 
-bool appendTo(int fd, const QByteArray& record)
+QByteArray contentOf(const QString& fileName)
+{
+    QByteArray content;
+    RegularFile::read(fileName, LogFile::maxSize, content);
+    return content;
+}
+
+bool appendTo(int fd, const QString& fileName, const QByteArray& record, const LogChange& change)
 {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     const off_t oldSize = info.st_size;
     const QByteArray bytes = endsWithLineEnd(fd, oldSize) ? record : '\n' + record;
-    if (writeAll(fd, bytes) && ::fsync(fd) == 0)
+    ChangeJournal journal(fileName);
+    if (change.isJournaled())
+        journal.begin(change, {{{}, RecordDiff::records(record).value(0)}}, oldSize + bytes.size(),
+                      [&fileName] { return contentOf(fileName); });
+    if (writeAll(fd, bytes) && ::fsync(fd) == 0) {
+        journal.finish(true);
         return true;
+    }
     // Half a record would glue the next day onto it: give the file back its old end.
     if (::ftruncate(fd, oldSize) != 0)
         qWarning("Could not cut the log back to %lld bytes", static_cast<long long>(oldSize));
+    journal.finish(false);
     return false;
+}
+
+AtomicFile::Result rewrite(const QString& fileName, const QByteArray& content)
+{
+    // Replacing a hard-linked log would leave the other names with the old records.
+    if (InPlaceFile::hasOtherLinks(fileName))
+        return InPlaceFile::write(fileName, content);
+    const AtomicFile::Result result = AtomicFile::write(fileName, content);
+    if (result != AtomicFile::Result::OpenFailed || !QFileInfo(fileName).isFile())
+        return result;
+    qWarning("No temporary file possible beside %s; rewriting it in place", qPrintable(fileName));
+    return InPlaceFile::write(fileName, content);
 }
 } // namespace
 
-bool DayLog::append(const QString& fileName, const QString& record)
+bool DayLog::append(const QString& fileName, const QString& record, const LogChange& change)
 {
     if (fileName.isEmpty())
         return false;
@@ -66,18 +95,21 @@ bool DayLog::append(const QString& fileName, const QString& record)
         ::open(QFile::encodeName(fileName).constData(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    const bool written = appendTo(fd, record.toLatin1());
+    const bool written = appendTo(fd, fileName, record.toLatin1(), change);
     return ::close(fd) == 0 && written;
 }
 
-AtomicFile::Result DayLog::replace(const QString& fileName, const QByteArray& content)
+AtomicFile::Result DayLog::replace(const QString& fileName, const QByteArray& content, const LogChange& change)
 {
-    // Replacing a hard-linked log would leave the other names with the old records.
-    if (InPlaceFile::hasOtherLinks(fileName))
-        return InPlaceFile::write(fileName, content);
-    const AtomicFile::Result result = AtomicFile::write(fileName, content);
-    if (result != AtomicFile::Result::OpenFailed || !QFileInfo(fileName).isFile())
-        return result;
-    qWarning("No temporary file possible beside %s; rewriting it in place", qPrintable(fileName));
-    return InPlaceFile::write(fileName, content);
+    if (!change.isJournaled())
+        return rewrite(fileName, content);
+    const QByteArray before = contentOf(fileName);
+    const QList<RecordDiff::Change> changes = RecordDiff::between(before, content);
+    if (changes.isEmpty())
+        return rewrite(fileName, content);
+    ChangeJournal journal(fileName);
+    journal.begin(change, changes, content.size(), [&before] { return before; });
+    const AtomicFile::Result result = rewrite(fileName, content);
+    journal.finish(result == AtomicFile::Result::Written);
+    return result;
 }

@@ -24,9 +24,9 @@ QString DayRecord::line(const QString& separator) const
     return LogRecord::join({dateText(), comeTime, goTime, overtime, job}, separator) + QLatin1Char('\n');
 }
 
-bool DayRecord::appendTo(const QString& fileName, const QString& separator) const
+bool DayRecord::appendTo(const QString& fileName, const QString& separator, const LogChange& change) const
 {
-    if (!DayLog::append(fileName, line(separator)))
+    if (!DayLog::append(fileName, line(separator), change))
         return false;
     // The record stands in the log again: a conflict copy must not take it out as removed here.
     if (!MergeMemory().forget({dateText(), comeTime, goTime, overtime, job}))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LogChange.h"
+
 #include <QDate>
 #include <QString>
 
@@ -17,7 +19,7 @@ public:
     QString dateText() const;
     // The line with its line end.
     QString line(const QString& separator) const;
-    bool appendTo(const QString& fileName, const QString& separator) const;
+    bool appendTo(const QString& fileName, const QString& separator, const LogChange& change) const;
 
     // The log's last record, read from its end only; an invalid date when there is none.
     static DayRecord lastIn(const QString& fileName, const QString& separator);

@@ -128,9 +128,9 @@ bool LogFile::joinsPlainly(const LogRows& rows, int row, QByteArrayView separato
     return true;
 }
 
-LogFile::WriteResult LogFile::save(const QString& fileName, const QByteArray& content)
+LogFile::WriteResult LogFile::save(const QString& fileName, const QByteArray& content, const LogChange& change)
 {
-    switch (DayLog::replace(fileName, content)) {
+    switch (DayLog::replace(fileName, content, change)) {
     case AtomicFile::Result::OpenFailed:
         return WriteResult::OpenFailed;
     case AtomicFile::Result::WriteFailed:
@@ -144,7 +144,7 @@ LogFile::WriteResult LogFile::save(const QString& fileName, const QByteArray& co
 }
 
 LogFile::SaveResult LogFile::saveKeepingAppended(const QString& fileName, const QByteArray& content,
-                                                 bool replaceChanged, int* keptRecords)
+                                                 bool replaceChanged, const LogChange& logChange, int* keptRecords)
 {
     // Only an existing file can be a log the day writer appends to; a new export gets no lock file.
     // Where no lock file can be made, the save goes on without it.
@@ -159,7 +159,7 @@ LogFile::SaveResult LogFile::saveKeepingAppended(const QString& fileName, const 
         return SaveResult::Changed;
     if (change != Change::Appended)
         appended.clear();
-    switch (save(fileName, content + appended)) {
+    switch (save(fileName, content + appended, logChange)) {
     case WriteResult::OpenFailed:
         return SaveResult::OpenFailed;
     case WriteResult::CommitFailed:

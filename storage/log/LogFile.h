@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AtomicFile.h"
+#include "LogChange.h"
 #include "RegularFile.h"
 
 #include <QByteArray>
@@ -37,14 +38,14 @@ public:
     static QByteArray encode(const LogRows& rows, const QString& separator);
     // Replaces the file in one step, so that a failure leaves the old content. A hard-linked log, or
     // one in a directory that takes no temporary file, is rewritten in place instead (InPlaceFile).
-    WriteResult save(const QString& fileName, const QByteArray& content);
+    WriteResult save(const QString& fileName, const QByteArray& content, const LogChange& change);
 
     // Saves content under the lock beside the log, checking right before the replacement for records
     // appended since the load (by this program, or another machine sharing the home): they are kept
     // behind content, and keptRecords receives their number. Any other change gives Changed and leaves
     // the file alone, unless replaceChanged. Busy: another writer held the lock too long.
     SaveResult saveKeepingAppended(const QString& fileName, const QByteArray& content, bool replaceChanged,
-                                   int* keptRecords = nullptr);
+                                   const LogChange& change, int* keptRecords = nullptr);
 
     // Lines that hold more than white space.
     static int recordCount(const QByteArray& bytes);

@@ -120,8 +120,9 @@ bool ConflictMerge::read(const QString& logFileName, const QString& separator, c
 }
 
 ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QString& separator,
-                                         const FlexSettings& settings, const QDate& today)
+                                         const FlexSettings& settings, const QDateTime& now)
 {
+    const QDate today = now.date();
     Report report;
     const QStringList copies = ConflictCopies::of(logFileName);
     if (copies.isEmpty())
@@ -138,7 +139,11 @@ ConflictMerge::Report ConflictMerge::run(const QString& logFileName, const QStri
     if (merged.isEmpty())
         return report;
     const QByteArray content = log.bytes();
-    if (content != before && LogFile().save(logFileName, content) != LogFile::WriteResult::Written) {
+    QStringList copyNames;
+    for (const Copy& copy : merged)
+        copyNames << QFileInfo(copy.path).fileName();
+    const LogChange change{QStringLiteral("Zusammenführung"), copyNames.join(QStringLiteral(", ")), now};
+    if (content != before && LogFile().save(logFileName, content, change) != LogFile::WriteResult::Written) {
         report.failed = true;
         return report;
     }

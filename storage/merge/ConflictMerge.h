@@ -3,6 +3,7 @@
 #include "RegularFile.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,7 +59,7 @@ public:
     // Writes the merged log under the log's lock, as every rewrite of it, and only then moves each
     // merged copy into the state directory, where copies older than keptCopyDays are removed.
     static Report run(const QString& logFileName, const QString& separator, const FlexSettings& settings,
-                      const QDate& today);
+                      const QDateTime& now);
 
     static QString keptCopiesDirectory();
     // The files the merge keeps beside the log's: the merge memory and the folder of merged copies.

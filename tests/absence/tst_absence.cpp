@@ -1,8 +1,11 @@
 #include "AbsenceDialog.h"
 #include "AbsenceEntry.h"
+#include "ChangeJournal.h"
 #include "DayRule.h"
 #include "FlexSettings.h"
+#include "JournalLine.h"
 #include "MessageBoxRecorder.h"
+#include "ReasonRecorder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +27,11 @@ private slots:
     void nothingToWriteIsSaid();
     void unwritableLogIsReported();
     void recordedDaysFollowTheDayRule();
+    void lateAbsenceAsksOnceForAReason_data();
+    void lateAbsenceAsksOnceForAReason();
+
+private:
+    ReasonRecorder reasons;
 };
 
 void TestAbsence::dialogKeepsTheRangeInOrder()
@@ -83,7 +91,8 @@ void TestAbsence::nothingToWriteIsSaid()
     MessageBoxRecorder boxes;
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("times.csv"));
-    QVERIFY(AbsenceEntry::write(nullptr, {}, log, QStringLiteral(";"), {}).isEmpty());
+    QVERIFY(AbsenceEntry::write(nullptr, {}, log, QStringLiteral(";"), {}, QDateTime(QDate(2026, 3, 12), QTime(12, 0)))
+                .isEmpty());
     QCOMPARE(boxes.captions(), QStringList({"Abwesenheit eintragen"}));
     QVERIFY(!QFile::exists(log));
 }
@@ -97,7 +106,9 @@ void TestAbsence::unwritableLogIsReported()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QList<DayRecord> records{{QDate(2025, 3, 3), "", "", "+0:00", "Urlaub"},
                                    {QDate(2025, 3, 4), "", "", "+0:00", "Urlaub"}};
-    QVERIFY(AbsenceEntry::write(nullptr, records, log, QStringLiteral(";"), {}).isEmpty());
+    QVERIFY(
+        AbsenceEntry::write(nullptr, records, log, QStringLiteral(";"), {}, QDateTime(QDate(2026, 3, 12), QTime(12, 0)))
+            .isEmpty());
     QCOMPARE(boxes.captions(), QStringList({"Protokolldatei nicht beschreibbar!"}));
     // The user gets every record that is missing, to enter it by hand.
     QVERIFY(boxes.requests.first().text.contains(QStringLiteral("03.03.2025 (Mo);;;+0:00;Urlaub\n"
@@ -120,6 +131,51 @@ void TestAbsence::recordedDaysFollowTheDayRule()
     QCOMPARE(QSet<qint64>(days.keyBegin(), days.keyEnd()),
              (QSet<qint64>{QDate(2004, 10, 14).toJulianDay(), QDate(2004, 10, 18).toJulianDay()}));
     QCOMPARE(days.value(QDate(2004, 10, 14).toJulianDay()).work.workedSeconds(), 8 * 3600);
+}
+
+void TestAbsence::lateAbsenceAsksOnceForAReason_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QStringList>("reasons");
+    const std::optional<QString> cancelled;
+    QTest::newRow("yesterday and today: not asked")
+        << QDate(2025, 3, 4) << std::optional<QString>("x") << 0 << QStringList{"", ""};
+    QTest::newRow("two days ago: asked once") << QDate(2025, 3, 5) << std::optional<QString>("krank gemeldet") << 1
+                                              << QStringList{"krank gemeldet", "krank gemeldet"};
+    QTest::newRow("no reason given") << QDate(2025, 3, 20) << std::optional<QString>("") << 1 << QStringList{"", ""};
+    QTest::newRow("cancelled: nothing written") << QDate(2025, 3, 20) << cancelled << 1 << QStringList{};
+}
+
+void TestAbsence::lateAbsenceAsksOnceForAReason()
+{
+    QFETCH(QDate, today);
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(int, questions);
+    QFETCH(QStringList, reasons);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    const QString log = dir.filePath(QStringLiteral("times.csv"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QList<DayRecord> records{{QDate(2025, 3, 3), "", "", "+0:00", "Urlaub"},
+                                   {QDate(2025, 3, 4), "", "", "+0:00", "Urlaub"}};
+    ReasonRecorder asked;
+    asked.answer = answer;
+    QCOMPARE(AbsenceEntry::write(nullptr, records, log, QStringLiteral(";"), {}, QDateTime(today, QTime(12, 0))).size(),
+             reasons.size());
+    QCOMPARE(asked.questions.size(), questions);
+    QStringList journaled;
+    QFile journal(ChangeJournal::fileName(log, ChangeJournal::localComputer()));
+    if (journal.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& text : journal.readAll().split('\n')) {
+            JournalLine line;
+            if (JournalLine::parse(text, line) && line.what == QStringLiteral("Abwesenheit"))
+                journaled << line.reason;
+        }
+    }
+    QCOMPARE(journaled, reasons);
 }
 
 QTEST_MAIN(TestAbsence)

@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "MessageBoxRecorder.h"
+#include "ReasonRecorder.h"
 #include "RecoveryRecorder.h"
 #include "Stempuhr.h"
 
@@ -47,6 +48,7 @@ public:
         QVERIFY(QDir::setCurrent(home->path()));
         clock = std::make_unique<FakeClock>(QDateTime(QDate(2004, 10, 14), QTime(8, 0)));
         boxes = std::make_unique<MessageBoxRecorder>();
+        reasons = std::make_unique<ReasonRecorder>();
         recoveries = std::make_unique<RecoveryRecorder>();
     }
 
@@ -54,6 +56,7 @@ public:
     {
         window.reset();
         boxes.reset();
+        reasons.reset();
         recoveries.reset();
         QDir::setCurrent(QDir::rootPath());
     }
@@ -107,6 +110,7 @@ public:
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<FakeClock> clock;
     std::unique_ptr<MessageBoxRecorder> boxes;
+    std::unique_ptr<ReasonRecorder> reasons;
     std::unique_ptr<RecoveryRecorder> recoveries;
     std::unique_ptr<TestableStempuhr> window;
 };

@@ -584,7 +584,7 @@ void TestCommandLine::programAnswersWithoutDisplay_data()
         << QStringList{"--urlaub", "zwei"} << 2 << none << QByteArray() << QByteArray();
     QTest::newRow("version") << QStringList{"--version"} << 0 << none << QByteArray("stempuhr 0.7") << QByteArray();
     QTest::newRow("help") << QStringList{"--help"} << 0 << none
-                          << QByteArray("Aufruf: stempuhr [Optionen] [LAND | JAHR]") << QByteArray();
+                          << QByteArray("Aufruf: stempuhr [Optionen] [LAND | JAHR | MM.JJJJ]") << QByteArray();
     QTest::newRow("mistyped option") << QStringList{"--salod"} << 2 << none << QByteArray() << QByteArray();
     QTest::newRow("window without a display") << QStringList() << 1 << none << QByteArray() << QByteArray();
     QTest::newRow("window with a display not there")

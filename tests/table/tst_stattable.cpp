@@ -1,7 +1,11 @@
+#include "ChangeJournal.h"
+#include "DayLog.h"
 #include "FileBytes.h"
 #include "FileDialog.h"
+#include "JournalLine.h"
 #include "MessageBoxRecorder.h"
 #include "OutputFile.h"
+#include "ReasonRecorder.h"
 #include "SmallDisk.h"
 #include "StatTable.h"
 
@@ -159,6 +163,7 @@ private slots:
     void rowsEditedFromTheKeyboard();
     void oldSplitDaysAreOfferedForCorrection_data();
     void oldSplitDaysAreOfferedForCorrection();
+    void saveJournalsTheEditAndTooltipsTellTheHistory();
 
 private:
     QString path(const QString& name) const { return dir->filePath(name); }
@@ -166,12 +171,16 @@ private:
     std::unique_ptr<StatTable> loadedTable(const QByteArray& content, const QString& separator = QStringLiteral(";"));
 
     std::unique_ptr<QTemporaryDir> dir;
+    // The records here are of 2004: every save touches the past and asks for a reason.
+    ReasonRecorder reasons;
 };
 
 void TestStatTable::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
+    reasons.questions.clear();
+    reasons.answer = QString();
 }
 
 std::unique_ptr<StatTable> TestStatTable::loadedTable(const QByteArray& content, const QString& separator)
@@ -1162,8 +1171,61 @@ void TestStatTable::oldSplitDaysAreOfferedForCorrection()
     for (int row = 0; row < overtime.size(); ++row)
         QCOMPARE(table->TableMain->model()->index(row, 3).data().toString(), overtime.at(row));
     QCOMPARE(table->LineEditOverTimes->text(), sum);
-    // Nothing reaches the file before OK.
+    // Nothing reaches the file before OK; a corrected save is journaled as the correction.
     QCOMPARE(readBytes(path("times.csv")), log);
+    table->PushButtonOK->click();
+    QStringList writers;
+    for (const QByteArray& text :
+         readBytes(ChangeJournal::fileName(path("times.csv"), ChangeJournal::localComputer())).split('\n')) {
+        JournalLine line;
+        if (JournalLine::parse(text, line) && !line.isOpening())
+            writers << line.what;
+    }
+    QCOMPARE(writers.contains("Korrektur"), answer == 0);
+    QCOMPARE(writers.contains("Tabelle"), answer != 0);
+}
+
+void TestStatTable::saveJournalsTheEditAndTooltipsTellTheHistory()
+{
+    qputenv("HOME", QFile::encodeName(dir->path()));
+    auto table = loadedTable(threeDays);
+    QVERIFY(table);
+    const QByteArray late = "19.10.2004 (Di);08:00:00;16:00:00;+0:30;nachgetragen";
+    QVERIFY(DayLog::append(path("times.csv"), QString::fromLatin1(late + '\n'),
+                           {"Nachtrag", {}, QDateTime(QDate(2004, 10, 25), QTime(9, 0))}));
+    QVERIFY(table->loadFromFile());
+    // A save that changes an earlier day asks once for a reason; cancelling it saves nothing.
+    edit(*table, 0, 4, "Doku");
+    const QByteArray unsaved = readBytes(path("times.csv"));
+    reasons.answer.reset();
+    table->PushButtonOK->click();
+    QVERIFY(table->isVisible());
+    QCOMPARE(readBytes(path("times.csv")), unsaved);
+    reasons.answer = "Tippfehler";
+    table->PushButtonOK->click();
+    QVERIFY(!table->isVisible());
+    QCOMPARE(reasons.questions.size(), 2);
+
+    // One line for the one row edited; the blank row the table keeps is a line of its own.
+    QList<JournalLine> lines;
+    for (const QByteArray& text :
+         readBytes(ChangeJournal::fileName(path("times.csv"), ChangeJournal::localComputer())).split('\n')) {
+        JournalLine line;
+        if (JournalLine::parse(text, line) && line.what == "Tabelle")
+            lines << line;
+    }
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0].before, "14.10.2004 (Do);08:00:00;16:45:10;+1:15;Schwer gearbeitet...");
+    QCOMPARE(lines[0].after, "14.10.2004 (Do);08:00:00;16:45:10;+1:15;Doku");
+    QCOMPARE(lines[0].reason, "Tippfehler");
+    QCOMPARE(lines[1].after, ";;;;");
+
+    QVERIFY(table->loadFromFile());
+    const QString edited = model(*table)->index(0, 0).data(Qt::ToolTipRole).toString();
+    QVERIFY2(edited.startsWith("ge\u00e4ndert am ") && edited.contains(" Tabelle ge\u00e4ndert: "), qPrintable(edited));
+    QCOMPARE(model(*table)->index(1, 2).data(Qt::ToolTipRole).toString(), "ohne \u00c4nderungsprotokoll");
+    const QString recovered = model(*table)->index(3, 0).data(Qt::ToolTipRole).toString();
+    QVERIFY2(recovered.startsWith("nachgetragen am 25.10.2004\n25.10.2004 09:00:00 "), qPrintable(recovered));
 }
 
 QTEST_MAIN(TestStatTable)

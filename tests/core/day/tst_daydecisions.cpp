@@ -131,6 +131,7 @@ void TestDayDecisions::answers_data()
 
 void TestDayDecisions::answers()
 {
+    enum { Forgotten, FutureArrival, Sleep };
     QFETCH(int, question);
     QFETCH(int, choice);
     QFETCH(QString, expected);
@@ -142,6 +143,9 @@ void TestDayDecisions::answers()
     QCOMPARE(shape(step), expected);
     if (step.resume)
         QCOMPARE(step.day.lastSeen(), now);
+    // The change journal names the record's writer by the question answered.
+    if (step.record)
+        QCOMPARE(step.recordCause, question == Forgotten ? "Nachtrag" : "Ruhezustand");
 }
 
 void TestDayDecisions::asksAfterSleep_data()

@@ -1,5 +1,6 @@
 #include "BalanceChart.h"
 #include "CheckPanel.h"
+#include "DayLog.h"
 #include "FakeClock.h"
 #include "FileDialog.h"
 #include "MessageBoxRecorder.h"
@@ -79,6 +80,7 @@ private slots:
     void outputsReplaceNothingElse();
     void returnInTheTableOpensNoDialog();
     void checkListsTheMonthsFindingsAndMarksTheirDays();
+    void journalMarksShowInTheNotes();
 
 private:
     QTemporaryDir home;
@@ -433,6 +435,24 @@ void TestMonthWindow::checkListsTheMonthsFindingsAndMarksTheirDays()
                                               "30.09.2005 (Fr) §\u00A04 ArbZG: 10:00 ohne Pause"}));
     window->showMonth(QDate(2005, 11, 1));
     QCOMPARE(rowTexts(findings), QStringList{"Keine Verstöße gegen das Arbeitszeitgesetz gefunden"});
+}
+
+void TestMonthWindow::journalMarksShowInTheNotes()
+{
+    const QString marked = home.filePath(QStringLiteral("marked.csv"));
+    QFile file(marked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("04.10.2005 (Di);08:00:00;16:00:00;+0:30;vorher\n");
+    file.close();
+    QVERIFY(DayLog::append(marked, QStringLiteral("05.10.2005 (Mi);08:00:00;16:00:00;+0:30;Doku\n"),
+                           {QStringLiteral("Nachtrag"), {}, QDateTime(QDate(2005, 10, 10), QTime(9, 0))}));
+    QVERIFY(window->open(marked, QStringLiteral(";"), QStringLiteral("7.5")));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QTableWidget* table = window->dayTable();
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->item(3, 6)->text(), QStringLiteral("vorher (ohne \u00c4nderungsprotokoll)"));
+    QCOMPARE(table->item(4, 6)->text(), QStringLiteral("Doku (nachgetragen am 10.10.2005)"));
 }
 
 QTEST_MAIN(TestMonthWindow)

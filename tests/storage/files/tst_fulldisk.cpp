@@ -52,7 +52,7 @@ bool configFile(const QString& path, qsizetype size, QByteArray& expected)
 bool logFile(const QString& path, qsizetype size, QByteArray& expected)
 {
     expected = text(size);
-    return LogFile().save(path, expected) == LogFile::WriteResult::Written;
+    return LogFile().save(path, expected, {}) == LogFile::WriteResult::Written;
 }
 
 bool settingsStore(const QString& path, qsizetype size, QByteArray& expected)
@@ -69,7 +69,7 @@ bool dayLog(const QString& path, qsizetype size, QByteArray& expected)
 {
     const QByteArray record = text(size - 1) + '\n';
     expected = oldContent + record;
-    return DayLog::append(path, QString::fromLatin1(record));
+    return DayLog::append(path, QString::fromLatin1(record), {});
 }
 } // namespace
 

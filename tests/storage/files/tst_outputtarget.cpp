@@ -1,3 +1,4 @@
+#include "ChangeJournal.h"
 #include "ConflictMerge.h"
 #include "DayStateFile.h"
 #include "MergeMemory.h"
@@ -113,6 +114,15 @@ void TestOutputTarget::refusesWhatIsNotAnOutput_data()
         << "PATH ist eine Konfliktkopie der Protokolldatei und wird nicht überschrieben";
     QTest::newRow("a copy's name elsewhere") << log << "sub/times.sync-conflict-20270101-101010-ABCDEFG.csv"
                                              << "";
+    QTest::newRow("another computer's journal") << log << "times.csv.aenderungen-laptop-1a2b"
+                                                << "PATH ist ein Änderungsprotokoll und wird nicht überschrieben";
+    QTest::newRow("this computer's journal, not written yet")
+        << log << "JOURNAL"
+        << "PATH ist ein Änderungsprotokoll und wird nicht überschrieben";
+    QTest::newRow("new name of a journal") << log << "sub/../times.csv.aenderungen-neu"
+                                           << "PATH ist ein Änderungsprotokoll und wird nicht überschrieben";
+    QTest::newRow("a journal's name elsewhere") << log << "sub/times.csv.aenderungen-neu"
+                                                << "";
 }
 
 void TestOutputTarget::refusesWhatIsNotAnOutput()
@@ -125,8 +135,14 @@ void TestOutputTarget::refusesWhatIsNotAnOutput()
     QString targetPath = target == QLatin1String("SETTINGS") ? SettingsStore::defaultPath()
                          : target == QLatin1String("STATE")  ? DayStateFile::defaultPath()
                          : target == QLatin1String("MEMORY") ? MergeMemory::defaultPath()
-                                                             : path(target);
+                         : target == QLatin1String("JOURNAL")
+                             ? ChangeJournal::fileName(path(log), ChangeJournal::localComputer())
+                             : path(target);
     targetPath.replace(home->filePath("KEPT"), ConflictMerge::keptCopiesDirectory());
+    if (target.startsWith(QLatin1String("times.csv.aenderungen-"))) {
+        QFile journal(targetPath);
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+    }
     QCOMPARE(OutputTarget::guarding(path(log)).refusal(targetPath), refusal.replace("PATH", targetPath));
 }
 

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     const int pauseMs = QByteArray(argv[3]).toInt();
     for (int i = 0; i < count; ++i) {
         const QString record = QStringLiteral("22.12.2026 (Di);08:00:00;16:00:00;+0:30;appended %1\n").arg(i);
-        if (!DayLog::append(fileName, record))
+        if (!DayLog::append(fileName, record, {}))
             return 1;
         if (i == 0) {
             std::puts("started");

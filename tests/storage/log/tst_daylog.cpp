@@ -40,8 +40,8 @@ void TestDayLog::init()
 void TestDayLog::appendCreatesAndAppends()
 {
     const QString path = dir->filePath(QStringLiteral("times.csv"));
-    QVERIFY(DayLog::append(path, QStringLiteral("first;100%;Grüße\n")));
-    QVERIFY(DayLog::append(path, QStringLiteral("second\n")));
+    QVERIFY(DayLog::append(path, QStringLiteral("first;100%;Grüße\n"), {}));
+    QVERIFY(DayLog::append(path, QStringLiteral("second\n"), {}));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("first;100%;Gr\xfc\xdf"
@@ -60,7 +60,7 @@ void TestDayLog::appendFailures()
 {
     QFETCH(QString, name);
     const QString path = name.isEmpty() ? name : dir->filePath(name);
-    QVERIFY(!DayLog::append(path, QStringLiteral("x\n")));
+    QVERIFY(!DayLog::append(path, QStringLiteral("x\n"), {}));
     QVERIFY(!QFile::exists(dir->filePath(QStringLiteral("missing"))));
 }
 
@@ -84,7 +84,7 @@ void TestDayLog::appendStartsOnANewLine()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(before);
     file.close();
-    QVERIFY(DayLog::append(path, QStringLiteral("record\n")));
+    QVERIFY(DayLog::append(path, QStringLiteral("record\n"), {}));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), after);
 }
@@ -108,7 +108,7 @@ void TestDayLog::appendRefusesWhatIsNoRegularFile()
     QCOMPARE(::mkfifo(QFile::encodeName(dir->filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
     // Returns at once: neither a FIFO nor a device can hold the program.
     const QString log = QDir::isAbsolutePath(path) ? path : dir->filePath(path);
-    QVERIFY(!DayLog::append(log, QStringLiteral("x\n")));
+    QVERIFY(!DayLog::append(log, QStringLiteral("x\n"), {}));
     // Decided before anything is made beside it.
     QVERIFY(!QFileInfo::exists(LogLock::lockFileName(log)));
 }

@@ -65,12 +65,12 @@ void TestDayRecord::appendsToTheLog()
     const QString path = dir->filePath(QStringLiteral("times.csv"));
     const DayRecord first{QDate(2004, 10, 13), "08:00:00", "16:45:10", "+1:15", "Mittwoch"};
     const DayRecord second{QDate(2004, 10, 14), "08:30:00", "17:00:00", "+1:00", "Donnerstag"};
-    QVERIFY(first.appendTo(path, QStringLiteral(";")));
-    QVERIFY(second.appendTo(path, QStringLiteral(";")));
+    QVERIFY(first.appendTo(path, QStringLiteral(";"), {}));
+    QVERIFY(second.appendTo(path, QStringLiteral(";"), {}));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), (first.line(";") + second.line(";")).toLatin1());
-    QVERIFY(!first.appendTo(dir->filePath(QStringLiteral("missing/times.csv")), QStringLiteral(";")));
+    QVERIFY(!first.appendTo(dir->filePath(QStringLiteral("missing/times.csv")), QStringLiteral(";"), {}));
 }
 
 void TestDayRecord::lastRecord_data()

@@ -237,13 +237,13 @@ void TestLogFile::saveRemembersWhatItWrote()
     LogRows rows;
     LogFile file;
     QVERIFY(file.load(path("times.csv"), ";", rows));
-    QCOMPARE(file.save(path("times.csv"), "neu;;;;\n"), LogFile::WriteResult::Written);
+    QCOMPARE(file.save(path("times.csv"), "neu;;;;\n", {}), LogFile::WriteResult::Written);
     QCOMPARE(readBytes(path("times.csv")), QByteArray("neu;;;;\n"));
     QByteArray added;
     QCOMPARE(file.changeSinceLoad(added), LogFile::Change::Unchanged);
 
     // Saving elsewhere leaves the memory of the loaded file alone.
-    QCOMPARE(file.save(path("other.csv"), "anders\n"), LogFile::WriteResult::Written);
+    QCOMPARE(file.save(path("other.csv"), "anders\n", {}), LogFile::WriteResult::Written);
     QCOMPARE(file.changeSinceLoad(added), LogFile::Change::Unchanged);
     QVERIFY(!file.isLoadedFrom(path("other.csv")));
 }
@@ -293,7 +293,7 @@ void TestLogFile::failedSaveLeavesOldFile()
     QVERIFY(QDir().mkpath(path("sub")));
     const bool existing = writeBytes(path(name), threeDays);
     LogFile file;
-    QCOMPARE(int(file.save(path(name), "neu\n")), result);
+    QCOMPARE(int(file.save(path(name), "neu\n", {})), result);
     if (existing)
         QCOMPARE(readBytes(path(name)), threeDays);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), existing ? 1 : 0);
@@ -309,7 +309,7 @@ void TestLogFile::hardLinkedLogKeepsItsLinks()
     QVERIFY(log.load(path("times.csv"), QStringLiteral(";"), rows));
     rows.setField(0, 4, QStringLiteral("korrigiert"));
     const QByteArray content = LogFile::encode(rows, QStringLiteral(";"));
-    QCOMPARE(log.saveKeepingAppended(path("times.csv"), content, false), LogFile::SaveResult::Written);
+    QCOMPARE(log.saveKeepingAppended(path("times.csv"), content, false, {}), LogFile::SaveResult::Written);
     QCOMPARE(readBytes(path("shared.csv")), content);
     struct stat info {};
     QCOMPARE(::stat(QFile::encodeName(path("times.csv")).constData(), &info), 0);
@@ -319,7 +319,7 @@ void TestLogFile::hardLinkedLogKeepsItsLinks()
 void TestLogFile::newExportGetsNoLockFile()
 {
     LogFile log;
-    QCOMPARE(log.saveKeepingAppended(path("export.csv"), threeDays, false), LogFile::SaveResult::Written);
+    QCOMPARE(log.saveKeepingAppended(path("export.csv"), threeDays, false, {}), LogFile::SaveResult::Written);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{"export.csv"});
     QCOMPARE(readBytes(path("export.csv")), threeDays);
 }
@@ -351,7 +351,7 @@ void TestLogFile::directoryWithoutRoomForAFile()
         content += threeDays;
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable("No temporary file possible beside " + log + "; rewriting it in place"));
-    QCOMPARE(logFile.saveKeepingAppended(log, content, false),
+    QCOMPARE(logFile.saveKeepingAppended(log, content, false, {}),
              fits ? LogFile::SaveResult::Written : LogFile::SaveResult::CommitFailed);
     QCOMPARE(readBytes(log), fits ? content : threeDays);
 }
@@ -382,7 +382,7 @@ void TestLogFile::saveReplacesNoOtherKind()
     struct stat before {};
     QCOMPARE(::stat(name.constData(), &before), 0);
     LogFile file;
-    QCOMPARE(file.saveKeepingAppended(log, "14.10.2004 (Do);08:00:00;16:00:00;+0:30;x\n", true),
+    QCOMPARE(file.saveKeepingAppended(log, "14.10.2004 (Do);08:00:00;16:00:00;+0:30;x\n", true, {}),
              LogFile::SaveResult::OpenFailed);
     struct stat after {};
     QCOMPARE(::stat(name.constData(), &after), 0);

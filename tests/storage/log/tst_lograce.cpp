@@ -55,7 +55,7 @@ void TestLogRace::tableSavesKeepRecordsAppendedMeanwhile()
         LogRows rows;
         QVERIFY(logFile.load(path, QStringLiteral(";"), rows));
         int keptNow = 0;
-        QCOMPARE(logFile.saveKeepingAppended(path, LogFile::encode(rows, QStringLiteral(";")), false, &keptNow),
+        QCOMPARE(logFile.saveKeepingAppended(path, LogFile::encode(rows, QStringLiteral(";")), false, {}, &keptNow),
                  LogFile::SaveResult::Written);
         kept += keptNow;
         ++saves;

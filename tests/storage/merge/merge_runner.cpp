@@ -15,7 +15,8 @@ int main(int argc, char** argv)
     if (argc != 2)
         return 2;
     const ConflictMerge::Report report =
-        ConflictMerge::run(QString::fromLocal8Bit(argv[1]), QStringLiteral(";"), FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(QString::fromLocal8Bit(argv[1]), QStringLiteral(";"), FlexSettings(),
+                           QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     for (const QStringList* told : {&report.unreadable, &report.links, &report.foreign, &report.notPutAside}) {
         for (const QString& copy : *told)
             std::printf("%s\n", qPrintable(copy));

@@ -1,3 +1,4 @@
+#include "ChangeJournal.h"
 #include "ConflictCopies.h"
 #include "ConflictMerge.h"
 #include "DayRecord.h"
@@ -191,7 +192,10 @@ void TestConflictMerge::findsCopiesBesideTheFileALinkNames()
     QVERIFY(QFile::link(path("Sync/times.csv"), path("log.csv")));
     QCOMPARE(ConflictCopies::of(path("log.csv")),
              QStringList{path("Sync/times.sync-conflict-20261224-153939-BT7744Z.csv")});
-    QCOMPARE(ConflictMerge::run(path("log.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).copies, 1);
+    QCOMPARE(
+        ConflictMerge::run(path("log.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)))
+            .copies,
+        1);
     QVERIFY(QFileInfo(path("log.csv")).isSymLink());
     QCOMPARE(readBytes(path("Sync/times.csv")), (a + '\n' + b + '\n').toLatin1());
 }
@@ -411,7 +415,7 @@ void TestConflictMerge::runMergesAndPutsCopiesAside()
     QVERIFY(writeBytes(path(other), "untouched\n"));
 
     const ConflictMerge::Report report =
-        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     QCOMPARE(report.added, 2);
     QCOMPARE(report.copies, 2);
     QVERIFY(report.unreadable.isEmpty());
@@ -424,12 +428,30 @@ void TestConflictMerge::runMergesAndPutsCopiesAside()
     QStringList expected = {other + "=untouched\n", "times.csv=" + merged,
                             QFileInfo(LogLock::lockFileName(path("times.csv"))).fileName() + "="};
     expected.sort();
-    QCOMPARE(snapshot(dir->path()), expected);
+    // The journal beside the log names what the merge took and from which copies.
+    const QString journal =
+        QFileInfo(ChangeJournal::fileName(path("times.csv"), ChangeJournal::localComputer())).fileName();
+    QStringList files = snapshot(dir->path());
+    const auto journalEntry = std::find_if(files.cbegin(), files.cend(),
+                                           [&journal](const QString& file) { return file.startsWith(journal + '='); });
+    QVERIFY(journalEntry != files.cend());
+    const qsizetype journalAt = journalEntry - files.cbegin();
+    const QStringList lines = files.takeAt(journalAt).mid(journal.size() + 1).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].contains("\tBeginn\t"));
+    for (const QString& line : lines.mid(1)) {
+        QVERIFY2(line.startsWith('+') && line.contains("\tZusammenführung\t") && line.contains(syncthing) &&
+                     line.contains(nextcloud),
+                 qPrintable(line));
+    }
+    QCOMPARE(files, expected);
     const QString kept = ConflictMerge::keptCopiesDirectory();
     QCOMPARE(readBytes(kept + '/' + syncthing), (a + '\n' + b + '\n').toLatin1());
     QCOMPARE(readBytes(kept + '/' + nextcloud), (c + '\n' + bAfternoon + '\n').toLatin1());
 
-    QVERIFY(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).isEmpty());
+    QVERIFY(
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)))
+            .isEmpty());
 }
 
 void TestConflictMerge::unreadableCopyStaysAndIsTold()
@@ -441,7 +463,7 @@ void TestConflictMerge::unreadableCopyStaysAndIsTold()
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
 
     const ConflictMerge::Report report =
-        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     QCOMPARE(report.unreadable, QStringList{fifo});
     QCOMPARE(report.copies, 1);
     QVERIFY(QFileInfo(fifo).exists());
@@ -456,7 +478,7 @@ void TestConflictMerge::failedWriteLeavesCopies()
     QVERIFY(QDir(dir->path()).mkdir("times.csv"));
     QVERIFY(writeBytes(copy, (b + '\n').toLatin1()));
     const ConflictMerge::Report report =
-        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     QVERIFY(report.failed);
     QCOMPARE(report.copies, 0);
     QCOMPARE(readBytes(copy), (b + '\n').toLatin1());
@@ -470,13 +492,16 @@ void TestConflictMerge::copyThatCannotBePutAsideStays()
     QVERIFY(writeBytes(path("times.csv"), (a + '\n').toLatin1()));
     QVERIFY(writeBytes(copy, (b + '\n').toLatin1()));
     const ConflictMerge::Report report =
-        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     QCOMPARE(report.notPutAside, QStringList{copy});
     QCOMPARE(report.copies, 0);
     QCOMPARE(readBytes(path("times.csv")), (a + '\n' + b + '\n').toLatin1());
     QCOMPARE(readBytes(copy), (b + '\n').toLatin1());
     // Merged again, it adds nothing.
-    QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).added, 0);
+    QCOMPARE(
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)))
+            .added,
+        0);
     QCOMPARE(readBytes(path("times.csv")), (a + '\n' + b + '\n').toLatin1());
 }
 
@@ -492,7 +517,8 @@ void TestConflictMerge::keptCopiesArePrunedAfterThirtyDays()
     }
     QVERIFY(writeBytes(path("times.csv"), (a + '\n').toLatin1()));
     QVERIFY(writeBytes(path("times.sync-conflict-20261224-153939-BT7744Z.csv"), (b + '\n').toLatin1()));
-    QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), today).copies, 1);
+    QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(today, QTime(12, 0))).copies,
+             1);
     QCOMPARE(kept.entryList(QDir::Files),
              QStringList({"old-30.csv", "times.sync-conflict-20261224-153939-BT7744Z.csv"}));
 }
@@ -543,10 +569,16 @@ void TestConflictMerge::mergedRecordsComeOnce()
     for (int i = 0; i < copies.size(); ++i) {
         QVERIFY(writeBytes(path(names[atOnce ? i : 0]), textOf(copies[i])));
         if (!atOnce)
-            QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).copies, 1);
+            QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(),
+                                        QDateTime(QDate(2026, 12, 24), QTime(12, 0)))
+                         .copies,
+                     1);
     }
     if (atOnce)
-        QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).copies, 2);
+        QCOMPARE(ConflictMerge::run(path("times.csv"), separator, FlexSettings(),
+                                    QDateTime(QDate(2026, 12, 24), QTime(12, 0)))
+                     .copies,
+                 2);
     QCOMPARE(readBytes(path("times.csv")), textOf(merged));
 
     // What the queries read while such a copy still lies there counts it once too.
@@ -566,7 +598,7 @@ void TestConflictMerge::logsOwnLinesStayAsTheyAre()
     QVERIFY(writeBytes(path("times.csv"), log));
     QVERIFY(writeBytes(path(copyName), textOf({b, "19.10.2004 (Di);08:00:00;16:00:00;+0:30;neu"})));
     const ConflictMerge::Report report =
-        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     QCOMPARE(report.added, 2);
     QCOMPARE(report.recomputedDays, QList<QDate>{QDate(2004, 10, 15)});
     // The copy's morning comes before the afternoon, which gets its share in its overtime field only;
@@ -600,7 +632,7 @@ void TestConflictMerge::copyThatIsNoLogStays()
     QVERIFY(writeBytes(path("times.csv"), log));
     QVERIFY(writeBytes(path(copyName), copy));
     const ConflictMerge::Report report =
-        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     if (taken) {
         QCOMPARE(readBytes(path("times.csv")), log + b.toLatin1() + '\n');
         QVERIFY(report.foreign.isEmpty());
@@ -619,7 +651,7 @@ void TestConflictMerge::copyThatIsALinkStays()
     QVERIFY(writeBytes(path("elsewhere.csv"), textOf({b})));
     QVERIFY(QFile::link(path("elsewhere.csv"), path(copyName)));
     const ConflictMerge::Report report =
-        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     QCOMPARE(report.links, QStringList{path(copyName)});
     QVERIFY(report.unreadable.isEmpty());
     QCOMPARE(readBytes(path("times.csv")), textOf({a}));
@@ -637,7 +669,7 @@ void TestConflictMerge::unreadableMemoryStopsTheMerge()
     QVERIFY(writeBytes(path("times.csv"), textOf({b})));
     QVERIFY(writeBytes(path(copyName), textOf({a, b})));
     const ConflictMerge::Report report =
-        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     QVERIFY(report.memoryUnreadable);
     QVERIFY(!report.isEmpty());
     QCOMPARE(report.copies, 0);
@@ -661,7 +693,7 @@ void TestConflictMerge::recordWrittenAgainIsTakenIn()
     // A day or an absence written again through the record writer leaves the memory too.
     const DayRecord absence{QDate(2004, 10, 19), QString(), QString(), "+0:00", "Urlaub"};
     QVERIFY(memory.rememberRemoved(rowsOf({absence.line(separator).trimmed()}), LogRows(), QDate(2026, 12, 22)));
-    QVERIFY(absence.appendTo(path("other.csv"), separator));
+    QVERIFY(absence.appendTo(path("other.csv"), separator, {}));
     QVERIFY(memory.load());
     QVERIFY(!memory.remembers(rowsOf({absence.line(separator).trimmed()}).recordKey(0)));
     QVERIFY(memory.remembers(rowsOf({b}).recordKey(0)));
@@ -669,7 +701,7 @@ void TestConflictMerge::recordWrittenAgainIsTakenIn()
     QVERIFY(writeBytes(path("times.csv"), textOf({a, c})));
     QVERIFY(writeBytes(path(copyName), textOf({b, c})));
     const ConflictMerge::Report report =
-        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDate(2026, 12, 24));
+        ConflictMerge::run(path("times.csv"), separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     QCOMPARE(report.leftOut, QStringList{b});
     QCOMPARE(readBytes(path("times.csv")), textOf({a, c}));
 }
@@ -680,7 +712,10 @@ void TestConflictMerge::hiddenLogsCopyIsMerged()
          {".times.sync-conflict-20261224-153939-BT7744Z.csv", ".times (conflicted copy 2026-12-24 153939).csv"}) {
         QVERIFY(writeBytes(path(".times.csv"), textOf({a})));
         QVERIFY(writeBytes(path(copy), textOf({a, b})));
-        QCOMPARE(ConflictMerge::run(path(".times.csv"), separator, FlexSettings(), QDate(2026, 12, 24)).copies, 1);
+        QCOMPARE(ConflictMerge::run(path(".times.csv"), separator, FlexSettings(),
+                                    QDateTime(QDate(2026, 12, 24), QTime(12, 0)))
+                     .copies,
+                 1);
         QCOMPARE(readBytes(path(".times.csv")), textOf({a, b}));
         QVERIFY(!QFileInfo::exists(path(copy)));
     }
@@ -696,7 +731,8 @@ void TestConflictMerge::logThatCannotBeWrittenKeepsTheCopy()
     QVERIFY(writeBytes(log, textOf({a})));
     QVERIFY(writeBytes(copy, textOf({a, b})));
     QVERIFY(disk.leaveFree(0));
-    const ConflictMerge::Report report = ConflictMerge::run(log, separator, FlexSettings(), QDate(2026, 12, 24));
+    const ConflictMerge::Report report =
+        ConflictMerge::run(log, separator, FlexSettings(), QDateTime(QDate(2026, 12, 24), QTime(12, 0)));
     QVERIFY(report.failed);
     QCOMPARE(report.copies, 0);
     QCOMPARE(readBytes(log), textOf({a}));

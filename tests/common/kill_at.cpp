@@ -1,5 +1,6 @@
 // Preloaded into a process, kills it with SIGKILL right before its KILL_AT_COUNT-th operation on a
-// file below KILL_AT_DIR (opening, writing, syncing, closing, renaming, removing), as a power cut or
+// file below KILL_AT_DIR (opening, writing in place or at the end, syncing, cutting, closing,
+// renaming, removing), as a power cut or
 // a kill would end it there. A process that ends without reaching the count exits normally. With
 // KILL_AT_APPEND, it appends KILL_AT_LINE to that file there instead, as another writer would, and
 // creates the file KILL_AT_MARK to say so, holding how often the process had opened that file.
@@ -147,6 +148,18 @@ ssize_t write(int fd, const void* buffer, size_t size)
     return next<ssize_t (*)(int, const void*, size_t)>("write")(fd, buffer, size);
 }
 
+ssize_t pwrite(int fd, const void* buffer, size_t size, off_t offset)
+{
+    stepOn(fd);
+    return next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite")(fd, buffer, size, offset);
+}
+
+ssize_t pwrite64(int fd, const void* buffer, size_t size, off64_t offset)
+{
+    stepOn(fd);
+    return next<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64")(fd, buffer, size, offset);
+}
+
 int fsync(int fd)
 {
     stepOn(fd);
@@ -157,6 +170,12 @@ int fdatasync(int fd)
 {
     stepOn(fd);
     return next<int (*)(int)>("fdatasync")(fd);
+}
+
+int ftruncate(int fd, off_t length)
+{
+    stepOn(fd);
+    return next<int (*)(int, off_t)>("ftruncate")(fd, length);
 }
 
 int ftruncate64(int fd, off64_t length)
