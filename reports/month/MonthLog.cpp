@@ -22,6 +22,12 @@ std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString&
 void MonthLog::readJournal(const QString& logSeparator)
 {
     separator = logSeparator;
+    // Without a journal beside the log, its bytes are not needed: no second reading of a long log.
+    if (JournalBook::filesOf(fileName).isEmpty()) {
+        journal = JournalBook();
+        history = RecordHistory(journal);
+        return;
+    }
     // The log's own bytes, without its conflict copies: the check value is the log's.
     if (RegularFile::read(fileName, LogFile::maxSize, logBytes) != RegularFile::Status::Read ||
         !journal.read(fileName, logBytes))
