@@ -38,11 +38,6 @@ QString ConflictMerge::keptCopiesDirectory()
     return UserDirectories::state() + QStringLiteral("/stempuhr/conflict-copies");
 }
 
-QStringList ConflictMerge::keptFiles()
-{
-    return {MergeMemory::defaultPath(), keptCopiesDirectory()};
-}
-
 QList<ConflictMerge::Copy> ConflictMerge::combine(LogText& log, const QStringList& copies, const QString& separator,
                                                   const FlexSettings& settings, Report& report)
 {
