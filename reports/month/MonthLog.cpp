@@ -22,6 +22,12 @@ std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString&
 void MonthLog::readJournal(const QString& logSeparator)
 {
     separator = logSeparator;
+    // Without a journal beside the log, its bytes are not needed: no second reading of a long log.
+    if (JournalBook::filesOf(fileName).isEmpty()) {
+        journal = JournalBook();
+        history = RecordHistory(journal);
+        return;
+    }
     // The log's own bytes, without its conflict copies: the check value is the log's.
     if (RegularFile::read(fileName, LogFile::maxSize, logBytes) != RegularFile::Status::Read ||
         !journal.read(fileName, logBytes))
@@ -40,7 +46,7 @@ MonthLog::MonthLog(const QString& fileName, std::shared_ptr<const LogRows> rows,
 
 MonthSheet MonthLog::sheet(const QDate& month, const QDate& today) const
 {
-    MonthSheet sheet(dayBook, targets, month.year(), month.month(), today);
+    MonthSheet sheet = uncheckedSheet(month, today);
     sheet.setFindings(lawCheck.findings(sheet.firstDay(), sheet.firstDay().addMonths(1).addDays(-1), today));
     if (!history.hasJournal())
         return sheet;
@@ -55,4 +61,9 @@ MonthSheet MonthLog::sheet(const QDate& month, const QDate& today) const
         },
         changes, JournalCheck::monthValue(logBytes, journal, sheet.firstDay()));
     return sheet;
+}
+
+MonthSheet MonthLog::uncheckedSheet(const QDate& month, const QDate& today) const
+{
+    return MonthSheet(dayBook, targets, month.year(), month.month(), today);
 }

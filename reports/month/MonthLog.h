@@ -33,6 +33,9 @@ public:
     // The month's sheet with what the law check found in it, and the marks, changes and check value
     // of the log's change journal once it is read.
     MonthSheet sheet(const QDate& month, const QDate& today) const;
+    // Its days and totals alone, without the check and the journal, for a reader that checks a
+    // longer period at once: each check passes over the whole log.
+    MonthSheet uncheckedSheet(const QDate& month, const QDate& today) const;
     const LawCheck& check() const { return lawCheck; }
     // Reads every computer's journal beside the log; without one, the sheets carry no marks.
     void readJournal(const QString& separator);

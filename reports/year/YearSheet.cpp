@@ -68,7 +68,7 @@ YearSheet::YearSheet(const MonthLog& log, const LeaveAccount& leave, int year, c
     , leaveYear(leave.year(year, today))
 {
     for (int month = 1; month <= 12; ++month) {
-        const MonthSheet sheet = log.sheet(QDate(year, month, 1), today);
+        const MonthSheet sheet = log.uncheckedSheet(QDate(year, month, 1), today);
         Month shown;
         shown.overtimeMinutes = sheet.totals().overtimeMinutes;
         for (const MonthSheet::Row& row : sheet.rows()) {

@@ -38,11 +38,6 @@ QString ConflictMerge::keptCopiesDirectory()
     return UserDirectories::state() + QStringLiteral("/stempuhr/conflict-copies");
 }
 
-QStringList ConflictMerge::keptFiles()
-{
-    return {MergeMemory::defaultPath(), keptCopiesDirectory()};
-}
-
 QList<ConflictMerge::Copy> ConflictMerge::combine(QByteArray& log, const QStringList& copies, const QString& separator,
                                                   const FlexSettings& settings, Report& report)
 {
@@ -111,6 +106,7 @@ bool ConflictMerge::read(const QString& logFileName, const QString& separator, c
         Report ignored;
         combine(bytes, copies, separator, settings, ignored);
     }
+    // The records are read once, from the bytes the merge left.
     LogRows merged;
     LogFile::parse(bytes, separator, merged);
     rows = std::move(merged);

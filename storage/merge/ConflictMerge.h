@@ -61,8 +61,6 @@ public:
                       const QDateTime& now);
 
     static QString keptCopiesDirectory();
-    // The files the merge keeps beside the log's: the merge memory and the folder of merged copies.
-    static QStringList keptFiles();
 
 private:
     // A copy merged, with the bytes that were.
