@@ -66,11 +66,6 @@ qint64 SettingsCheck::balanceMinutes(const QString& text)
     return timeTextMinutes(text.contains(QLatin1Char(':')) ? text : text + QStringLiteral(":00"));
 }
 
-bool SettingsCheck::isCalendarDate(const QDate& date)
-{
-    return date.isValid() && date.year() >= PublicHolidays::firstYear && date.year() <= PublicHolidays::lastYear;
-}
-
 bool SettingsCheck::isLand(const QString& code)
 {
     return code.isEmpty() || PublicHolidays::isLandCode(code);

@@ -32,8 +32,6 @@ public:
     // A balance as typed: signed hours and minutes ("-12:30"), or whole hours without a colon ("12"),
     // where an overtime text would read "12" as 12:12.
     static qint64 balanceMinutes(const QString& text);
-    // A date of the holiday calendar's years.
-    static bool isCalendarDate(const QDate& date);
     // One of the sixteen codes, or none.
     static bool isLand(const QString& code);
 

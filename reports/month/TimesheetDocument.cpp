@@ -150,11 +150,15 @@ void TimesheetDocument::addSignatures(QTextCursor& cursor)
 
 void TimesheetDocument::addChanges(QTextCursor& cursor, const MonthSheet& sheet)
 {
+    // Without ligatures, so that a record, a computer's name or the check value copied from the PDF
+    // reads as the files and the command line say it ("ff" stays two letters).
     QTextCharFormat bold;
+    bold.setFontStyleStrategy(QFont::PreferNoShaping);
     bold.setFontWeight(QFont::Bold);
     cursor.insertText(tr("Änderungen im Monat"), bold);
     // Smaller, so that a month of many changes still fits its page's width.
     QTextCharFormat small;
+    small.setFontStyleStrategy(QFont::PreferNoShaping);
     small.setFontPointSize(7);
     const QStringList changes = sheet.changes().isEmpty() ? QStringList{tr("keine")} : sheet.changes();
     for (const QString& change : changes) {

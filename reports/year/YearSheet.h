@@ -43,8 +43,6 @@ public:
     int year() const { return shownYear; }
     const QList<Month>& months() const { return monthList; }
     const LeaveYear& leave() const { return leaveYear; }
-    // Gleittage taken and booked, half ones as 0.5.
-    double flexDays() const { return flexDayCount; }
     qint64 balanceAtEnd() const { return endBalance; }
 
     // "Jahresübersicht 2026".

@@ -52,7 +52,7 @@ void TestMonthMarks::timesheetAndExportCarryTheMarks()
     append(veryLate, at(20, 9));
     append(QByteArray(changed).replace("geaendert", "erst"), at(5, 16));
     QCOMPARE(LogFile().save(log, QByteArray(readBytes(log)).replace("erst", "geaendert"),
-                            {"Tabelle", "Projekt verwechselt", at(23, 10)}),
+                            {"Tabelle", "Treffen verwechselt", at(23, 10)}),
              LogFile::WriteResult::Written);
     QVERIFY(writeBytes(log, readBytes(log) + byHand + '\n'));
 
@@ -71,12 +71,13 @@ void TestMonthMarks::timesheetAndExportCarryTheMarks()
     QCOMPARE(csv.value(3), changed + QByteArray(";ge\xe4ndert am 23.03.2026 10:00"));
     QCOMPARE(csv.value(4), byHand + QByteArray(";ohne \xc4nderungsprotokoll"));
 
-    // In the order the page draws its text, so that a cell wrapped over two lines reads as one.
+    // In the order the page draws its text, so that a cell wrapped over two lines reads as one; the
+    // reason's "ff" copies as two letters, not as a ligature.
     const QString page =
         pdfToolOutput(readBytes(home.filePath("maerz.pdf")), "pdftotext", {"-raw"}, {"-"}).simplified();
     for (const QString text : {"spaet (nachgetragen am 05.03.2026)", "(nachgetragen nach mehr als 7 Tagen",
                                "geaendert (geändert am 23.03.2026 10:00)", "von Hand (ohne Änderungsprotokoll)",
-                               "Änderungen im Monat", "(Grund: Projekt verwechselt)"})
+                               "Änderungen im Monat", "(Grund: Treffen verwechselt)"})
         QVERIFY2(page.contains(text), qPrintable(text + " not in: " + page));
     QString checkOut;
     {
