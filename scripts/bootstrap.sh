@@ -10,11 +10,12 @@ packages=(
 )
 # Only the tests and benchmarks: a display to run the window on and drive it (and the start-up
 # benchmark's X library), a clock set ahead, the checks of the installed files and the Debian
-# package, the text of the written PDFs, and two Syncthing instances with curl for their REST API.
+# package, the text of the written PDFs, two Syncthing instances with curl for their REST API, and a
+# private session bus for the notification test.
 test_packages=(
     xvfb xauth xdotool x11-utils libxcb1-dev faketime libx11-dev libxdamage-dev trayer
     desktop-file-utils appstream man-db dpkg-dev file poppler-utils lintian
-    syncthing curl
+    syncthing curl dbus-daemon
 )
 case "${1:-}" in
 --tests) packages+=("${test_packages[@]}") ;;
