@@ -4,6 +4,7 @@
 #include "Bench.h"
 #include "BenchHome.h"
 #include "LogRecord.h"
+#include "ReasonPrompt.h"
 #include "StatTable.h"
 
 #include <QApplication>
@@ -66,10 +67,13 @@ qsizetype readAndSplit(const QString& fileName)
     return fields;
 }
 
-double milliseconds(const std::function<void()>& work)
+// prepare runs before each timed run, outside the time.
+double milliseconds(const std::function<void()>& work, const std::function<void()>& prepare = {})
 {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
+        if (prepare)
+            prepare();
         QElapsedTimer timer;
         timer.start();
         work();
@@ -128,10 +132,12 @@ void measure(QApplication& app, const QString& fileName, int records)
 
     traceLines = 0;
     bool saved = true;
-    const double save = milliseconds([&] {
-        table.show();
-        saved = saved && table.saveToFile();
-    });
+    // A save closes the table, which then lets its rows go: each save starts from the file shown anew.
+    const double save = milliseconds([&] { saved = saved && table.saveToFile(); },
+                                     [&] {
+                                         saved = saved && table.loadFromFile();
+                                         table.show();
+                                     });
     std::printf("  save (%d traced lines): %8.1f ms (%.1f x reading and splitting)%s\n", traceLines / runs, save,
                 save / baseline, saved ? "" : " FAILED");
     std::printf("  after saving:           %s\n", qPrintable(memory()));
@@ -143,6 +149,8 @@ int main(int argc, char** argv)
     Bench::defaultToOffscreen();
     QApplication app(argc, argv);
     qInstallMessageHandler(countTraces);
+    // A save that rewrites earlier days asks for a reason; the benchmark gives none instead of waiting.
+    ReasonPrompt::setHandler([](const QString&) { return std::optional<QString>(QString()); });
     const BenchHome home;
     if (!home.isValid()) {
         std::printf("no temporary directory\n");
