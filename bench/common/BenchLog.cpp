@@ -1,6 +1,12 @@
 #include "BenchLog.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const char* const weekdays[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
@@ -51,4 +57,25 @@ BenchLog BenchLog::generate(int records, const QDate& first)
     }
     log.nextDay = day;
     return log;
+}
+
+int BenchLog::forEachSize(int argc, char* argv[], const std::function<int(int records)>& measure)
+{
+    std::vector<int> sizes = {10000, 100000};
+    if (argc > 1 && std::strcmp(argv[1], "--large") == 0)
+        sizes.push_back(1000000);
+    for (int records : sizes) {
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            const int result = measure(records);
+            std::fflush(stdout);
+            _exit(result);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return 1;
+    }
+    return 0;
 }

@@ -16,10 +16,8 @@
 #include <QPushButton>
 
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -73,21 +71,5 @@ int measure(int argc, char* argv[], int records)
 int main(int argc, char* argv[])
 {
     Bench::defaultToOffscreen();
-    std::vector<int> sizes = {10000, 100000};
-    if (argc > 1 && std::strcmp(argv[1], "--large") == 0)
-        sizes.push_back(1000000);
-    for (int records : sizes) {
-        std::fflush(stdout);
-        const pid_t child = fork();
-        if (child == 0) {
-            const int result = measure(argc, argv, records);
-            std::fflush(stdout);
-            _exit(result);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return 1;
-    }
-    return 0;
+    return BenchLog::forEachSize(argc, argv, [&](int records) { return measure(argc, argv, records); });
 }
