@@ -4,6 +4,7 @@
 #include "DayRecord.h"
 #include "FileBytes.h"
 #include "JournalLine.h"
+#include "JournalLines.h"
 #include "LogFile.h"
 
 #include <QCryptographicHash>
@@ -18,17 +19,6 @@ const QByteArray monday = "09.03.2026 (Mo);08:00:00;16:00:00;+0:30;a";
 const QByteArray tuesday = "10.03.2026 (Di);08:00:00;17:00:00;+1:30;a";
 const QByteArray wednesday = "11.03.2026 (Mi);09:00:00;17:00:00;+0:30;a";
 const QDateTime moment(QDate(2026, 3, 12), QTime(17, 0), QTimeZone(3600));
-
-QList<JournalLine> linesOf(const QByteArray& bytes)
-{
-    QList<JournalLine> lines;
-    for (const QByteArray& text : bytes.split('\n')) {
-        JournalLine line;
-        if (!text.isEmpty() && JournalLine::parse(text, line))
-            lines << line;
-    }
-    return lines;
-}
 } // namespace
 
 class TestChangeJournal : public QObject {

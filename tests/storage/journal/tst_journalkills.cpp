@@ -3,25 +3,13 @@
 #include "FileBytes.h"
 #include "JournalKillFixture.h"
 #include "JournalLine.h"
+#include "JournalLines.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-QList<JournalLine> linesOf(const QByteArray& bytes)
-{
-    QList<JournalLine> lines;
-    for (const QByteArray& text : bytes.split('\n')) {
-        JournalLine line;
-        if (!text.isEmpty() && JournalLine::parse(text, line))
-            lines << line;
-    }
-    return lines;
-}
-} // namespace
 
 // A writer killed at any of its file operations leaves log and journal agreeing: the log holds
 // the change exactly when the journal has its lines and they are, or settle, done.
