@@ -3,13 +3,17 @@
 // records, a month's records (--monat --csv) and a year on one page (--jahr --pdf). Time is the
 // median wall time of five runs, memory the largest peak resident size among them. Logs of 10^4 and
 // 10^5 records, and 10^6 with --large; the reports ask for the log's last month and year, at most
-// December 2026. --binary PATH measures another build of the program.
+// December 2026. --binary PATH measures another build of the program. With Timewarrior installed,
+// its export of the same month and its summary of the same year run on the same stints beside them.
 #include "Bench.h"
 #include "BenchHome.h"
 #include "BenchLog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
@@ -79,12 +83,37 @@ Run measure(const QByteArray& binary, const std::vector<QByteArray>& arguments, 
     return {Bench::median(times), peak};
 }
 
+// The log's stints as Timewarrior's monthly data files ("inc 20261201T075800Z - ... # tag"), one
+// interval per record with times, the job field as its tag.
+bool writeTimewarriorData(const QString& folder, const QByteArray& log)
+{
+    QDir().mkpath(folder + QStringLiteral("/data"));
+    QMap<QString, QByteArray> months;
+    for (const QByteArray& line : log.split('\n')) {
+        const QList<QByteArray> fields = line.split(';');
+        if (fields.size() < 5 || fields.at(1).isEmpty())
+            continue;
+        const QByteArray day = fields.at(0).mid(6, 4) + fields.at(0).mid(3, 2) + fields.at(0).left(2);
+        const auto moment = [&day](const QByteArray& time) {
+            return day + 'T' + QByteArray(time).remove(2, 1).remove(4, 1) + 'Z';
+        };
+        QByteArray& month = months[QString::fromLatin1(day.left(4) + '-' + day.mid(4, 2))];
+        month += "inc " + moment(fields.at(1)) + " - " + moment(fields.at(2));
+        month += fields.at(4).isEmpty() ? QByteArray("\n") : " # \"" + fields.at(4) + "\"\n";
+    }
+    for (auto month = months.cbegin(); month != months.cend(); ++month) {
+        if (!writeFile(folder + QStringLiteral("/data/") + month.key() + QStringLiteral(".data"), month.value()))
+            return false;
+    }
+    return writeFile(folder + QStringLiteral("/timewarrior.cfg"), QByteArray("verbose = off\n"));
+}
+
 void print(const char* what, int records, const Run& run)
 {
     std::printf("%8d records: %-34s %9.1f ms, peak %7.1f MiB\n", records, what, run.ms, run.peakMiB);
 }
 
-bool measureSize(const QByteArray& binary, int records)
+bool measureSize(const QByteArray& binary, const QByteArray& timewarrior, int records)
 {
     const BenchHome home;
     if (!home.isValid() || !home.writeConfiguration("10.0", "00"))
@@ -104,8 +133,26 @@ bool measureSize(const QByteArray& binary, int records)
     const QByteArray year = QByteArray::number(last.year());
     const QByteArray csv = QFile::encodeName(home.filePath(QStringLiteral("month.csv")));
     const QByteArray pdf = QFile::encodeName(home.filePath(QStringLiteral("year.pdf")));
-    print("--monat --csv", records, measure(binary, {"--monat", month, "--csv", csv}, out));
-    print("--jahr --pdf", records, measure(binary, {"--jahr", year, "--pdf", pdf}, out));
+    const Run monthCsv = measure(binary, {"--monat", month, "--csv", csv}, out);
+    print("--monat --csv", records, monthCsv);
+    const Run yearPdf = measure(binary, {"--jahr", year, "--pdf", pdf}, out);
+    print("--jahr --pdf", records, yearPdf);
+    // Timewarrior counts in seconds since 1970: only a log that begins later can be its data.
+    if (!timewarrior.isEmpty() && log.text.mid(6, 4).toInt() >= 1970) {
+        const QString database = home.filePath(QStringLiteral("timewarrior"));
+        if (!writeTimewarriorData(database, log.text))
+            return false;
+        qputenv("TIMEWARRIORDB", QFile::encodeName(database));
+        const QByteArray from = QDate(last.year(), last.month(), 1).toString(Qt::ISODate).toLatin1();
+        const QByteArray to = QDate(last.year(), last.month(), 1).addMonths(1).toString(Qt::ISODate).toLatin1();
+        const Run export_ = measure(timewarrior, {"export", from, "-", to}, out);
+        print("timew export (the same month)", records, export_);
+        const Run summary = measure(
+            timewarrior, {"summary", year + "-01-01", "-", QByteArray::number(last.year() + 1) + "-01-01"}, out);
+        print("timew summary (the same year)", records, summary);
+        std::printf("%8d records: --monat --csv %.2fx timew export, --jahr --pdf %.2fx timew summary\n", records,
+                    monthCsv.ms / export_.ms, yearPdf.ms / summary.ms);
+    }
 
     // The other computer's version: the same log up to its last 100 records, then 100 days of its own.
     qsizetype cut = log.text.size() - 1;
@@ -133,8 +180,9 @@ int main(int argc, char* argv[])
         else if (std::strcmp(argv[i], "--binary") == 0 && i + 1 < argc)
             binary = argv[++i];
     }
+    const QByteArray timewarrior = QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("timew")));
     for (int records : sizes) {
-        if (!measureSize(binary, records))
+        if (!measureSize(binary, timewarrior, records))
             return 1;
     }
     return 0;
