@@ -1,9 +1,9 @@
 #include "MonthViewLoader.h"
 
 #include "MonthView.h"
+#include "ProgramModule.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QPluginLoader>
 
 namespace {
@@ -18,22 +18,14 @@ MonthViewPlugin* linkedPlugin()
 
 MonthViewPlugin* modulePlugin(QString* error)
 {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString fileName = QStringLiteral(STEMPUHR_MONTH_MODULE);
-    const QStringList candidates = {
-        programDir.filePath(fileName),
-        programDir.filePath(QLatin1String(STEMPUHR_MODULE_DIR) + QLatin1Char('/') + fileName)};
-    for (const QString& path : candidates) {
-        if (!QFile::exists(path))
-            continue;
-        // The loader stays loaded for the program's life: the view's code lives in it.
-        auto* loader = new QPluginLoader(path, QCoreApplication::instance());
-        if (auto* plugin = qobject_cast<MonthViewPlugin*>(loader->instance()))
-            return plugin;
-        *error = loader->errorString();
+    const QString path = ProgramModule::path(QStringLiteral(STEMPUHR_MONTH_MODULE), error);
+    if (path.isEmpty())
         return nullptr;
-    }
-    *error = MonthViewLoader::tr("%1 nicht gefunden").arg(QDir::cleanPath(candidates.last()));
+    // The loader stays loaded for the program's life: the view's code lives in it.
+    auto* loader = new QPluginLoader(path, QCoreApplication::instance());
+    if (auto* plugin = qobject_cast<MonthViewPlugin*>(loader->instance()))
+        return plugin;
+    *error = loader->errorString();
     return nullptr;
 }
 } // namespace

@@ -1,0 +1,52 @@
+#include "ProgramModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+namespace {
+// The executable's own directory, also before any application object exists.
+QString programDirectory()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+// The loader's last reason, without the file name it begins with where that is the module's own.
+QString loaderReason(const QString& path)
+{
+    const char* reason = dlerror();
+    QString text = reason ? QString::fromLocal8Bit(reason) : QString();
+    const QString prefix = path + QStringLiteral(": ");
+    if (text.startsWith(prefix))
+        text.remove(0, prefix.size());
+    return text;
+}
+} // namespace
+
+QString ProgramModule::path(const QString& fileName, QString* error)
+{
+    const QDir programDir(programDirectory());
+    const QStringList candidates = {
+        programDir.filePath(fileName),
+        programDir.filePath(QLatin1String(STEMPUHR_MODULE_DIR) + QLatin1Char('/') + fileName)};
+    for (const QString& candidate : candidates) {
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    *error = tr("%1 nicht gefunden").arg(QDir::cleanPath(candidates.last()));
+    return QString();
+}
+
+void* ProgramModule::function(const QString& fileName, const char* name, QString* error)
+{
+    const QString found = path(fileName, error);
+    if (found.isEmpty())
+        return nullptr;
+    // Never closed: the module's code runs until the program ends.
+    void* module = dlopen(QFile::encodeName(found).constData(), RTLD_NOW | RTLD_LOCAL);
+    void* function = module ? dlsym(module, name) : nullptr;
+    if (!function)
+        *error = tr("%1 nicht ladbar: %2").arg(found, loaderReason(found));
+    return function;
+}
