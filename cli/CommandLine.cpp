@@ -166,7 +166,8 @@ bool CommandLine::writesPages(int argc, char* argv[])
     return hasOption(argc, argv, pageOptions);
 }
 
-int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStream& out, QTextStream& err)
+int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStream& out, QTextStream& err,
+                     const ReportPages* pages)
 {
     // The window's every start: nothing to parse, and its first frame waits for nothing.
     const QStringList ownArguments = withoutQtOptions(arguments);
@@ -280,6 +281,11 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
             int(parser.isSet(leaveOption)) >
         1)
         return usage(err, tr("Bitte nur eine Abfrage auf einmal: --saldo, --woche, --urlaub oder --feiertage."));
+    // Only a caller that lays out no pages gives none, and it asks for none.
+    if (parser.isSet(pdfOption) && !pages) {
+        err << tr("stempuhr: --pdf ist hier nicht möglich: keine Seiten geladen.") << Qt::endl;
+        return 1;
+    }
     if (parser.isSet(yearOption)) {
         if (parser.isSet(monthOption) || parser.isSet(saldoOption) || parser.isSet(weekOption) ||
             parser.isSet(holidaysOption) || parser.isSet(leaveOption))
@@ -289,7 +295,7 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
             return usage(err, tr("--jahr braucht --pdf DATEI, zum Beispiel --jahr 2025 --pdf jahr.pdf."));
         if (!positional.isEmpty())
             return usage(err, tr("Unerwartetes Argument: %1").arg(positional.constFirst()));
-        return YearCommand::run(parser.value(yearOption), parser.value(pdfOption), clock, err);
+        return YearCommand::run(parser.value(yearOption), parser.value(pdfOption), clock, *pages, err);
     }
     const bool pageFile = parser.isSet(pdfOption) || parser.isSet(csvOption);
     if (parser.isSet(monthOption) || pageFile) {
@@ -303,7 +309,7 @@ int CommandLine::run(const QStringList& arguments, const Clock& clock, QTextStre
         if (!positional.isEmpty())
             return usage(err, tr("Unerwartetes Argument: %1").arg(positional.constFirst()));
         return MonthCommand::run(parser.value(monthOption), parser.value(pdfOption), parser.value(csvOption), clock,
-                                 err);
+                                 pages, err);
     }
     if (parser.isSet(holidaysOption)) {
         if (positional.size() > 1)

@@ -12,6 +12,7 @@ class FlexAccount;
 class QDateTime;
 class OutputTarget;
 class QTextStream;
+class ReportPages;
 class WorkClock;
 struct Configuration;
 struct FlexSettings;
@@ -28,12 +29,13 @@ public:
     // Whether the raw arguments hold anything but Qt's own options: a query, help, the version, or
     // something wrong to be told. Then no display is needed, and so none is tried.
     static bool isQuery(int argc, char* argv[]);
-    // Whether the query lays out pages: that needs fonts, and so the GUI application, but no display.
+    // Whether the query lays out pages: that needs fonts, and so the pages module, but no display.
     static bool writesPages(int argc, char* argv[]);
 
     // Runs what the arguments ask for and returns the exit status, or startWindow when they ask for
-    // nothing but the window.
-    static int run(const QStringList& arguments, const Clock& clock, QTextStream& out, QTextStream& err);
+    // nothing but the window. pages lays out the PDFs; nullptr where writesPages() said none are asked for.
+    static int run(const QStringList& arguments, const Clock& clock, QTextStream& out, QTextStream& err,
+                   const ReportPages* pages);
 
     // The nine-line configuration for a query, the defaults where there is none yet; false, said on
     // err, when the file is there but cannot be read. Wrong values of either settings file are said on err.

@@ -8,8 +8,8 @@
 #include "MonthCsv.h"
 #include "MonthLog.h"
 #include "OutputTarget.h"
+#include "ReportPages.h"
 #include "SettingsStore.h"
-#include "TimesheetDocument.h"
 #include "TimesheetName.h"
 
 #include <QRegularExpression>
@@ -26,7 +26,7 @@ QDate MonthCommand::parseMonth(const QString& text)
 }
 
 int MonthCommand::run(const QString& month, const QString& pdfFile, const QString& csvFile, const Clock& clock,
-                      QTextStream& err)
+                      const ReportPages* pages, QTextStream& err)
 {
     const QDate first = parseMonth(month);
     if (!first.isValid()) {
@@ -60,7 +60,7 @@ int MonthCommand::run(const QString& month, const QString& pdfFile, const QStrin
     const MonthSheet sheet = log->sheet(first, clock.currentDate());
     QList<std::pair<QString, QByteArray>> outputs;
     if (!pdfFile.isEmpty())
-        outputs.append({pdfFile, TimesheetDocument::pdf(sheet, TimesheetName::read(store))});
+        outputs.append({pdfFile, pages->monthPdf(sheet, TimesheetName::read(store))});
     if (!csvFile.isEmpty())
         outputs.append({csvFile, MonthCsv::encode(sheet, config.separator)});
     return CommandLine::writeFiles(guard, outputs, err) ? 0 : 1;

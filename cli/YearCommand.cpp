@@ -4,15 +4,16 @@
 #include "CommandLine.h"
 #include "Configuration.h"
 #include "OutputTarget.h"
+#include "ReportPages.h"
 #include "SettingsStore.h"
 #include "TimesheetName.h"
-#include "YearDocument.h"
 #include "YearLog.h"
 
 #include <QTextStream>
 #include <QTimeZone>
 
-int YearCommand::run(const QString& yearText, const QString& pdfFile, const Clock& clock, QTextStream& err)
+int YearCommand::run(const QString& yearText, const QString& pdfFile, const Clock& clock, const ReportPages& pages,
+                     QTextStream& err)
 {
     const int year = CommandLine::year(yearText, err);
     if (year == 0)
@@ -38,6 +39,5 @@ int YearCommand::run(const QString& yearText, const QString& pdfFile, const Cloc
         return 1;
     }
     const YearSheet sheet = log->sheet(year, clock.currentDate());
-    return CommandLine::writeFiles(guard, {{pdfFile, YearDocument::pdf(sheet, TimesheetName::read(store))}}, err) ? 0
-                                                                                                                  : 1;
+    return CommandLine::writeFiles(guard, {{pdfFile, pages.yearPdf(sheet, TimesheetName::read(store))}}, err) ? 0 : 1;
 }

@@ -104,7 +104,7 @@ int query(const QStringList& arguments, const Clock& clock, int* lines)
     QTextStream outStream(&out);
     QTextStream errStream(&err);
     const int status =
-        CommandLine::run(QStringList{QStringLiteral("stempuhr")} + arguments, clock, outStream, errStream);
+        CommandLine::run(QStringList{QStringLiteral("stempuhr")} + arguments, clock, outStream, errStream, nullptr);
     outStream.flush();
     *lines = int(out.count(QLatin1Char('\n')));
     return status;

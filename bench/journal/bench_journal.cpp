@@ -146,7 +146,7 @@ void check(const BenchHome& home)
         err.clear();
         QTextStream outStream(&out), errStream(&err);
         status = CommandLine::run({QStringLiteral("stempuhr"), QStringLiteral("--aenderungen-pruefen")},
-                                  FakeClock(moment), outStream, errStream);
+                                  FakeClock(moment), outStream, errStream, nullptr);
     });
     std::printf("--aenderungen-pruefen, %d records, %d journal lines (%lld MB):  %7.1f ms (exit %d)\n", 100000, lines,
                 static_cast<long long>(journal.size() >> 20), all, status);

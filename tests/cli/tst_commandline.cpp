@@ -37,7 +37,7 @@ Answer query(const QStringList& arguments)
     Answer answer;
     QTextStream outStream(&answer.out);
     QTextStream errStream(&answer.err);
-    answer.status = CommandLine::run(QStringList{"stempuhr"} + arguments, clock, outStream, errStream);
+    answer.status = CommandLine::run(QStringList{"stempuhr"} + arguments, clock, outStream, errStream, nullptr);
     return answer;
 }
 } // namespace
@@ -365,7 +365,7 @@ void TestCommandLine::saldoMeasuresTheRunningDayAsTheWindow()
     Answer answer;
     QTextStream outStream(&answer.out);
     QTextStream errStream(&answer.err);
-    QCOMPARE(CommandLine::run({"stempuhr", "--saldo"}, clock, outStream, errStream), 0);
+    QCOMPARE(CommandLine::run({"stempuhr", "--saldo"}, clock, outStream, errStream, nullptr), 0);
     QCOMPARE(answer.out, out);
 }
 
@@ -413,7 +413,7 @@ void TestCommandLine::weekCountsAbsencesHolidaysAndTheRunningDay()
     Answer answer;
     QTextStream outStream(&answer.out);
     QTextStream errStream(&answer.err);
-    QCOMPARE(CommandLine::run({"stempuhr", "--woche"}, clock, outStream, errStream), 0);
+    QCOMPARE(CommandLine::run({"stempuhr", "--woche"}, clock, outStream, errStream, nullptr), 0);
     QCOMPARE(answer.out, out);
 }
 
@@ -558,7 +558,7 @@ void TestCommandLine::onlyQueriesSkipTheWindow()
     FakeClock clock;
     QString text;
     QTextStream stream(&text);
-    QCOMPARE(CommandLine::run(arguments, clock, stream, stream) == CommandLine::startWindow, !query);
+    QCOMPARE(CommandLine::run(arguments, clock, stream, stream, nullptr) == CommandLine::startWindow, !query);
 }
 
 void TestCommandLine::programAnswersWithoutDisplay_data()

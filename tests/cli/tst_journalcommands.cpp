@@ -28,7 +28,7 @@ Answer query(const QStringList& arguments)
     Answer answer;
     QTextStream outStream(&answer.out);
     QTextStream errStream(&answer.err);
-    answer.status = CommandLine::run(QStringList{"stempuhr"} + arguments, clock, outStream, errStream);
+    answer.status = CommandLine::run(QStringList{"stempuhr"} + arguments, clock, outStream, errStream, nullptr);
     return answer;
 }
 

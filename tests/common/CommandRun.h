@@ -2,12 +2,13 @@
 
 #include "CommandLine.h"
 #include "FakeClock.h"
+#include "PrintedReports.h"
 
 #include <QStringList>
 #include <QTextStream>
 
-// Runs the options as the program's entry point does, on a clock standing at the moment given:
-// the exit status, and what went to standard error.
+// Runs the options as the program's entry point does, pages included, on a clock standing at the
+// moment given: the exit status, and what went to standard error.
 inline int runCommandLine(const QStringList& arguments, const QDateTime& now, QString* err = nullptr)
 {
     const FakeClock clock(now);
@@ -15,7 +16,8 @@ inline int runCommandLine(const QStringList& arguments, const QDateTime& now, QS
     QString errText;
     QTextStream out(&outText);
     QTextStream errStream(&errText);
-    const int status = CommandLine::run(QStringList{"stempuhr"} + arguments, clock, out, errStream);
+    const PrintedReports pages;
+    const int status = CommandLine::run(QStringList{"stempuhr"} + arguments, clock, out, errStream, &pages);
     errStream.flush();
     if (err)
         *err = errText;

@@ -47,13 +47,19 @@ copyright=usr/share/doc/stempuhr/copyright
 changelog=usr/share/doc/stempuhr/changelog.gz
 
 [ -x "$root/usr/bin/stempuhr" ] || fail "usr/bin/stempuhr is missing or not executable"
-# The month view's module, where the program looks for it: a directory relative to its own.
-module=$(cd "$root" && find usr/lib -path '*/stempuhr/stempuhr-month.so' | head -n 1)
-if [ -z "$module" ]; then
-    fail "no usr/lib/.../stempuhr/stempuhr-month.so"
-else
-    moduleDir=$(realpath --relative-to="$root/usr/bin" "$root/$(dirname "$module")")
-    grep -qaF "$moduleDir" "$root/usr/bin/stempuhr" || fail "usr/bin/stempuhr does not look for its module in $moduleDir"
+# The modules (window, pages, month view), where the program looks for them: a directory relative to its own.
+modules=()
+for name in stempuhr-window.so stempuhr-pages.so stempuhr-month.so; do
+    module=$(cd "$root" && find usr/lib -path "*/stempuhr/$name" | head -n 1)
+    if [ -z "$module" ]; then
+        fail "no usr/lib/.../stempuhr/$name"
+    else
+        modules+=("$module")
+    fi
+done
+if [ ${#modules[@]} -gt 0 ]; then
+    moduleDir=$(realpath --relative-to="$root/usr/bin" "$root/$(dirname "${modules[0]}")")
+    grep -qaF "$moduleDir" "$root/usr/bin/stempuhr" || fail "usr/bin/stempuhr does not look for its modules in $moduleDir"
 fi
 for f in "$desktop" "$metainfo" "$manpage" "$svg" "$copyright" "$changelog"; do
     [ -s "$root/$f" ] || fail "$f is missing or empty"
@@ -113,7 +119,7 @@ if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
 else
     deb=${debs[0]}
     dpkg-deb -c "$deb" | awk '{ print $NF }' >"$work/contents"
-    for f in usr/bin/stempuhr ${module:+"$module"} "$desktop" "$metainfo" "$manpage" "$svg" "$copyright" \
+    for f in usr/bin/stempuhr "${modules[@]}" "$desktop" "$metainfo" "$manpage" "$svg" "$copyright" \
         "usr/share/icons/hicolor/48x48/apps/$id.png"; do
         grep -qxF "./$f" "$work/contents" || fail "the package lacks /$f"
     done
@@ -149,14 +155,20 @@ else
         fail "the changelog's newest entry ('$top') is not the package's version"
 
     # Debian's hardening: position-independent, bound at start with a read-only relocation table,
-    # the stack protector and the checked string functions.
+    # the stack protector and the checked string functions, in the program and each of its modules.
     dpkg-deb -x "$deb" "$work/unpacked"
-    binary=$work/unpacked/usr/bin/stempuhr
-    readelf -dlW --dyn-syms "$binary" >"$work/elf.txt"
-    grep -q 'Flags: .*NOW.*PIE\|Flags: .*PIE.*NOW' "$work/elf.txt" || fail "usr/bin/stempuhr is not PIE bound now"
-    grep -q GNU_RELRO "$work/elf.txt" || fail "usr/bin/stempuhr has no read-only relocations"
-    grep -q __stack_chk_fail "$work/elf.txt" || fail "usr/bin/stempuhr has no stack protector"
-    grep -q '__[a-z]*_chk@' "$work/elf.txt" || fail "usr/bin/stempuhr uses no checked functions"
+    readelf -dlW --dyn-syms "$work/unpacked/usr/bin/stempuhr" >"$work/elf.txt"
+    grep -q 'Flags: .*NOW.*PIE\|Flags: .*PIE.*NOW' "$work/elf.txt" || fail "usr/bin/stempuhr is not PIE"
+    checked=
+    for f in usr/bin/stempuhr "${modules[@]}"; do
+        readelf -dlW --dyn-syms "$work/unpacked/$f" >"$work/elf.txt"
+        grep -q 'Flags: .*NOW' "$work/elf.txt" || fail "$f is not bound now"
+        grep -q GNU_RELRO "$work/elf.txt" || fail "$f has no read-only relocations"
+        grep -q __stack_chk_fail "$work/elf.txt" || fail "$f has no stack protector"
+        grep -q '__[a-z]*_chk@' "$work/elf.txt" && checked=yes
+    done
+    # Only code that calls a checkable function gets its checked form: the queries' executable has none.
+    [ -n "$checked" ] || fail "neither usr/bin/stempuhr nor its modules use checked functions"
 
     # Errors and warnings only; the informational tags take German words for typos.
     lintian --pedantic "$deb" 2>&1 | grep -v '^running with root privileges' >"$work/lintian.log"

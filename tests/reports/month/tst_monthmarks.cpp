@@ -85,7 +85,7 @@ void TestMonthMarks::timesheetAndExportCarryTheMarks()
         QString errText;
         QTextStream out(&checkOut);
         QTextStream errStream(&errText);
-        QCOMPARE(CommandLine::run({"stempuhr", "--aenderungen-pruefen", "03.2026"}, clock, out, errStream), 1);
+        QCOMPARE(CommandLine::run({"stempuhr", "--aenderungen-pruefen", "03.2026"}, clock, out, errStream, nullptr), 1);
     }
     // The value on the paper is the one the check recomputes from the files.
     const QRegularExpressionMatch value = QRegularExpression("Prüfwert 03\\.2026: ([0-9a-f-]{19})").match(checkOut);
