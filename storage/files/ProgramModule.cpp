@@ -43,8 +43,11 @@ void* ProgramModule::function(const QString& fileName, const char* name, QString
     const QString found = path(fileName, error);
     if (found.isEmpty())
         return nullptr;
-    // Never closed: the module's code runs until the program ends.
-    void* module = dlopen(QFile::encodeName(found).constData(), RTLD_NOW | RTLD_LOCAL);
+    // Never closed: the module's code runs until the program ends. Lazily, so that the libraries it
+    // brings bind as they would linked to the executable: at once only those linked with -z now, as
+    // the module is. Binding all of them now (X11, fontconfig, ...) cost the window's start 10 % of
+    // the loader's work.
+    void* module = dlopen(QFile::encodeName(found).constData(), RTLD_LAZY | RTLD_LOCAL);
     void* function = module ? dlsym(module, name) : nullptr;
     if (!function)
         *error = tr("%1 nicht ladbar: %2").arg(found, loaderReason(found));
