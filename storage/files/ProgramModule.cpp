@@ -6,10 +6,12 @@
 #include <dlfcn.h>
 
 namespace {
-// The executable's own directory, also before any application object exists.
+// The executable's own directory, also before any application object exists, and also once an
+// update replaced the file it was started from (the link then names it with " (deleted)" after).
 QString programDirectory()
 {
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
 }
 
 // The loader's last reason, without the file name it begins with where that is the module's own.
@@ -26,7 +28,13 @@ QString loaderReason(const QString& path)
 
 QString ProgramModule::path(const QString& fileName, QString* error)
 {
-    const QDir programDir(programDirectory());
+    const QString directory = programDirectory();
+    // Never a module from the working directory, which an empty directory would mean.
+    if (directory.isEmpty()) {
+        *error = tr("%1 nicht gefunden").arg(fileName);
+        return QString();
+    }
+    const QDir programDir(directory);
     const QStringList candidates = {
         programDir.filePath(fileName),
         programDir.filePath(QLatin1String(STEMPUHR_MODULE_DIR) + QLatin1Char('/') + fileName)};
