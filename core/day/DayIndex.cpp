@@ -9,9 +9,10 @@ DayIndex DayIndex::of(const LogRows& rows, const DayRule& rule, const QDate& fir
 {
     DayIndex index;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        if (!DayRule::mayBelongTo(DayRule::recordDate(rows, row), first, last))
+        const QDate date = DayRule::recordDate(rows, row);
+        if (!DayRule::mayBelongTo(date, first, last))
             continue;
-        const QDate day = rule.entry(rows, row).day;
+        const QDate day = rule.entry(rows, row, date).day;
         if (day.isValid() && (!first.isValid() || day >= first) && (!last.isValid() || day <= last))
             index.add(day, row);
     }
@@ -26,6 +27,7 @@ void DayIndex::finish()
     if (!std::is_sorted(filed.begin(), filed.end(), byDate))
         std::stable_sort(filed.begin(), filed.end(), byDate);
     days.clear();
+    days.reserve(filed.size());
     for (size_t i = 0; i < filed.size();) {
         Day day{filed[i].date, i, 0};
         for (; i < filed.size() && filed[i].date == day.date; ++i)

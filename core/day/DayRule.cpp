@@ -91,8 +91,13 @@ DayRule::Entry DayRule::entry(QStringView date, QStringView come, QStringView go
 
 DayRule::Entry DayRule::entry(const LogRows& rows, int row) const
 {
+    return entry(rows, row, recordDate(rows, row));
+}
+
+DayRule::Entry DayRule::entry(const LogRows& rows, int row, const QDate& date) const
+{
     LogRows::FieldBuffer buffer;
-    return entry(recordDate(rows, row), timeSeconds(rows.latin1Field(row, 1)), timeSeconds(rows.latin1Field(row, 2)),
+    return entry(date, timeSeconds(rows.latin1Field(row, 1)), timeSeconds(rows.latin1Field(row, 2)),
                  timeTextMinutes(rows.fieldView(row, LogRows::overtimeColumn, buffer)));
 }
 

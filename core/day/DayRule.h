@@ -42,8 +42,9 @@ public:
 
     Entry entry(QStringView date, QStringView come, QStringView go, QStringView overtime) const;
     Entry entry(const QDate& date, int comeSeconds, int goSeconds, qint64 overtimeMinutes) const;
-    // A row of the log's table.
+    // A row of the log's table; the same with its date read already (recordDate).
     Entry entry(const LogRows& rows, int row) const;
+    Entry entry(const LogRows& rows, int row, const QDate& date) const;
     // The day that a stint arriving at this wall-clock date and time belongs to.
     QDate dayOfArrival(const QDate& date, const QTime& time) const;
 

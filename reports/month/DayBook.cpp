@@ -34,16 +34,18 @@ DayBook::~DayBook() = default;
 void DayBook::addRecord(int row, const Span& span, const RecordSink& everyRecord)
 {
     const QDate date = DayRule::recordDate(*rows, row);
-    // After the span, a record changes no balance asked for; before it and the opening date as
-    // well, it counts nothing, unless someone wants to hear of it.
-    const bool after = !DayRule::mayBelongTo(date, {}, span.last);
-    const bool uncounted =
-        date.isValid() && span.first.isValid() && date < span.first && openingDate.isValid() && date < openingDate;
-    if (after || (uncounted && !everyRecord)) {
-        passOver(row, date);
-        return;
+    if (span.first.isValid() || span.last.isValid()) {
+        // After the span, a record changes no balance asked for; before it and the opening date as
+        // well, it counts nothing, unless someone wants to hear of it.
+        const bool after = !DayRule::mayBelongTo(date, {}, span.last);
+        const bool uncounted =
+            date.isValid() && span.first.isValid() && date < span.first && openingDate.isValid() && date < openingDate;
+        if (after || (uncounted && !everyRecord)) {
+            passOver(row, date);
+            return;
+        }
     }
-    const DayRule::Entry entry = rule.entry(*rows, row);
+    const DayRule::Entry entry = rule.entry(*rows, row, date);
     account.addRecord(entry.day, entry.overtimeMinutes);
     if (!entry.day.isValid())
         return;
@@ -61,7 +63,7 @@ void DayBook::passOver(int row, const QDate& date)
 {
     if (earliestDay.isValid() && date.addDays(-DayRule::latestShift) >= earliestDay)
         return;
-    const QDate day = rule.entry(*rows, row).day;
+    const QDate day = rule.entry(*rows, row, date).day;
     if (day.isValid() && (!earliestDay.isValid() || day < earliestDay))
         earliestDay = day;
 }
