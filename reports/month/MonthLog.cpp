@@ -9,13 +9,12 @@
 
 std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
                                          const FlexSettings& settings, const QTimeZone& zone,
-                                         RegularFile::Status* status, const Period& period,
-                                         const DayBook::RecordSink& everyRecord)
+                                         RegularFile::Status* status, const Period& period)
 {
     LogReading::Rows rows = LogReading::read(fileName, separator, settings, status);
     if (!rows)
         return nullptr;
-    auto log = std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone, period, everyRecord);
+    auto log = std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone, period);
     log->readJournal(separator);
     return log;
 }

@@ -22,14 +22,13 @@ class MonthLog {
 public:
     using Period = DayBook::Span;
 
-    // Nothing when the file cannot be read; status tells why. everyRecord hears of the records as
-    // the book files them (DayBook).
+    // Nothing when the file cannot be read; status tells why.
     static std::unique_ptr<MonthLog> read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
                                           const FlexSettings& settings, const QTimeZone& zone,
-                                          RegularFile::Status* status = nullptr, const Period& period = {},
-                                          const DayBook::RecordSink& everyRecord = {});
+                                          RegularFile::Status* status = nullptr, const Period& period = {});
 
-    // The rows may be shared with other readers (LogReading).
+    // The rows may be shared with other readers (LogReading); everyRecord hears of the records as
+    // the book files them (DayBook).
     MonthLog(const QString& fileName, std::shared_ptr<const LogRows> rows, const QString& hoursPerDay,
              const FlexSettings& settings, const QTimeZone& zone, const Period& period = {},
              const DayBook::RecordSink& everyRecord = {});

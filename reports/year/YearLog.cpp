@@ -2,6 +2,7 @@
 
 #include "FlexSettings.h"
 #include "LeaveSettings.h"
+#include "LogReading.h"
 #include "LogRows.h"
 #include "SettingsStore.h"
 
@@ -22,9 +23,12 @@ std::unique_ptr<YearLog> YearLog::read(const QString& fileName, const QString& s
     };
     const MonthLog::Period period =
         year > 0 ? MonthLog::Period{QDate(year, 1, 1), QDate(year, 12, 31)} : MonthLog::Period{};
-    std::unique_ptr<MonthLog> log =
-        MonthLog::read(fileName, separator, hoursPerDay, settings, zone, status, period, toLeave);
-    return log ? std::make_unique<YearLog>(std::move(log), leave) : nullptr;
+    LogReading::Rows rows = LogReading::read(fileName, separator, settings, status);
+    if (!rows)
+        return nullptr;
+    // The year shows no marks of the change journal: neither it nor the log's bytes are read.
+    auto log = std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone, period, toLeave);
+    return std::make_unique<YearLog>(std::move(log), leave);
 }
 
 std::unique_ptr<YearLog> YearLog::empty(const QString& fileName, const QString& hoursPerDay, const SettingsStore& store,
