@@ -58,8 +58,8 @@ public:
     // the breaks (in timeZone()).
     WorkDay workDay(const Day& day) const;
     QTimeZone timeZone() const { return zone; }
-    // The balance at the end of each of the days, given in ascending order; from the span's first
-    // day on, or the day before it.
+    // The balance at the end of each of the days, given in ascending order; up to the span's last
+    // day, as the records after it are left out.
     QList<qint64> balancesThrough(const QList<QDate>& days) const { return account.upTo(days); }
     // Records whose date field is no date: they belong to no day, but to the account.
     int undatedCount() const { return account.undatedCount(); }
