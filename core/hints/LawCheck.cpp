@@ -236,7 +236,8 @@ void LawCheck::Period::measure(Facts& day, const WorkDay& work, std::vector<cons
 
 std::vector<LawCheck::Period::Item> LawCheck::Period::itemsOf(const QDate& first, const QDate& last)
 {
-    // A record's day is its date, or a few days before: its moments fall on the dates up to then.
+    // A record's day is its date or up to latestShift days before it: its moments fall on the dates
+    // up to that many days past the last.
     firstOffsetDay = first.toJulianDay() - 1;
     offsets.assign(size_t(last.toJulianDay() + DayRule::latestShift - firstOffsetDay + 1), {1, 1});
     std::vector<Item> items;
@@ -246,7 +247,7 @@ std::vector<LawCheck::Period::Item> LawCheck::Period::itemsOf(const QDate& first
     for (size_t filed = begin; filed < end; ++filed) {
         const int row = check.index.entry(filed).row;
         const DayRule::Entry entry = check.rule.entry(check.rows, row);
-        Item item{entry.day.toJulianDay()};
+        Item item{check.index.entry(filed).date.toJulianDay()};
         if (entry.isStint()) {
             const QDate comeDate = entry.night ? entry.date.addDays(-1) : entry.date;
             item.come = moment(comeDate, entry.comeSeconds);
