@@ -1,6 +1,7 @@
 #include "YearDocument.h"
 
 #include "MonthSheet.h"
+#include "PagedDocument.h"
 #include "PdfPages.h"
 #include "YearColours.h"
 #include "YearSheet.h"
@@ -26,8 +27,7 @@ QTextTableFormat gridFormat(int headerRows)
     return format;
 }
 
-void setCell(QTextTable* table, int row, int column, const QString& text, const QColor& shade = {},
-             bool italic = false)
+void setCell(QTextTable* table, int row, int column, const QString& text, const QColor& shade = {}, bool italic = false)
 {
     QTextTableCell cell = table->cellAt(row, column);
     if (shade.isValid()) {
@@ -138,7 +138,7 @@ void YearDocument::print(const YearSheet& sheet, const QString& name, QPagedPain
 {
     QTextDocument document;
     build(document, sheet, name);
-    document.print(&device);
+    PagedDocument::printNumbered(document, device);
 }
 
 QByteArray YearDocument::pdf(const YearSheet& sheet, const QString& name)
