@@ -2,6 +2,7 @@
 
 #include "CheckSection.h"
 #include "MonthSheet.h"
+#include "PagedDocument.h"
 #include "PdfPages.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -176,8 +177,7 @@ void TimesheetDocument::print(const MonthSheet& sheet, const QString& name, QPag
     QTextDocument document;
     build(document, sheet, name);
     // Laid out in the device's own pixels and pages, so that the pages seen here are the ones printed.
-    document.documentLayout()->setPaintDevice(&device);
-    document.setPageSize(device.pageLayout().paintRectPixels(device.logicalDpiY()).size());
+    PagedDocument::layOut(document, device);
     keepSignaturesWithTotals(document);
     document.print(&device);
 }
