@@ -64,9 +64,13 @@ int main(int argc, char* argv[])
     const YearSheet year = log->sheet(today.year(), today);
     const MonthSheet month = log->monthLog().sheet(QDate(today.year(), today.month(), 1), today);
 
-    // The first rendering loads the fonts; it is not what a page costs.
+    // The first rendering loads the fonts, as the command line's one page does; the others are what
+    // a page costs.
+    QElapsedTimer first;
+    first.start();
     YearDocument::pdf(year, QStringLiteral("Bench"));
-    std::printf("%d records, median of %d renderings into a PDF in memory\n", records, runs);
+    std::printf("%d records, the year page first: %.2f ms\n", records, double(first.nsecsElapsed()) / 1e6);
+    std::printf("then the median of %d renderings into a PDF in memory\n", runs);
     qsizetype size = 0;
     const double yearMs = medianMilliseconds([&] { return YearDocument::pdf(year, QStringLiteral("Bench")); }, &size);
     std::printf("year page %d:        %7.2f ms, PDF %5lld KB\n", year.year(), yearMs, qint64(size / 1024));
