@@ -17,14 +17,15 @@ namespace {
 const QColor dayOffShade(225, 225, 225);
 const QColor missingShade(250, 215, 215);
 
+// Rows without lines between them. A border, even one that is not painted, costs the layout; half a
+// pixel of margin keeps the cells where the thin frame the page was laid out with put them.
 QTextTableFormat tableFormat()
 {
     QTextTableFormat format;
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorder(0.5);
-    format.setBorderCollapse(true);
+    format.setBorder(0);
     format.setCellSpacing(0);
     format.setCellPadding(2);
+    format.setMargin(0.5);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     format.setHeaderRowCount(1);
     return format;
