@@ -47,13 +47,12 @@ void PagedDocument::printNumbered(QTextDocument& document, QPagedPaintDevice& de
     if (device.pageLayout().margins(QPageLayout::Millimeter).isNull())
         device.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
     const QPointF dpi = documentDpi();
-    const int horizontalMargin = int((2 / 2.54) * dpi.x());
-    const int verticalMargin = int((2 / 2.54) * dpi.y());
+    const QPoint margin(int((2 / 2.54) * dpi.x()), int((2 / 2.54) * dpi.y()));
     QTextFrameFormat frame = document.rootFrame()->frameFormat();
-    frame.setLeftMargin(horizontalMargin);
-    frame.setRightMargin(horizontalMargin);
-    frame.setTopMargin(verticalMargin);
-    frame.setBottomMargin(verticalMargin);
+    frame.setLeftMargin(margin.x());
+    frame.setRightMargin(margin.x());
+    frame.setTopMargin(margin.y());
+    frame.setBottomMargin(margin.y());
     document.rootFrame()->setFrameFormat(frame);
 
     QPainter painter(&device);
@@ -61,30 +60,35 @@ void PagedDocument::printNumbered(QTextDocument& document, QPagedPaintDevice& de
         return;
     layOut(document, device);
     const QSizeF body(device.width(), device.height());
-    const qreal scaleX = device.logicalDpiX() / dpi.x();
-    const qreal scaleY = device.logicalDpiY() / dpi.y();
-    const QPointF numberAt(body.width() - horizontalMargin * scaleX,
-                           body.height() - verticalMargin * scaleY +
+    // The number's right end and base line on the first page, in the device's pixels.
+    const QPointF numberAt(body.width() - margin.x() * (device.logicalDpiX() / dpi.x()),
+                           body.height() - margin.y() * (device.logicalDpiY() / dpi.y()) +
                                QFontMetrics(document.defaultFont(), &device).ascent() +
                                5 * device.logicalDpiY() / 72.0);
-    QAbstractTextDocumentLayout::PaintContext context;
-    // Black on paper whatever the desktop's colours are.
-    context.palette.setColor(QPalette::Text, Qt::black);
     const QList<int> pages = pagesToPrint(device.pageRanges(), document.pageCount());
     for (int page : pages) {
         if (page != pages.first() && !device.newPage())
             return;
-        const qreal top = (page - 1) * body.height();
-        painter.save();
-        painter.translate(0, -top);
-        context.clip = QRectF(0, top, body.width(), body.height());
-        painter.setClipRect(context.clip);
-        document.documentLayout()->draw(&painter, context);
-        painter.setClipping(false);
-        painter.setFont(document.defaultFont());
-        const QString number = QString::number(page);
-        painter.drawText(qRound(numberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
-                         qRound(numberAt.y() + top), number);
-        painter.restore();
+        paintPage(painter, document, page, body, numberAt);
     }
+}
+
+void PagedDocument::paintPage(QPainter& painter, const QTextDocument& document, int page, const QSizeF& body,
+                              const QPointF& numberAt)
+{
+    const qreal top = (page - 1) * body.height();
+    painter.save();
+    painter.translate(0, -top);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, top, body.width(), body.height());
+    // Black on paper whatever the desktop's colours are.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    painter.setClipRect(context.clip);
+    document.documentLayout()->draw(&painter, context);
+    painter.setClipping(false);
+    painter.setFont(document.defaultFont());
+    const QString number = QString::number(page);
+    painter.drawText(qRound(numberAt.x() - painter.fontMetrics().horizontalAdvance(number)), qRound(numberAt.y() + top),
+                     number);
+    painter.restore();
 }

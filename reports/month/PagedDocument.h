@@ -1,6 +1,9 @@
 #pragma once
 
 class QPagedPaintDevice;
+class QPainter;
+class QPointF;
+class QSizeF;
 class QTextDocument;
 
 // A text document laid out once, in the pixels and on the pages of the device it is printed on:
@@ -14,4 +17,8 @@ public:
     // The page as QTextDocument::print makes it of a document without pages: two centimetres of
     // margin inside the device's, the page's number below the text at the right.
     static void printNumbered(QTextDocument& document, QPagedPaintDevice& device);
+
+private:
+    static void paintPage(QPainter& painter, const QTextDocument& document, int page, const QSizeF& body,
+                          const QPointF& numberAt);
 };
