@@ -43,7 +43,9 @@ int CheckCommand::run(const QString& period, const Clock& clock, QTextStream& ou
     ConflictMerge::read(config.logFileName, config.separator, settings, rows, &status);
     if (!CommandLine::logUsable(status, config.logFileName, err))
         return 1;
-    const LawCheck check(rows, settings.dayRule(), clock.currentDateTime().timeZone(), settings.lawSettings());
+    const auto [first, last] = LawCheck::daysNeeded(from, to);
+    const DayIndex index = DayIndex::of(rows, settings.dayRule(), first, last);
+    const LawCheck check(rows, index, settings.dayRule(), clock.currentDateTime().timeZone(), settings.lawSettings());
     for (const LawFinding& finding : check.findings(from, to, clock.currentDate()))
         out << finding.line() << Qt::endl;
     return 0;

@@ -41,8 +41,8 @@ int MonthCommand::run(const QString& month, const QString& pdfFile, const QStrin
     const FlexSettings settings = FlexSettings::fromStore(store);
     const QTimeZone zone = clock.currentDateTime().timeZone();
     RegularFile::Status status = RegularFile::Status::Read;
-    std::unique_ptr<MonthLog> log =
-        MonthLog::read(config.logFileName, config.separator, config.hoursPerDay, settings, zone, &status);
+    std::unique_ptr<MonthLog> log = MonthLog::read(config.logFileName, config.separator, config.hoursPerDay, settings,
+                                                   zone, &status, {first, first.addMonths(1).addDays(-1)});
     if (!CommandLine::logUsable(status, config.logFileName, err))
         return 1;
     // A log not written yet: the month's page without records.

@@ -26,7 +26,7 @@ int YearCommand::run(const QString& yearText, const QString& pdfFile, const Cloc
     const QTimeZone zone = clock.currentDateTime().timeZone();
     RegularFile::Status status = RegularFile::Status::Read;
     std::unique_ptr<YearLog> log =
-        YearLog::read(config.logFileName, config.separator, config.hoursPerDay, store, zone, &status);
+        YearLog::read(config.logFileName, config.separator, config.hoursPerDay, store, zone, &status, year);
     if (!CommandLine::logUsable(status, config.logFileName, err))
         return 1;
     // A log not written yet: the year's page without records.

@@ -137,19 +137,17 @@ int main(int argc, char* argv[])
         return 1;
     const QTimeZone zone = clock.currentDateTime().timeZone();
     const FlexSettings settings;
+    // The check of a period from the log in memory: its days filed, then its findings.
+    const auto checked = [&](const QDate& from, const QDate& to) {
+        const auto [first, last] = LawCheck::daysNeeded(from, to);
+        const DayIndex index = DayIndex::of(rows, settings.dayRule(), first, last);
+        const LawCheck check(rows, index, settings.dayRule(), zone, settings.lawSettings());
+        return int(check.findings(from, to, today).size());
+    };
     int allFindings = 0;
-    const double wholeLog = median([&] {
-        const LawCheck check(rows, settings.dayRule(), zone, settings.lawSettings());
-        allFindings = int(check.findings(today.addYears(-years), today, today).size());
-    });
-    const double monthCheck = median([&] {
-        const LawCheck check(rows, settings.dayRule(), zone, settings.lawSettings());
-        check.findings(QDate(today.year(), today.month(), 1), today, today);
-    });
-    const double yearCheck = median([&] {
-        const LawCheck check(rows, settings.dayRule(), zone, settings.lawSettings());
-        check.findings(QDate(today.year(), 1, 1), QDate(today.year(), 12, 31), today);
-    });
+    const double wholeLog = median([&] { allFindings = checked(today.addYears(-years), today); });
+    const double monthCheck = median([&] { checked(QDate(today.year(), today.month(), 1), today); });
+    const double yearCheck = median([&] { checked(QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)); });
     const double view = median([&] {
         MonthWindow window(clock);
         window.open(log, QStringLiteral(";"), QStringLiteral("7.5"));

@@ -1,10 +1,11 @@
 // Reports what the command line's answers cost as the log grows, each a process of its own: the
 // account (--saldo) alone and beside a conflict copy that differs from the log in its last 100
 // records, a month's records (--monat --csv) and a year on one page (--jahr --pdf). Time is the
-// median wall time of five runs, memory the largest peak resident size among them. Logs of 10^4 and
-// 10^5 records, and 10^6 with --large; the reports ask for the log's last month and year, at most
-// December 2026. --binary PATH measures another build of the program. With Timewarrior installed,
-// its export of the same month and its summary of the same year run on the same stints beside them.
+// median wall time of 21 runs at 10^4 records, of 9 and 5 at the larger sizes; memory the largest
+// peak resident size among them. Logs of 10^4 and 10^5 records, and 10^6 with --large; the reports
+// ask for the log's last month and year, at most December 2026. --binary PATH measures another
+// build of the program. With Timewarrior installed, its export of the same month and its summary
+// of the same year run on the same stints beside them.
 #include "Bench.h"
 #include "BenchHome.h"
 #include "BenchLog.h"
@@ -28,7 +29,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr int rounds = 5;
 constexpr int copyDifference = 100;
 
 struct Run {
@@ -71,7 +71,8 @@ Run runOnce(const QByteArray& binary, const std::vector<QByteArray>& arguments, 
     return {ms, double(usage.ru_maxrss) / 1024.0};
 }
 
-Run measure(const QByteArray& binary, const std::vector<QByteArray>& arguments, const QString& outputFile)
+// Runs of a few milliseconds vary with the machine's load: the small log is measured more often.
+Run measure(const QByteArray& binary, const std::vector<QByteArray>& arguments, const QString& outputFile, int rounds)
 {
     std::vector<double> times;
     double peak = 0;
@@ -124,7 +125,8 @@ bool measureSize(const QByteArray& binary, const QByteArray& timewarrior, int re
     if (!writeFile(logName, log.text))
         return false;
 
-    const Run plain = measure(binary, {"--saldo"}, out);
+    const int rounds = records <= 10000 ? 21 : records <= 100000 ? 9 : 5;
+    const Run plain = measure(binary, {"--saldo"}, out, rounds);
     print("--saldo", records, plain);
 
     // The program knows public holidays up to 2999: a log of 10^6 records goes on beyond that.
@@ -133,9 +135,9 @@ bool measureSize(const QByteArray& binary, const QByteArray& timewarrior, int re
     const QByteArray year = QByteArray::number(last.year());
     const QByteArray csv = QFile::encodeName(home.filePath(QStringLiteral("month.csv")));
     const QByteArray pdf = QFile::encodeName(home.filePath(QStringLiteral("year.pdf")));
-    const Run monthCsv = measure(binary, {"--monat", month, "--csv", csv}, out);
+    const Run monthCsv = measure(binary, {"--monat", month, "--csv", csv}, out, rounds);
     print("--monat --csv", records, monthCsv);
-    const Run yearPdf = measure(binary, {"--jahr", year, "--pdf", pdf}, out);
+    const Run yearPdf = measure(binary, {"--jahr", year, "--pdf", pdf}, out, rounds);
     print("--jahr --pdf", records, yearPdf);
     // Timewarrior counts in seconds since 1970: only a log that begins later can be its data.
     if (!timewarrior.isEmpty() && log.text.mid(6, 4).toInt() >= 1970) {
@@ -145,10 +147,11 @@ bool measureSize(const QByteArray& binary, const QByteArray& timewarrior, int re
         qputenv("TIMEWARRIORDB", QFile::encodeName(database));
         const QByteArray from = QDate(last.year(), last.month(), 1).toString(Qt::ISODate).toLatin1();
         const QByteArray to = QDate(last.year(), last.month(), 1).addMonths(1).toString(Qt::ISODate).toLatin1();
-        const Run export_ = measure(timewarrior, {"export", from, "-", to}, out);
+        const Run export_ = measure(timewarrior, {"export", from, "-", to}, out, rounds);
         print("timew export (the same month)", records, export_);
-        const Run summary = measure(
-            timewarrior, {"summary", year + "-01-01", "-", QByteArray::number(last.year() + 1) + "-01-01"}, out);
+        const Run summary =
+            measure(timewarrior, {"summary", year + "-01-01", "-", QByteArray::number(last.year() + 1) + "-01-01"}, out,
+                    rounds);
         print("timew summary (the same year)", records, summary);
         std::printf("%8d records: --monat --csv %.2fx timew export, --jahr --pdf %.2fx timew summary\n", records,
                     monthCsv.ms / export_.ms, yearPdf.ms / summary.ms);
@@ -161,7 +164,7 @@ bool measureSize(const QByteArray& binary, const QByteArray& timewarrior, int re
     const QByteArray copy = log.text.left(cut + 1) + BenchLog::generate(copyDifference, log.nextDay).text;
     if (!writeFile(home.filePath(QStringLiteral("times.sync-conflict-20261224-153939-BT7744Z.csv")), copy))
         return false;
-    const Run merged = measure(binary, {"--saldo"}, out);
+    const Run merged = measure(binary, {"--saldo"}, out, rounds);
     print("--saldo beside a conflict copy", records, merged);
     std::printf("%8d records: the copy costs %.2fx the time and %.2fx the peak memory\n", records, merged.ms / plain.ms,
                 merged.peakMiB / plain.peakMiB);

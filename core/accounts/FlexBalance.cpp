@@ -33,6 +33,7 @@ void FlexBalance::addRecord(QStringView dateField, QStringView comeField, QStrin
 
 void FlexBalance::addRecord(const QDate& date, qint64 minutes)
 {
+    walkedDays = 0;
     if (!date.isValid())
         ++undated;
     if (date.isValid() && from.isValid() && date < from)
@@ -54,13 +55,7 @@ void FlexBalance::addRecord(const QDate& date, qint64 minutes)
 
 qint64 FlexBalance::upTo(const QDate& lastDay) const
 {
-    if (from.isValid() && lastDay < from)
-        return opening;
-    sortDays();
-    qint64 sum = saturatedSum(opening, undatedMinutes);
-    for (auto it = minutesByDay.cbegin(); it != minutesByDay.cend() && it->julianDay <= lastDay.toJulianDay(); ++it)
-        sum = saturatedSum(sum, it->minutes);
-    return sum;
+    return upTo(QList<QDate>{lastDay}).first();
 }
 
 QList<qint64> FlexBalance::upTo(const QList<QDate>& lastDays) const
@@ -69,16 +64,24 @@ QList<qint64> FlexBalance::upTo(const QList<QDate>& lastDays) const
     QList<qint64> sums;
     sums.reserve(lastDays.size());
     qint64 sum = saturatedSum(opening, undatedMinutes);
-    auto it = minutesByDay.cbegin();
+    size_t next = 0;
+    // A later day goes on from where the last answer ended: the sums are added in the same order.
+    if (walkedDays > 0 && !lastDays.isEmpty() &&
+        lastDays.first().toJulianDay() >= minutesByDay[walkedDays - 1].julianDay) {
+        next = walkedDays;
+        sum = walkedSum;
+    }
     for (const QDate& lastDay : lastDays) {
         if (from.isValid() && lastDay < from) {
             sums << opening;
             continue;
         }
-        for (; it != minutesByDay.cend() && it->julianDay <= lastDay.toJulianDay(); ++it)
-            sum = saturatedSum(sum, it->minutes);
+        for (; next < minutesByDay.size() && minutesByDay[next].julianDay <= lastDay.toJulianDay(); ++next)
+            sum = saturatedSum(sum, minutesByDay[next].minutes);
         sums << sum;
     }
+    walkedDays = next;
+    walkedSum = sum;
     return sums;
 }
 

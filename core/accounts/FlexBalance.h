@@ -56,4 +56,8 @@ private:
     // A vector rather than a map: a log of many years costs one allocation instead of one per day.
     mutable std::vector<DayMinutes> minutesByDay;
     mutable bool daysInOrder = true;
+    // Where the last answer's walk over the days ended, and the balance there: a year's months,
+    // asked for one after the other, cost one walk over a long account.
+    mutable size_t walkedDays = 0;
+    mutable qint64 walkedSum = 0;
 };

@@ -91,14 +91,32 @@ DayRule::Entry DayRule::entry(QStringView date, QStringView come, QStringView go
 
 DayRule::Entry DayRule::entry(const LogRows& rows, int row) const
 {
-    // The log's own bytes, without widening them to text: this runs for every record of many years.
-    const QByteArrayView dateBytes = rows.latin1Field(row, 0).trimmed();
-    QDate date = plainDate(dateBytes.first(std::min<qsizetype>(10, dateBytes.size())));
+    return entry(rows, row, recordDate(rows, row));
+}
+
+DayRule::Entry DayRule::entry(const LogRows& rows, int row, const QDate& date) const
+{
     LogRows::FieldBuffer buffer;
-    if (!date.isValid())
-        date = recordDate(rows.fieldView(row, 0, buffer));
     return entry(date, timeSeconds(rows.latin1Field(row, 1)), timeSeconds(rows.latin1Field(row, 2)),
                  timeTextMinutes(rows.fieldView(row, LogRows::overtimeColumn, buffer)));
+}
+
+QDate DayRule::recordDate(const LogRows& rows, int row)
+{
+    // The log's own bytes, without widening them to text: this runs for every record of many years.
+    const QByteArrayView dateBytes = rows.latin1Field(row, 0).trimmed();
+    const QDate date = plainDate(dateBytes.first(std::min<qsizetype>(10, dateBytes.size())));
+    if (date.isValid())
+        return date;
+    LogRows::FieldBuffer buffer;
+    return recordDate(rows.fieldView(row, 0, buffer));
+}
+
+bool DayRule::mayBelongTo(const QDate& date, const QDate& first, const QDate& last)
+{
+    if (!date.isValid())
+        return true;
+    return (!first.isValid() || date >= first) && (!last.isValid() || date.addDays(-latestShift) <= last);
 }
 
 DayRule::Entry DayRule::entry(const QDate& date, int comeSeconds, int goSeconds, qint64 overtimeMinutes) const

@@ -42,8 +42,9 @@ public:
 
     Entry entry(QStringView date, QStringView come, QStringView go, QStringView overtime) const;
     Entry entry(const QDate& date, int comeSeconds, int goSeconds, qint64 overtimeMinutes) const;
-    // A row of the log's table.
+    // A row of the log's table; the same with its date read already (recordDate).
     Entry entry(const LogRows& rows, int row) const;
+    Entry entry(const LogRows& rows, int row, const QDate& date) const;
     // The day that a stint arriving at this wall-clock date and time belongs to.
     QDate dayOfArrival(const QDate& date, const QTime& time) const;
 
@@ -57,6 +58,12 @@ public:
     static int secondsOfDay(QStringView time);
     // The "dd.MM.yyyy" at the start of a record's date field.
     static QDate recordDate(QStringView dateField);
+    static QDate recordDate(const LogRows& rows, int row);
+    // A record's day is its date or up to latestShift days before it (a night, and the day change on
+    // top): whether a record of this date can belong to a day from first to last (an invalid bound
+    // leaves that side open). A record without a readable date may belong anywhere.
+    static constexpr int latestShift = 2;
+    static bool mayBelongTo(const QDate& date, const QDate& first, const QDate& last);
 
 private:
     QTime change;

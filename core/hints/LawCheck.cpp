@@ -35,31 +35,6 @@ QString clockText(int minuteOfDay)
     return QTime(0, 0).addSecs(minuteOfDay * 60).toString(QStringLiteral("HH:mm"));
 }
 
-// A record's "dd.MM.yyyy" as the number yyyyMMdd, read from its bytes, to pass over the records far
-// from the period without reading them; 0 for a field of another form, which is read in full.
-int quickDate(QByteArrayView field)
-{
-    field = field.trimmed();
-    if (field.size() < 10 || field[2] != '.' || field[5] != '.')
-        return 0;
-    int value[3] = {0, 0, 0};
-    const int starts[3] = {0, 3, 6};
-    const int lengths[3] = {2, 2, 4};
-    for (int part = 0; part < 3; ++part) {
-        for (int i = starts[part]; i < starts[part] + lengths[part]; ++i) {
-            if (field[i] < '0' || field[i] > '9')
-                return 0;
-            value[part] = value[part] * 10 + (field[i] - '0');
-        }
-    }
-    return value[2] * 10000 + value[1] * 100 + value[0];
-}
-
-int dateNumber(const QDate& date)
-{
-    return date.year() * 10000 + date.month() * 100 + date.day();
-}
-
 bool isWeekday(const QDate& date)
 {
     return date.dayOfWeek() != Qt::Sunday;
@@ -143,8 +118,10 @@ private:
     std::vector<Facts> days;
 };
 
-LawCheck::LawCheck(const LogRows& rows, const DayRule& rule, const QTimeZone& zone, const Settings& settings)
+LawCheck::LawCheck(const LogRows& rows, const DayIndex& index, const DayRule& rule, const QTimeZone& zone,
+                   const Settings& settings)
     : rows(rows)
+    , index(index)
     , rule(rule)
     , zone(zone)
     , settings(settings)
@@ -171,8 +148,7 @@ QList<LawFinding> LawCheck::findings(const QDate& from, const QDate& to, const Q
     QList<LawFinding> out;
     if (!from.isValid() || !to.isValid() || to < from)
         return out;
-    const QDate first = std::min(from.addDays(-lookBack), QDate(from.year(), 1, 1));
-    const QDate last = std::max(to.addDays(lookAhead), QDate(to.year(), 12, 31));
+    const auto [first, last] = daysNeeded(from, to);
     const Period period(*this, first, last);
     for (QDate date = from; date <= to; date = date.addDays(1)) {
         period.checkDay(*period.at(date), out);
@@ -191,6 +167,12 @@ QList<LawFinding> LawCheck::findings(const QDate& from, const QDate& to, const Q
             aboutBreaks->text += QStringLiteral(" (") + deductionNote() + QLatin1Char(')');
     }
     return out;
+}
+
+std::pair<QDate, QDate> LawCheck::daysNeeded(const QDate& from, const QDate& to)
+{
+    return {std::min(from.addDays(-lookBack), QDate(from.year(), 1, 1)),
+            std::max(to.addDays(lookAhead), QDate(to.year(), 12, 31))};
 }
 
 LawCheck::Period::Period(const LawCheck& check, const QDate& first, const QDate& last)
@@ -254,24 +236,18 @@ void LawCheck::Period::measure(Facts& day, const WorkDay& work, std::vector<cons
 
 std::vector<LawCheck::Period::Item> LawCheck::Period::itemsOf(const QDate& first, const QDate& last)
 {
-    // A record's day is its date, or up to two days before (a night, and the day change on top).
-    const qint64 earliest = first.toJulianDay();
-    const qint64 latest = last.toJulianDay() + 2;
-    firstOffsetDay = earliest - 1;
-    offsets.assign(size_t(latest - firstOffsetDay + 1), {1, 1});
-    const int earliestNumber = dateNumber(first);
-    const int latestNumber = dateNumber(last.addDays(2));
+    // A record's day is its date or up to latestShift days before it: its moments fall on the dates
+    // up to that many days past the last.
+    firstOffsetDay = first.toJulianDay() - 1;
+    offsets.assign(size_t(last.toJulianDay() + DayRule::latestShift - firstOffsetDay + 1), {1, 1});
     std::vector<Item> items;
     LogRows::FieldBuffer buffer;
-    for (int row = 0; row < check.rows.rowCount(); ++row) {
-        const int quick = quickDate(check.rows.latin1Field(row, 0));
-        if (quick > 0 && (quick < earliestNumber || quick > latestNumber))
-            continue;
+    const auto [begin, end] = check.index.between(first, last);
+    items.reserve(end - begin);
+    for (size_t filed = begin; filed < end; ++filed) {
+        const int row = check.index.entry(filed).row;
         const DayRule::Entry entry = check.rule.entry(check.rows, row);
-        const qint64 day = entry.day.isValid() ? entry.day.toJulianDay() : 0;
-        if (day < earliest || day > last.toJulianDay())
-            continue;
-        Item item{day};
+        Item item{check.index.entry(filed).date.toJulianDay()};
         if (entry.isStint()) {
             const QDate comeDate = entry.night ? entry.date.addDays(-1) : entry.date;
             item.come = moment(comeDate, entry.comeSeconds);
@@ -296,7 +272,6 @@ std::vector<LawCheck::Period::Item> LawCheck::Period::itemsOf(const QDate& first
         }
         items.push_back(item);
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.day < b.day; });
     return items;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DayIndex.h"
 #include "DayRule.h"
 #include "LawFinding.h"
 #include "ProtectionProfiles.h"
@@ -18,8 +19,8 @@ class LogRows;
 // The log checked against the protective laws of the table in LawRules: which day broke which rule,
 // as the record shows it. Work is the day's counted work as the account counts it (WorkDay), each
 // record on its day by the day rule; rest and runs are time that passed, across summer time. The
-// rows are read for each period asked for, only those of the days around it that its rules need: a
-// month of a long log costs a small part of reading all of it.
+// rows are read for each period asked for, only those of the days around it that its rules need,
+// found through the index of days: a month of a long log costs a small part of reading all of it.
 class LawCheck {
     Q_DECLARE_TR_FUNCTIONS(LawCheck)
 
@@ -32,8 +33,14 @@ public:
         PublicHolidays::Options holidayOptions;
     };
 
-    // The rows must outlive the check.
-    LawCheck(const LogRows& rows, const DayRule& rule, const QTimeZone& zone, const Settings& settings);
+    // The rows and the index must outlive the check. The index files the rows by the same rule and
+    // holds at least the days that the periods asked for need (daysNeeded).
+    LawCheck(const LogRows& rows, const DayIndex& index, const DayRule& rule, const QTimeZone& zone,
+             const Settings& settings);
+
+    // The days whose records the findings from `from` to `to` are made of: the weeks and the
+    // averaging period before, the wait for a replacement day off after, and the whole years.
+    static std::pair<QDate, QDate> daysNeeded(const QDate& from, const QDate& to);
 
     // The findings dated from `from` to `to`, in date order. Days after today are not known yet: a
     // rule that waits for them (a replacement day off, a week's sum) says nothing until they passed.
@@ -51,6 +58,7 @@ private:
     class Period;
 
     const LogRows& rows;
+    const DayIndex& index;
     DayRule rule;
     QTimeZone zone;
     Settings settings;

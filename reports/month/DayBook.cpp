@@ -15,51 +15,66 @@ DayBook::DayBook(LogRows logRows, qint64 openingMinutes, const QDate& openingDat
 }
 
 DayBook::DayBook(std::shared_ptr<const LogRows> logRows, qint64 openingMinutes, const QDate& openingDate,
-                 const DayRule& rule, const QTimeZone& zone)
+                 const DayRule& rule, const QTimeZone& zone, const Span& span, const RecordSink& everyRecord)
     : rows(std::move(logRows))
     , rule(rule)
     , zone(zone)
     , openingDate(openingDate)
     , account(openingMinutes, openingDate, rule)
 {
-    filed.reserve(size_t(rows->rowCount()));
+    if (!span.first.isValid() && !span.last.isValid())
+        filed.reserve(size_t(rows->rowCount()));
     for (int row = 0; row < rows->rowCount(); ++row)
-        addEntry(row);
-    const auto byDate = [](const Filed& a, const Filed& b) { return a.date < b.date; };
-    // A log written day by day is in order already.
-    if (!std::is_sorted(filed.begin(), filed.end(), byDate))
-        std::stable_sort(filed.begin(), filed.end(), byDate);
-    bookDays();
+        addRecord(row, span, everyRecord);
+    filed.finish();
 }
 
 DayBook::~DayBook() = default;
 
-void DayBook::addEntry(int row)
+void DayBook::addRecord(int row, const Span& span, const RecordSink& everyRecord)
 {
-    const DayRule::Entry entry = rule.entry(*rows, row);
+    const QDate date = DayRule::recordDate(*rows, row);
+    if (span.first.isValid() || span.last.isValid()) {
+        // After the span, a record changes no balance asked for; before it and the opening date as
+        // well, it counts nothing, unless someone wants to hear of it.
+        const bool after = !DayRule::mayBelongTo(date, {}, span.last);
+        const bool uncounted =
+            date.isValid() && span.first.isValid() && date < span.first && openingDate.isValid() && date < openingDate;
+        if (after || (uncounted && !everyRecord)) {
+            passOver(row, date);
+            return;
+        }
+    }
+    const DayRule::Entry entry = rule.entry(*rows, row, date);
     account.addRecord(entry.day, entry.overtimeMinutes);
-    if (entry.day.isValid())
-        filed.push_back({entry.day, row});
+    if (!entry.day.isValid())
+        return;
+    if (!earliestDay.isValid() || entry.day < earliestDay)
+        earliestDay = entry.day;
+    if (span.last.isValid() && entry.day > span.last)
+        return;
+    if (everyRecord)
+        everyRecord(*rows, row, entry.day);
+    if (!span.first.isValid() || entry.day >= span.first)
+        filed.add(entry.day, row);
 }
 
-void DayBook::bookDays()
+void DayBook::passOver(int row, const QDate& date)
 {
-    days.reserve(filed.size());
-    for (size_t i = 0; i < filed.size();) {
-        Day day;
-        day.date = filed[i].date;
-        day.firstEntry = i;
-        for (; i < filed.size() && filed[i].date == day.date; ++i)
-            ++day.entryCount;
-        days.push_back(day);
-    }
+    if (earliestDay.isValid() && date.addDays(-DayRule::latestShift) >= earliestDay)
+        return;
+    const QDate day = rule.entry(*rows, row, date).day;
+    if (day.isValid() && (!earliestDay.isValid() || day < earliestDay))
+        earliestDay = day;
 }
 
 QList<DayBook::Entry> DayBook::entries(const Day& day) const
 {
     QList<Entry> result;
-    for (size_t i = day.firstEntry; i < day.firstEntry + day.entryCount; ++i)
-        result << Entry{filed[i].date, rows->fields(filed[i].row), rule.entry(*rows, filed[i].row).isStint()};
+    for (size_t i = day.firstEntry; i < day.firstEntry + day.entryCount; ++i) {
+        const int row = filed.entry(i).row;
+        result << Entry{filed.entry(i).date, rows->fields(row), rule.entry(*rows, row).isStint()};
+    }
     return result;
 }
 
@@ -68,21 +83,16 @@ WorkDay DayBook::workDay(const Day& day) const
     WorkDay result;
     LogRows::FieldBuffer job;
     // The time in the zone is looked up only for the days on show.
-    for (size_t i = day.firstEntry; i < day.firstEntry + day.entryCount; ++i)
-        result.addEntry(rule.entry(*rows, filed[i].row), rows->fieldView(filed[i].row, jobColumn, job), zone);
+    for (size_t i = day.firstEntry; i < day.firstEntry + day.entryCount; ++i) {
+        const int row = filed.entry(i).row;
+        result.addEntry(rule.entry(*rows, row), rows->fieldView(row, jobColumn, job), zone);
+    }
     return result;
 }
 
 QDate DayBook::firstCountedDay() const
 {
-    if (days.empty())
+    if (!earliestDay.isValid())
         return openingDate;
-    return openingDate.isValid() ? std::max(openingDate, days.front().date) : days.front().date;
-}
-
-const DayBook::Day* DayBook::day(const QDate& date) const
-{
-    const auto it =
-        std::lower_bound(days.begin(), days.end(), date, [](const Day& d, const QDate& key) { return d.date < key; });
-    return it != days.end() && it->date == date ? &*it : nullptr;
+    return openingDate.isValid() ? std::max(openingDate, earliestDay) : earliestDay;
 }

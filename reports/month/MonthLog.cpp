@@ -9,12 +9,12 @@
 
 std::unique_ptr<MonthLog> MonthLog::read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
                                          const FlexSettings& settings, const QTimeZone& zone,
-                                         RegularFile::Status* status)
+                                         RegularFile::Status* status, const Period& period)
 {
     LogReading::Rows rows = LogReading::read(fileName, separator, settings, status);
     if (!rows)
         return nullptr;
-    auto log = std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone);
+    auto log = std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone, period);
     log->readJournal(separator);
     return log;
 }
@@ -35,12 +35,25 @@ void MonthLog::readJournal(const QString& logSeparator)
     history = RecordHistory(journal);
 }
 
+namespace {
+// The days the period's sheets show and its law check looks at.
+DayBook::Span spanOf(const MonthLog::Period& period)
+{
+    if (!period.first.isValid() || !period.last.isValid())
+        return {};
+    const auto [first, last] = LawCheck::daysNeeded(period.first, period.last);
+    return {first, last};
+}
+} // namespace
+
 MonthLog::MonthLog(const QString& fileName, std::shared_ptr<const LogRows> rows, const QString& hoursPerDay,
-                   const FlexSettings& settings, const QTimeZone& zone)
+                   const FlexSettings& settings, const QTimeZone& zone, const Period& period,
+                   const DayBook::RecordSink& everyRecord)
     : fileName(fileName)
     , targets(settings.targets(), hoursPerDay)
-    , dayBook(std::move(rows), settings.openingMinutes, settings.openingDate, settings.dayRule(), zone)
-    , lawCheck(dayBook.logRows(), settings.dayRule(), zone, settings.lawSettings())
+    , dayBook(std::move(rows), settings.openingMinutes, settings.openingDate, settings.dayRule(), zone, spanOf(period),
+              everyRecord)
+    , lawCheck(dayBook.logRows(), dayBook.index(), settings.dayRule(), zone, settings.lawSettings())
 {
 }
 

@@ -15,17 +15,23 @@ class QTimeZone;
 struct FlexSettings;
 
 // The log read once for the month view and the command line, with the flexitime settings that give
-// its targets, holidays and opening balance. The records are the reading the account shares.
+// its targets, holidays and opening balance. The records are the reading the account shares. A log
+// read for one period (a month or a year of the command line) keeps only what that period's sheets
+// and law check need, and is asked for nothing else; without a period, any month can be asked for.
 class MonthLog {
 public:
+    using Period = DayBook::Span;
+
     // Nothing when the file cannot be read; status tells why.
     static std::unique_ptr<MonthLog> read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
                                           const FlexSettings& settings, const QTimeZone& zone,
-                                          RegularFile::Status* status = nullptr);
+                                          RegularFile::Status* status = nullptr, const Period& period = {});
 
-    // The rows may be shared with other readers (LogReading).
+    // The rows may be shared with other readers (LogReading); everyRecord hears of the records as
+    // the book files them (DayBook).
     MonthLog(const QString& fileName, std::shared_ptr<const LogRows> rows, const QString& hoursPerDay,
-             const FlexSettings& settings, const QTimeZone& zone);
+             const FlexSettings& settings, const QTimeZone& zone, const Period& period = {},
+             const DayBook::RecordSink& everyRecord = {});
 
     const DayBook& book() const { return dayBook; }
     // The file read, which no export may replace (OutputTarget).

@@ -2,6 +2,7 @@
 
 #include "CheckSection.h"
 #include "MonthSheet.h"
+#include "PagedDocument.h"
 #include "PdfPages.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -16,14 +17,15 @@ namespace {
 const QColor dayOffShade(225, 225, 225);
 const QColor missingShade(250, 215, 215);
 
+// Rows without lines between them. A border, even one that is not painted, costs the layout; half a
+// pixel of margin keeps the cells where the thin frame the page was laid out with put them.
 QTextTableFormat tableFormat()
 {
     QTextTableFormat format;
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorder(0.5);
-    format.setBorderCollapse(true);
+    format.setBorder(0);
     format.setCellSpacing(0);
     format.setCellPadding(2);
+    format.setMargin(0.5);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     format.setHeaderRowCount(1);
     return format;
@@ -176,8 +178,7 @@ void TimesheetDocument::print(const MonthSheet& sheet, const QString& name, QPag
     QTextDocument document;
     build(document, sheet, name);
     // Laid out in the device's own pixels and pages, so that the pages seen here are the ones printed.
-    document.documentLayout()->setPaintDevice(&device);
-    document.setPageSize(device.pageLayout().paintRectPixels(device.logicalDpiY()).size());
+    PagedDocument::layOut(document, device);
     keepSignaturesWithTotals(document);
     document.print(&device);
 }

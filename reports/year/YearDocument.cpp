@@ -1,6 +1,7 @@
 #include "YearDocument.h"
 
 #include "MonthSheet.h"
+#include "PagedDocument.h"
 #include "PdfPages.h"
 #include "YearColours.h"
 #include "YearSheet.h"
@@ -14,20 +15,18 @@
 namespace {
 const int dayColumns = 31;
 
-QTextTableFormat gridFormat(int headerRows)
+// Cells without lines between them, their colours tell the days apart. A border, even one that is
+// not painted, costs the page a quarter of its time.
+QTextTableFormat gridFormat(qreal padding)
 {
     QTextTableFormat format;
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorder(0.5);
-    format.setBorderCollapse(true);
+    format.setBorder(0);
     format.setCellSpacing(0);
-    format.setCellPadding(1);
-    format.setHeaderRowCount(headerRows);
+    format.setCellPadding(padding);
     return format;
 }
 
-void setCell(QTextTable* table, int row, int column, const QString& text, const QColor& shade = {},
-             bool italic = false)
+void setCell(QTextTable* table, int row, int column, const QString& text, const QColor& shade = {}, bool italic = false)
 {
     QTextTableCell cell = table->cellAt(row, column);
     if (shade.isValid()) {
@@ -73,6 +72,9 @@ void YearDocument::build(QTextDocument& document, const YearSheet& sheet, const 
 void YearDocument::addMonths(QTextCursor& cursor, const YearSheet& sheet)
 {
     QTextTableFormat format = gridFormat(1);
+    format.setHeaderRowCount(1);
+    // Half a pixel around the cells: the width of the thin frame the page was laid out with.
+    format.setMargin(0.5);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     QVector<QTextLength> widths{QTextLength(QTextLength::PercentageLength, 9)};
     for (int day = 0; day < dayColumns; ++day)
@@ -99,10 +101,7 @@ void YearDocument::addMonths(QTextCursor& cursor, const YearSheet& sheet)
 void YearDocument::addLegend(QTextCursor& cursor)
 {
     const QList<YearSheet::Kind> kinds = YearSheet::legendKinds();
-    QTextTableFormat format = gridFormat(0);
-    format.setBorder(0);
-    format.setCellPadding(2);
-    QTextTable* table = cursor.insertTable(1, int(kinds.size() + 1) * 2, format);
+    QTextTable* table = cursor.insertTable(1, int(kinds.size() + 1) * 2, gridFormat(2));
     int column = 0;
     for (YearSheet::Kind kind : kinds) {
         YearSheet::Day sample;
@@ -138,7 +137,7 @@ void YearDocument::print(const YearSheet& sheet, const QString& name, QPagedPain
 {
     QTextDocument document;
     build(document, sheet, name);
-    document.print(&device);
+    PagedDocument::printNumbered(document, device);
 }
 
 QByteArray YearDocument::pdf(const YearSheet& sheet, const QString& name)

@@ -2,32 +2,47 @@
 
 #include "FlexSettings.h"
 #include "LeaveSettings.h"
+#include "LogReading.h"
 #include "LogRows.h"
 #include "SettingsStore.h"
 
+namespace {
+const int jobColumn = 4;
+} // namespace
+
 std::unique_ptr<YearLog> YearLog::read(const QString& fileName, const QString& separator, const QString& hoursPerDay,
-                                       const SettingsStore& store, const QTimeZone& zone, RegularFile::Status* status)
+                                       const SettingsStore& store, const QTimeZone& zone, RegularFile::Status* status,
+                                       int year)
 {
-    std::unique_ptr<MonthLog> log =
-        MonthLog::read(fileName, separator, hoursPerDay, FlexSettings::fromStore(store), zone, status);
-    return log ? of(std::move(log), hoursPerDay, store) : nullptr;
+    const FlexSettings settings = FlexSettings::fromStore(store);
+    LeaveAccount leave = leaveOf(settings, hoursPerDay, store);
+    // The leave account hears of each record as the book files it: one pass over a long log.
+    LogRows::FieldBuffer job;
+    const auto toLeave = [&leave, &job](const LogRows& rows, int row, const QDate& day) {
+        leave.addRecord(day, rows.fieldView(row, jobColumn, job));
+    };
+    const MonthLog::Period period =
+        year > 0 ? MonthLog::Period{QDate(year, 1, 1), QDate(year, 12, 31)} : MonthLog::Period{};
+    LogReading::Rows rows = LogReading::read(fileName, separator, settings, status);
+    if (!rows)
+        return nullptr;
+    // The year shows no marks of the change journal: neither it nor the log's bytes are read.
+    auto log = std::make_unique<MonthLog>(fileName, std::move(rows), hoursPerDay, settings, zone, period, toLeave);
+    return std::make_unique<YearLog>(std::move(log), leave);
 }
 
 std::unique_ptr<YearLog> YearLog::empty(const QString& fileName, const QString& hoursPerDay, const SettingsStore& store,
                                         const QTimeZone& zone)
 {
-    return of(std::make_unique<MonthLog>(fileName, std::make_shared<const LogRows>(), hoursPerDay,
-                                         FlexSettings::fromStore(store), zone),
-              hoursPerDay, store);
+    const FlexSettings settings = FlexSettings::fromStore(store);
+    return std::make_unique<YearLog>(
+        std::make_unique<MonthLog>(fileName, std::make_shared<const LogRows>(), hoursPerDay, settings, zone),
+        leaveOf(settings, hoursPerDay, store));
 }
 
-std::unique_ptr<YearLog> YearLog::of(std::unique_ptr<MonthLog> log, const QString& hoursPerDay,
-                                     const SettingsStore& store)
+LeaveAccount YearLog::leaveOf(const FlexSettings& settings, const QString& hoursPerDay, const SettingsStore& store)
 {
-    const FlexSettings settings = FlexSettings::fromStore(store);
-    LeaveAccount leave(settings.targets(), hoursPerDay, LeaveSettings::fromStore(store), settings.dayRule());
-    leave.addRecords(log->book().logRows());
-    return std::make_unique<YearLog>(std::move(log), leave);
+    return LeaveAccount(settings.targets(), hoursPerDay, LeaveSettings::fromStore(store), settings.dayRule());
 }
 
 YearLog::YearLog(std::unique_ptr<MonthLog> log, const LeaveAccount& leave)

@@ -30,6 +30,11 @@ bool ConflictCopies::isCopyOf(const QString& copyName, const QString& logName)
 {
     if (logName.isEmpty() || copyName == logName)
         return false;
+    // Both forms begin with the name up to its last dot: any other name compiles no pattern (an
+    // export's name is checked on every run, a folder of many files is listed at every start).
+    const qsizetype dot = logName.lastIndexOf(QLatin1Char('.'));
+    if (!copyName.startsWith(dot < 0 ? logName : logName.left(dot)))
+        return false;
     return syncthingForm(logName).match(copyName).hasMatch() || nextcloudForm(logName).match(copyName).hasMatch();
 }
 
@@ -41,13 +46,10 @@ QStringList ConflictCopies::of(const QString& logFileName)
     const QString logName = log.fileName();
     if (logName.isEmpty())
         return {};
-    // Both forms begin with the name up to its last dot; a folder of many files compiles no pattern for the rest.
-    const qsizetype dot = logName.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot < 0 ? logName : logName.left(dot);
     const QDir dir = log.absoluteDir();
     QStringList copies;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (name.startsWith(stem) && isCopyOf(name, logName))
+        if (isCopyOf(name, logName))
             copies << dir.filePath(name);
     }
     return copies;

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -27,4 +29,27 @@ inline QString pdfToolOutput(const QByteArray& pdf, const QString& tool, const Q
 inline QString pdfText(const QByteArray& pdf)
 {
     return pdfToolOutput(pdf, QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, {QStringLiteral("-")});
+}
+
+// A word of a PDF and where it stands, in points from its page's top left corner.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+// The words pdftotext finds, in reading order, so that a test sees where a reader finds them.
+inline QList<PdfWord> pdfWords(const QByteArray& pdf)
+{
+    const QString boxes =
+        pdfToolOutput(pdf, QStringLiteral("pdftotext"), {QStringLiteral("-bbox")}, {QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        const QPointF topLeft(found.captured(1).toDouble(), found.captured(2).toDouble());
+        const QPointF bottomRight(found.captured(3).toDouble(), found.captured(4).toDouble());
+        words.append({found.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
 }

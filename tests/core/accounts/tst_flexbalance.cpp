@@ -31,6 +31,7 @@ private slots:
     void upToADay();
     void recordsOutOfDateOrder();
     void upToManyDaysAtOnce();
+    void answersInAnyOrderAndBetweenRecords();
     void recordDate_data();
     void recordDate();
     void saturatesInsteadOfWrapping();
@@ -118,6 +119,36 @@ void TestFlexBalance::upToManyDaysAtOnce()
         each << account.upTo(day);
     }
     QCOMPARE(account.upTo(days), each);
+}
+
+// The walk over the days goes on from the last answer: an earlier day, or a record added since,
+// must not take the balance from there.
+void TestFlexBalance::answersInAnyOrderAndBetweenRecords()
+{
+    const LogRows rows = sampleLog();
+    FlexBalance account(600, QDate(2025, 3, 1));
+    account.addRecords(rows);
+    const auto fresh = [&rows](const QDate& day, const QList<std::pair<QDate, qint64>>& added) {
+        FlexBalance other(600, QDate(2025, 3, 1));
+        other.addRecords(rows);
+        for (const auto& [date, minutes] : added)
+            other.addRecord(date, minutes);
+        return other.upTo(day);
+    };
+    QList<std::pair<QDate, qint64>> added;
+    for (const QDate& day : {QDate(2025, 3, 5), QDate(2025, 3, 31), QDate(2025, 3, 3), QDate(2025, 2, 1),
+                             QDate(2025, 3, 6), QDate(2025, 4, 1)})
+        QCOMPARE(account.upTo(day), fresh(day, added));
+    // A record on the last day walked, one before it and one after it, and one without a date.
+    for (const auto& record : {std::pair{QDate(2025, 3, 6), qint64(30)}, std::pair{QDate(2025, 3, 4), qint64(-15)},
+                               std::pair{QDate(2025, 3, 20), qint64(45)}, std::pair{QDate(), qint64(7)}}) {
+        account.addRecord(record.first, record.second);
+        added << record;
+        for (const QDate& day : {QDate(2025, 3, 6), QDate(2025, 3, 31)})
+            QCOMPARE(account.upTo(day), fresh(day, added));
+    }
+    QCOMPARE(account.upTo(QList<QDate>{QDate(2025, 3, 5), QDate(2025, 4, 1)}),
+             (QList<qint64>{fresh(QDate(2025, 3, 5), added), fresh(QDate(2025, 4, 1), added)}));
 }
 
 void TestFlexBalance::recordDate_data()

@@ -55,7 +55,8 @@ QStringList findings(const QStringList& records, const QString& period, const Ch
                      const QList<Kind>& kinds = {})
 {
     const LogRows rows = logOf(records);
-    const LawCheck law(rows, DayRule(check.dayChange), berlin,
+    const DayIndex index = DayIndex::of(rows, DayRule(check.dayChange));
+    const LawCheck law(rows, index, DayRule(check.dayChange), berlin,
                        {check.profiles, check.legalBreaks, check.land, PublicHolidays::Options()});
     QDate from;
     QDate to;

@@ -769,8 +769,8 @@ void TestConflictMerge::recordWrittenAgainIsTakenIn()
 
 void TestConflictMerge::hiddenLogsCopyIsMerged()
 {
-    for (const QString& copy :
-         {".times.sync-conflict-20261224-153939-BT7744Z.csv", ".times (conflicted copy 2026-12-24 153939).csv"}) {
+    for (const QString& copy : QStringList{".times.sync-conflict-20261224-153939-BT7744Z.csv",
+                                           ".times (conflicted copy 2026-12-24 153939).csv"}) {
         QVERIFY(writeBytes(path(".times.csv"), textOf({a})));
         QVERIFY(writeBytes(path(copy), textOf({a, b})));
         QCOMPARE(ConflictMerge::run(path(".times.csv"), separator, FlexSettings(),
