@@ -5,6 +5,7 @@
 #include <QtNumeric>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 QByteArrayView LogRows::fieldBytes(const Row& row, int column) const
@@ -81,20 +82,37 @@ void LogRows::appendRecord(const QStringList& fields)
 
 void LogRows::appendSplitLine(QByteArrayView line, QByteArrayView separator)
 {
+    // The cells are at most the line: one resize and a copy a cell, as this runs for every record
+    // of a long log.
     Row row;
     row.begin = text.size();
+    text.resize(row.begin + line.size());
+    char* const cells = text.data() + row.begin;
+    quint32 written = 0;
     int used = 0;
     qsizetype pos = 0;
     while (used < columnCount) {
-        const qsizetype next = separator.isEmpty() ? -1 : line.indexOf(separator, pos);
+        const qsizetype next = nextSeparator(line, separator, pos);
         const qsizetype end = next < 0 ? line.size() : next;
-        text.append(line.sliced(pos, end - pos));
-        row.ends[size_t(used++)] = quint32(text.size() - row.begin);
+        std::memcpy(cells + written, line.data() + pos, size_t(end - pos));
+        written += quint32(end - pos);
+        row.ends[size_t(used++)] = written;
         if (next < 0)
             break;
         pos = next + separator.size();
     }
+    text.truncate(row.begin + written);
     rows.push_back(finish(row, used));
+}
+
+qsizetype LogRows::nextSeparator(QByteArrayView line, QByteArrayView separator, qsizetype from)
+{
+    if (separator.isEmpty())
+        return -1;
+    if (separator.size() > 1)
+        return line.indexOf(separator, from);
+    const void* found = std::memchr(line.data() + from, separator.front(), size_t(line.size() - from));
+    return found ? static_cast<const char*>(found) - line.data() : -1;
 }
 
 void LogRows::setField(int row, int column, const QString& newText)

@@ -57,6 +57,8 @@ private:
     QByteArrayView fieldBytes(const Row& row, int column) const;
     static Mark markOf(QByteArrayView overtime);
     Row& finish(Row& row, int used);
+    // Where the next separator begins at or after from, or -1.
+    static qsizetype nextSeparator(QByteArrayView line, QByteArrayView separator, qsizetype from);
 
     std::vector<Row> rows;
     QByteArray text;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 // The day writer holds the lock only for one append; longer means a writer that hangs.
@@ -35,6 +36,31 @@ bool samePath(const QString& first, const QString& second)
     const QFileInfo b(second);
     return a == b || a.absoluteFilePath() == b.absoluteFilePath();
 }
+
+// The next of one byte from pos on, or end; kept between the lines, so that a log whose lines end
+// in the other byte (CR alone, or LF alone) is searched once and not once a line.
+class NextByte {
+public:
+    NextByte(char byte, const char* end)
+        : byte(byte)
+        , end(end)
+    {
+    }
+
+    const char* from(const char* pos)
+    {
+        if (!found || pos > found) {
+            const void* at = std::memchr(pos, byte, size_t(end - pos));
+            found = at ? static_cast<const char*>(at) : end;
+        }
+        return found;
+    }
+
+private:
+    char byte;
+    const char* end;
+    const char* found = nullptr;
+};
 } // namespace
 
 bool LogFile::load(const QString& fileName, const QString& separator, LogRows& rows)
@@ -58,10 +84,12 @@ void LogFile::parse(const QByteArray& bytes, const QString& separator, LogRows& 
     const bool plainSeparator = QString::fromLatin1(latin1Separator) == separator;
     const char* pos = bytes.constData();
     const char* const end = pos + bytes.size();
+    // A line ends at LF, CR LF or a lone CR: two searches of the C library, as a loop over every
+    // byte would cost a long log's reading more than the rest of its parsing.
+    NextByte lineFeed('\n', end);
+    NextByte carriageReturn('\r', end);
     while (pos < end) {
-        const char* lineEnd = pos;
-        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
-            ++lineEnd;
+        const char* const lineEnd = std::min(lineFeed.from(pos), carriageReturn.from(pos));
         const QByteArrayView line(pos, lineEnd - pos);
         if (LogRecord::holdsRecord(line, latin1Separator)) {
             if (plainSeparator && !line.contains('"'))

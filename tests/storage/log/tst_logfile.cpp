@@ -87,6 +87,12 @@ void TestLogFile::load_data()
     QTest::newRow("lone carriage returns")
         << QByteArray("01.02.2004;08:00;16:00;+0:30;a\r02.02.2004;08:00;16:00;-0:30;b\r") << ";"
         << QStringList{"01.02.2004|08:00|16:00|+0:30|a", "02.02.2004|08:00|16:00|-0:30|b"};
+    QTest::newRow("every line end in one file")
+        << QByteArray("01.02.2004;08:00;16:00;+0:30;a\r02.02.2004;08:00;16:00;-0:30;b\r\n03.02.2004;;;;c\n"
+                      "04.02.2004;;;;d\r\r05.02.2004;;;;e")
+        << ";"
+        << QStringList{"01.02.2004|08:00|16:00|+0:30|a", "02.02.2004|08:00|16:00|-0:30|b", "03.02.2004||||c",
+                       "04.02.2004||||d", "05.02.2004||||e"};
     QTest::newRow("short lines skipped") << QByteArray("\n;;;;\na;;b\n0123456789\n01.02.2004;;16:00:00\n\r\n") << ";"
                                          << QStringList{"01.02.2004||16:00:00||"};
     QTest::newRow("eleven characters are a record")
