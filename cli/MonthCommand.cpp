@@ -57,7 +57,9 @@ int MonthCommand::run(const QString& month, const QString& pdfFile, const QStrin
         err << QStringLiteral("stempuhr: ") << refusal << Qt::endl;
         return 1;
     }
-    const MonthSheet sheet = log->sheet(first, clock.currentDate());
+    // The records' export shows no findings: the law check runs for the page alone.
+    const MonthSheet sheet =
+        pdfFile.isEmpty() ? log->markedSheet(first, clock.currentDate()) : log->sheet(first, clock.currentDate());
     QList<std::pair<QString, QByteArray>> outputs;
     if (!pdfFile.isEmpty())
         outputs.append({pdfFile, pages->monthPdf(sheet, TimesheetName::read(store))});

@@ -59,8 +59,14 @@ MonthLog::MonthLog(const QString& fileName, std::shared_ptr<const LogRows> rows,
 
 MonthSheet MonthLog::sheet(const QDate& month, const QDate& today) const
 {
-    MonthSheet sheet = uncheckedSheet(month, today);
+    MonthSheet sheet = markedSheet(month, today);
     sheet.setFindings(lawCheck.findings(sheet.firstDay(), sheet.firstDay().addMonths(1).addDays(-1), today));
+    return sheet;
+}
+
+MonthSheet MonthLog::markedSheet(const QDate& month, const QDate& today) const
+{
+    MonthSheet sheet = uncheckedSheet(month, today);
     if (!history.hasJournal())
         return sheet;
     QStringList changes;

@@ -39,6 +39,8 @@ public:
     // The month's sheet with what the law check found in it, and the marks, changes and check value
     // of the log's change journal once it is read.
     MonthSheet sheet(const QDate& month, const QDate& today) const;
+    // The same without the law check, for the records' export, which shows no findings.
+    MonthSheet markedSheet(const QDate& month, const QDate& today) const;
     // Its days and totals alone, without the check and the journal, for a reader that checks a
     // longer period at once: each check passes over the whole log.
     MonthSheet uncheckedSheet(const QDate& month, const QDate& today) const;

@@ -37,6 +37,21 @@ bool samePath(const QString& first, const QString& second)
     return a == b || a.absoluteFilePath() == b.absoluteFilePath();
 }
 
+// As QByteArray::count('\n'), by the C library's search: a long log's lines are counted before
+// they are read.
+qsizetype lineFeeds(const QByteArray& bytes)
+{
+    qsizetype count = 0;
+    const char* const end = bytes.constData() + bytes.size();
+    for (const char* pos = bytes.constData(); pos < end; ++count) {
+        const void* found = std::memchr(pos, '\n', size_t(end - pos));
+        if (!found)
+            break;
+        pos = static_cast<const char*>(found) + 1;
+    }
+    return count;
+}
+
 // The next of one byte from pos on, or end; kept between the lines, so that a log whose lines end
 // in the other byte (CR alone, or LF alone) is searched once and not once a line.
 class NextByte {
@@ -77,7 +92,7 @@ bool LogFile::load(const QString& fileName, const QString& separator, LogRows& r
 
 void LogFile::parse(const QByteArray& bytes, const QString& separator, LogRows& rows)
 {
-    rows.reserve(rows.rowCount() + int(std::min<qsizetype>(bytes.count('\n') + 1, INT_MAX - rows.rowCount())),
+    rows.reserve(rows.rowCount() + int(std::min<qsizetype>(lineFeeds(bytes) + 1, INT_MAX - rows.rowCount())),
                  bytes.size());
     // A separator beyond Latin-1 never occurs in the file's text; such lines take the general way.
     const QByteArray latin1Separator = separator.toLatin1();
