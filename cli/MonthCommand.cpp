@@ -12,17 +12,22 @@
 #include "SettingsStore.h"
 #include "TimesheetName.h"
 
-#include <QRegularExpression>
 #include <QTextStream>
 #include <QTimeZone>
 
+#include <algorithm>
+
 QDate MonthCommand::parseMonth(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d\\d)\\.(\\d\\d\\d\\d)$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    // "MM.JJJJ" read by hand: a pattern would be compiled for this one look at every run.
+    const auto digitsAt = [&text](std::initializer_list<int> positions) {
+        return std::all_of(positions.begin(), positions.end(), [&text](int at) {
+            return text.at(at) >= QLatin1Char('0') && text.at(at) <= QLatin1Char('9');
+        });
+    };
+    if (text.size() != 7 || text.at(2) != QLatin1Char('.') || !digitsAt({0, 1, 3, 4, 5, 6}))
         return QDate();
-    return QDate(match.captured(2).toInt(), match.captured(1).toInt(), 1);
+    return QDate(text.mid(3).toInt(), text.left(2).toInt(), 1);
 }
 
 int MonthCommand::run(const QString& month, const QString& pdfFile, const QString& csvFile, const Clock& clock,

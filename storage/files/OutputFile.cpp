@@ -30,9 +30,11 @@ QFileInfo linkEnd(const QString& path)
     return info;
 }
 
+// From the system's generator: the global one seeds itself first, which costs a short query more
+// than writing its file.
 QByteArray hiddenName(const QByteArray& name, const char* purpose)
 {
-    return '.' + name + '.' + purpose + '-' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+    return '.' + name + '.' + purpose + '-' + QByteArray::number(QRandomGenerator::system()->generate(), 36);
 }
 
 bool writeWhole(int fd, const QByteArray& content)

@@ -112,6 +112,15 @@ void TestMonthCommand::refusals_data()
                            << "stempuhr: Ungültiger Monat: 10/2005 (erwartet MM.JJJJ, zum Beispiel 03.2025)\n";
     QTest::newRow("one digit") << QStringList{"--monat", "1.2005", "--pdf", pdf} << false << 2
                                << "stempuhr: Ungültiger Monat: 1.2005 (erwartet MM.JJJJ, zum Beispiel 03.2025)\n";
+    QTest::newRow("month 00") << QStringList{"--monat", "00.2005", "--csv", pdf} << false << 2
+                              << "stempuhr: Ungültiger Monat: 00.2005 (erwartet MM.JJJJ, zum Beispiel 03.2025)\n";
+    QTest::newRow("sign in the year")
+        << QStringList{"--monat", "10.+005", "--csv", pdf} << false << 2
+        << "stempuhr: Ungültiger Monat: 10.+005 (erwartet MM.JJJJ, zum Beispiel 03.2025)\n";
+    QTest::newRow("other digits") << QStringList{"--monat", QStringLiteral("10.\u0662\u0660\u0660\u0665"), "--csv", pdf}
+                                  << false << 2
+                                  << QStringLiteral("stempuhr: Ungültiger Monat: 10.\u0662\u0660\u0660\u0665 (erwartet "
+                                                    "MM.JJJJ, zum Beispiel 03.2025)\n");
     QTest::newRow("no file") << QStringList{"--monat", "10.2005"} << false << 2
                              << "stempuhr: --monat braucht --pdf DATEI oder --csv DATEI, zum Beispiel --monat "
                                 "03.2025 --pdf maerz.pdf.\n";
