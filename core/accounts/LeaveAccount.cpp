@@ -41,11 +41,18 @@ void LeaveAccount::addRecord(const QDate& day, QStringView job)
     const AbsenceKind::Kind kind = AbsenceKind::of(job);
     if (kind != AbsenceKind::Kind::Leave && kind != AbsenceKind::Kind::HalfLeave && kind != AbsenceKind::Kind::Sick)
         return;
+    forgetCarriesFrom(day.year());
     Marks& marked = marks[day.toJulianDay()];
     if (kind == AbsenceKind::Kind::Sick)
         marked.sick = true;
     else
         marked.leaveHalves = std::min(2, marked.leaveHalves + (kind == AbsenceKind::Kind::Leave ? 2 : 1));
+}
+
+void LeaveAccount::forgetCarriesFrom(int year)
+{
+    if (year - carriedFrom < int(carriedOut.size()))
+        carriedOut.resize(size_t(std::max(0, year - carriedFrom)));
 }
 
 LeaveAccount::Day LeaveAccount::day(const QDate& date) const
@@ -93,11 +100,20 @@ double LeaveAccount::entitlement(int year) const
 
 LeaveYear LeaveAccount::year(int year, const QDate& today) const
 {
-    const int first = std::max(firstYear == 0 ? year : firstYear,
-                               policy.employedSince.isValid() ? policy.employedSince.year() : 0);
-    double carried = 0;
+    const int first =
+        std::max(firstYear == 0 ? year : firstYear, policy.employedSince.isValid() ? policy.employedSince.year() : 0);
+    const int from = std::min(first, year);
+    if (carriedFrom != from) {
+        carriedOut.clear();
+        carriedFrom = from;
+    }
+    // A year that ended before today hands on the same rest at every later question: its leave is
+    // all taken and its carry's expiry, within the year, has passed.
+    const int ended = std::min(year, today.year()) - from;
+    const int known = std::clamp(ended, 0, int(carriedOut.size()));
+    double carried = known > 0 ? carriedOut[size_t(known - 1)] : 0;
     LeaveYear result;
-    for (int y = std::min(first, year); y <= year; ++y) {
+    for (int y = from + known; y <= year; ++y) {
         result = LeaveYear();
         result.year = y;
         result.entitlement = entitlement(y);
@@ -105,6 +121,8 @@ LeaveYear LeaveAccount::year(int year, const QDate& today) const
         // What a year hands on is its rest at its end, after its own expiry, whatever today is.
         countYear(result, y < year ? std::max(today, QDate(y, 12, 31)) : today);
         carried = std::max(0.0, result.left());
+        if (y - from < ended && y - from == int(carriedOut.size()))
+            carriedOut.push_back(carried);
     }
     return result;
 }

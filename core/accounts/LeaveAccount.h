@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <map>
+#include <vector>
 
 class LogRows;
 
@@ -56,6 +57,13 @@ private:
     QString dayHours;
     LeavePolicy policy;
     DayRule rule;
+    // A record changes the rest its year and every later one hands on.
+    void forgetCarriesFrom(int year);
+
     std::map<qint64, Marks> marks;
     int firstYear = 0;
+    // What each year that ended hands on, from carriedFrom on: a year's rest depends on every year
+    // before it, and the account is asked at every change of the log.
+    mutable std::vector<double> carriedOut;
+    mutable int carriedFrom = 0;
 };

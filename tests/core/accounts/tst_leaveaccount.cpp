@@ -59,6 +59,8 @@ private slots:
     void leaveYears_data();
     void leaveYears();
     void sickDayUsesNoLeave();
+    void askedAgainAsTheLogGrows_data();
+    void askedAgainAsTheLogGrows();
     void numbers_data();
     void numbers();
 };
@@ -264,6 +266,57 @@ void TestLeaveAccount::sickDayUsesNoLeave()
     QCOMPARE(account.day(QDate(2026, 3, 5)).leave, 0.5);
     QCOMPARE(account.day(QDate(2026, 3, 7)).leave, 0.0);
     QCOMPARE(LeaveStatus::leftLine(account.year(2026, QDate(2026, 3, 1))), QStringLiteral("Urlaub übrig: 19,5 Tage"));
+}
+
+void TestLeaveAccount::askedAgainAsTheLogGrows_data()
+{
+    QTest::addColumn<int>("expiryMonth");
+    QTest::addColumn<bool>("carryKept");
+    QTest::newRow("carry expiring at the end of March") << 3 << false;
+    // Expiring on the year's last day: the year's rest differs on that day and after it.
+    QTest::newRow("carry expiring on the last day of the year") << 12 << false;
+    // Every record then changes what each later year receives.
+    QTest::newRow("carry kept") << 3 << true;
+}
+
+// One account asked again and again while records come in, as the window asks it at every change,
+// answers as an account that is given every record at once.
+void TestLeaveAccount::askedAgainAsTheLogGrows()
+{
+    QFETCH(int, expiryMonth);
+    QFETCH(bool, carryKept);
+    struct Step {
+        QStringList added;
+        int year;
+        QDate today;
+    };
+    const QList<Step> steps{
+        {leave2025, 2027, QDate(2027, 6, 15)},
+        {{"24.12.2025;Urlaub"}, 2027, QDate(2027, 6, 15)},
+        {{"10.03.2026;Urlaub", "11.03.2026;Krank"}, 2027, QDate(2027, 6, 15)},
+        {{"06.06.2023;Urlaub"}, 2027, QDate(2027, 6, 15)},
+        {{"09.06.2027;Urlaub (halber Tag)"}, 2027, QDate(2027, 6, 15)},
+        {{}, 2027, QDate(2026, 12, 31)},
+        {{}, 2027, QDate(2027, 1, 1)},
+        {{}, 2026, QDate(2026, 3, 1)},
+        {{"08.06.2026;Urlaub"}, 2028, QDate(2028, 2, 1)},
+    };
+    LeavePolicy policy;
+    policy.expiryMonth = expiryMonth;
+    policy.carryKept = carryKept;
+    LeaveAccount asked(targetsWith(QString()), QStringLiteral("8"), policy);
+    QStringList log;
+    for (const Step& step : steps) {
+        log += step.added;
+        asked.addRecords(rowsOf(step.added));
+        LeaveAccount fresh(targetsWith(QString()), QStringLiteral("8"), policy);
+        fresh.addRecords(rowsOf(log));
+        const LeaveYear answer = asked.year(step.year, step.today);
+        const LeaveYear expected = fresh.year(step.year, step.today);
+        const QString where = QStringLiteral("%1 on %2").arg(step.year).arg(step.today.toString(Qt::ISODate));
+        QVERIFY2(answer.carriedIn == expected.carriedIn && answer.left() == expected.left(), qPrintable(where));
+        QCOMPARE(LeaveStatus::leaveLine(answer), LeaveStatus::leaveLine(expected));
+    }
 }
 
 void TestLeaveAccount::numbers_data()
