@@ -22,7 +22,9 @@ start_xvfb() {
     local n xvfb owner
     for n in $(seq "$1" "$2"); do
         [ ! -e "/tmp/.X$n-lock" ] || continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        # -noreset: a server that resets when its last client leaves refuses the next test step's
+        # program if it connects during the reset.
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
         xvfb=$!
         for _ in $(seq 100); do
             kill -0 "$xvfb" 2>/dev/null || break
@@ -55,6 +57,9 @@ find_window() {
         sleep 0.1
     done
     # Said here, as a caller's "x=$(find_window ...)" under set -e ends the test without a word.
-    echo "no visible window matching '$1' on $DISPLAY" >&2
+    echo "no visible window matching '$1' on $DISPLAY; visible there:" >&2
+    for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
+        echo "  $(xdotool getwindowname "$id" 2>/dev/null)" >&2
+    done
     return 1
 }
