@@ -1,6 +1,7 @@
 // What the change journal costs: a Geht with and without it, a table save of 100,000 records with
 // one change against the same save unjournaled, and --aenderungen-pruefen over a log of 100,000
-// records and a journal of 200,000 lines. Prints medians in milliseconds.
+// records and a journal of 200,000 lines, and a month's export beside that journal and without it.
+// Prints medians in milliseconds.
 
 #include "Bench.h"
 #include "BenchHome.h"
@@ -152,6 +153,20 @@ void check(const BenchHome& home)
                 static_cast<long long>(journal.size() >> 20), all, status);
     if (status != 0)
         std::printf("%s%s", qPrintable(out.left(500)), qPrintable(err.left(500)));
+
+    // A month's export beside that journal and without it: the marks read the whole journal.
+    const QString csv = home.filePath(QStringLiteral("month.csv"));
+    const auto month = [&](int) {
+        QTextStream outStream(&out), errStream(&err);
+        status = CommandLine::run({QStringLiteral("stempuhr"), QStringLiteral("--monat"), QStringLiteral("06.1900"),
+                                   QStringLiteral("--csv"), csv},
+                                  FakeClock(moment), outStream, errStream, nullptr);
+    };
+    const double marked = milliseconds(5, month);
+    QFile::remove(ChangeJournal::fileName(log, QStringLiteral("bench")));
+    const double unmarked = milliseconds(5, month);
+    std::printf("--monat --csv, %d records:  %7.1f ms with that journal, %7.1f ms without (exit %d)\n", 100000, marked,
+                unmarked, status);
 }
 } // namespace
 
