@@ -104,12 +104,16 @@ DayRule::Entry DayRule::entry(const LogRows& rows, int row, const QDate& date) c
 QDate DayRule::recordDate(const LogRows& rows, int row)
 {
     // The log's own bytes, without widening them to text: this runs for every record of many years.
-    const QByteArrayView dateBytes = rows.latin1Field(row, 0).trimmed();
+    return recordDate(rows.latin1Field(row, 0));
+}
+
+QDate DayRule::recordDate(QByteArrayView dateField)
+{
+    const QByteArrayView dateBytes = dateField.trimmed();
     const QDate date = plainDate(dateBytes.first(std::min<qsizetype>(10, dateBytes.size())));
     if (date.isValid())
         return date;
-    LogRows::FieldBuffer buffer;
-    return recordDate(rows.fieldView(row, 0, buffer));
+    return recordDate(QString::fromLatin1(dateBytes.first(std::min<qsizetype>(32, dateBytes.size()))));
 }
 
 bool DayRule::mayBelongTo(const QDate& date, const QDate& first, const QDate& last)

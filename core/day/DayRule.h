@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QStringView>
@@ -59,6 +60,8 @@ public:
     // The "dd.MM.yyyy" at the start of a record's date field.
     static QDate recordDate(QStringView dateField);
     static QDate recordDate(const LogRows& rows, int row);
+    // The same of a record's Latin-1 bytes, quick for the usual "dd.MM.yyyy".
+    static QDate recordDate(QByteArrayView dateField);
     // A record's day is its date or up to latestShift days before it (a night, and the day change on
     // top): whether a record of this date can belong to a day from first to last (an invalid bound
     // leaves that side open). A record without a readable date may belong anywhere.

@@ -31,7 +31,7 @@ QStringList JournalBook::filesOf(const QString& logFileName)
 QDate JournalBook::dateOf(const QByteArray& record)
 {
     // The date field comes first, whatever the separator; the log's own rule reads its start.
-    return DayRule::recordDate(QString::fromLatin1(record.left(32)));
+    return DayRule::recordDate(QByteArrayView(record));
 }
 
 bool JournalBook::touchesMonth(const JournalLine& line, const QDate& first)
