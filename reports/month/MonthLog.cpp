@@ -29,8 +29,11 @@ void MonthLog::readJournal(const QString& logSeparator)
         return;
     }
     // The log's own bytes, without its conflict copies: the check value is the log's.
-    if (RegularFile::read(fileName, LogFile::maxSize, logBytes) != RegularFile::Status::Read ||
-        !journal.read(fileName, logBytes))
+    if (RegularFile::read(fileName, LogFile::maxSize, logBytes) != RegularFile::Status::Read)
+        journal = JournalBook();
+    // A log read for one month needs the journal's lines of that month and their sources alone.
+    else if (!(period.first.isValid() ? journal.readPeriod(fileName, logBytes, period.first, period.last)
+                                      : journal.read(fileName, logBytes)))
         journal = JournalBook();
     history = RecordHistory(journal);
 }
@@ -49,7 +52,8 @@ DayBook::Span spanOf(const MonthLog::Period& period)
 MonthLog::MonthLog(const QString& fileName, std::shared_ptr<const LogRows> rows, const QString& hoursPerDay,
                    const FlexSettings& settings, const QTimeZone& zone, const Period& period,
                    const DayBook::RecordSink& everyRecord)
-    : fileName(fileName)
+    : period(period)
+    , fileName(fileName)
     , targets(settings.targets(), hoursPerDay)
     , dayBook(std::move(rows), settings.openingMinutes, settings.openingDate, settings.dayRule(), zone, spanOf(period),
               everyRecord)

@@ -49,6 +49,7 @@ public:
     void readJournal(const QString& separator);
 
 private:
+    Period period;
     QString separator;
     QByteArray logBytes;
     JournalBook journal;

@@ -6,12 +6,50 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace {
 // Far more than any journal; a larger file is not read into memory.
 constexpr qint64 maxJournalSize = qint64(1) << 30;
+// The fields of a line as written: mark, hash, moment, computer, what, before, after, reason, size.
+constexpr int beforeField = 5;
+constexpr int afterField = 6;
+
+// A field of a line as it stands, escapes and all; empty when the line has fewer fields.
+QByteArrayView rawField(QByteArrayView text, int field)
+{
+    qsizetype start = 0;
+    for (int skipped = 0; skipped < field; ++skipped) {
+        const qsizetype tab = text.indexOf('\t', start);
+        if (tab < 0)
+            return {};
+        start = tab + 1;
+    }
+    const qsizetype end = text.indexOf('\t', start);
+    return text.sliced(start, (end < 0 ? text.size() : end) - start);
+}
+
+// Whether a line's change concerns a record the period's days can hold. A record without a
+// readable date (an opening's summary, an undated record) counts, and so does a line of another
+// number of fields, which the reading then tells unreadable as a whole reading does.
+bool touches(const QByteArray& text, const QDate& first, const QDate& last)
+{
+    if (text.count('\t') != 8)
+        return true;
+    const auto mayBelong = [&](QByteArrayView record) {
+        return !record.isEmpty() && DayRule::mayBelongTo(DayRule::recordDate(record), first, last);
+    };
+    return mayBelong(rawField(text, beforeField)) || mayBelong(rawField(text, afterField));
+}
+
+bool isSettled(const QByteArray& text)
+{
+    return text.startsWith(char(JournalLine::Mark::Done)) || text.startsWith(char(JournalLine::Mark::NotDone));
+}
 } // namespace
 
 QStringList JournalBook::filesOf(const QString& logFileName)
@@ -63,17 +101,38 @@ QString JournalBook::describe(const JournalLine& line)
 
 bool JournalBook::read(const QString& logFileName, const QByteArray& log)
 {
+    return readFiles(logFileName, log, nullptr);
+}
+
+bool JournalBook::readPeriod(const QString& logFileName, const QByteArray& log, const QDate& first, const QDate& last)
+{
+    const Period period{first, last};
+    return readFiles(logFileName, log, &period);
+}
+
+bool JournalBook::readFiles(const QString& logFileName, const QByteArray& log, const Period* period)
+{
     done.clear();
     unfinishedEntries.clear();
     found.clear();
     failed.clear();
+    changesPassedOver = false;
+    QList<PassedOver> passedOver;
     for (const QString& path : filesOf(logFileName)) {
         QByteArray bytes;
         if (RegularFile::read(path, maxJournalSize, bytes) != RegularFile::Status::Read) {
             failed << tr("Änderungsprotokoll nicht lesbar: %1").arg(path);
             continue;
         }
-        readFile(path, bytes, log);
+        readFile(path, bytes, log, period, passedOver);
+    }
+    if (period && !passedOver.isEmpty()) {
+        addSources(passedOver, *period);
+        // In the files' order, as a whole reading has them before they are put in time order.
+        const auto inFiles = [](const Entry& a, const Entry& b) {
+            return std::tie(a.file, a.lineNumber) < std::tie(b.file, b.lineNumber);
+        };
+        std::sort(done.begin(), done.end(), inFiles);
     }
     const auto byMoment = [](const Entry& a, const Entry& b) { return a.line.moment < b.line.moment; };
     std::stable_sort(done.begin(), done.end(), byMoment);
@@ -81,7 +140,8 @@ bool JournalBook::read(const QString& logFileName, const QByteArray& log)
     return failed.isEmpty();
 }
 
-void JournalBook::readFile(const QString& path, const QByteArray& bytes, const QByteArray& log)
+void JournalBook::readFile(const QString& path, const QByteArray& bytes, const QByteArray& log, const Period* period,
+                           QList<PassedOver>& passedOver)
 {
     const QString name = QFileInfo(path).fileName();
     const QList<QByteArray> texts = bytes.split('\n');
@@ -110,16 +170,28 @@ void JournalBook::readFile(const QString& path, const QByteArray& bytes, const Q
             found << tr("%1, Zeile %2: abgeschnitten").arg(name).arg(number);
             break;
         }
+        // A pending line is always read: its group decides together whether it landed.
+        if (period && isSettled(text) && !touches(text, period->first, period->last)) {
+            settlePending(false);
+            passedOver.append({text, path, number});
+            // Whether the journal holds a change at all, as a whole reading would find: one line read suffices.
+            JournalLine probe;
+            changesPassedOver =
+                changesPassedOver || (text.startsWith(char(JournalLine::Mark::Done)) &&
+                                      text.size() <= JournalLine::maxLength && JournalLine::parse(text, probe));
+            continue;
+        }
         if (text.size() > JournalLine::maxLength || !JournalLine::parse(text, line)) {
             found << tr("%1, Zeile %2: unlesbar").arg(name).arg(number);
             chained = false;
             previousText = text;
             continue;
         }
-        if (line.isOpening() && line.previousHash == JournalLine::noHash()) {
+        // A period's reading checks no chain: the lines between are not all read.
+        if (!period && line.isOpening() && line.previousHash == JournalLine::noHash()) {
             if (number > 1 || line.reason != ChangeJournal::firstOpening())
                 found << tr("%1, Zeile %2: Änderungsprotokoll neu begonnen: %3").arg(name).arg(number).arg(line.reason);
-        } else if (!chained || line.previousHash != JournalLine::hashOf(previousText)) {
+        } else if (!period && (!chained || line.previousHash != JournalLine::hashOf(previousText))) {
             found << tr("%1, Zeile %2: Kette unterbrochen (Zeile davor geändert oder entfernt)").arg(name).arg(number);
         }
         chained = true;
@@ -140,4 +212,40 @@ void JournalBook::readFile(const QString& path, const QByteArray& bytes, const Q
         }
     }
     settlePending(true);
+}
+
+void JournalBook::addSources(const QList<PassedOver>& passedOver, const Period& period)
+{
+    const auto outside = [&period](const QByteArray& record) {
+        return !record.isEmpty() && !DayRule::mayBelongTo(dateOf(record), period.first, period.last);
+    };
+    QSet<QByteArray> wanted;
+    for (const Entry& entry : std::as_const(done)) {
+        if (!entry.line.isOpening() && outside(entry.line.before))
+            wanted.insert(entry.line.before);
+    }
+    QSet<QByteArray> asked;
+    std::vector<bool> taken(size_t(passedOver.size()), false);
+    while (!wanted.isEmpty()) {
+        asked.unite(wanted);
+        QSet<QByteArray> next;
+        for (qsizetype i = 0; i < passedOver.size(); ++i) {
+            const PassedOver& candidate = passedOver.at(i);
+            if (taken[size_t(i)] || candidate.text.size() > JournalLine::maxLength)
+                continue;
+            // Looked up as it stands, without an allocation; a record with an escape is read whole.
+            const QByteArrayView rawAfter = rawField(candidate.text, afterField);
+            if (!rawAfter.contains('\\') && !wanted.contains(QByteArray::fromRawData(rawAfter.data(), rawAfter.size())))
+                continue;
+            JournalLine line;
+            if (!JournalLine::parse(candidate.text, line) || !wanted.contains(line.after))
+                continue;
+            taken[size_t(i)] = true;
+            const Entry entry{line, candidate.file, candidate.lineNumber};
+            (line.mark == JournalLine::Mark::Done ? done : unfinishedEntries) << entry;
+            if (outside(line.before) && !asked.contains(line.before))
+                next.insert(line.before);
+        }
+        wanted = next;
+    }
 }

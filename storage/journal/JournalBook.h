@@ -22,6 +22,13 @@ public:
 
     // False when a journal beside the log cannot be read; the reasons are in failures().
     bool read(const QString& logFileName, const QByteArray& log);
+    // Only what the sheets of first to last need, for a reader of that period: the changes that
+    // touch a record the period's days can hold (DayRule::mayBelongTo) and every change those
+    // records came from, at any time. Checks no chain, so findings() are not the whole check's.
+    // For those records, entries() hold the lines read() gives, in the same order.
+    bool readPeriod(const QString& logFileName, const QByteArray& log, const QDate& first, const QDate& last);
+    // Whether the journals hold any change that landed, also one a period's reading passed over.
+    bool hasChanges() const { return !done.isEmpty() || changesPassedOver; }
 
     // The changes that landed, opening lines too, in the order of their moments.
     const QList<Entry>& entries() const { return done; }
@@ -42,10 +49,27 @@ public:
     static QString describe(const JournalLine& line);
 
 private:
-    void readFile(const QString& path, const QByteArray& bytes, const QByteArray& log);
+    struct Period {
+        QDate first;
+        QDate last;
+    };
+    // A line a period's reading passed over: it may still be where a kept record came from.
+    struct PassedOver {
+        QByteArray text;
+        QString file;
+        int lineNumber = 0;
+    };
+
+    bool readFiles(const QString& logFileName, const QByteArray& log, const Period* period);
+    void readFile(const QString& path, const QByteArray& bytes, const QByteArray& log, const Period* period,
+                  QList<PassedOver>& passedOver);
+    // Reads, among the lines passed over, those that wrote a record a kept change came from, back
+    // to each record's first form.
+    void addSources(const QList<PassedOver>& passedOver, const Period& period);
 
     QList<Entry> done;
     QList<Entry> unfinishedEntries;
     QStringList found;
     QStringList failed;
+    bool changesPassedOver = false;
 };

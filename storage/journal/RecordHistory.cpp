@@ -9,6 +9,7 @@ bool isMerge(const JournalLine& line)
 
 RecordHistory::RecordHistory(const JournalBook& book)
     : entries(book.entries())
+    , journaled(book.hasChanges())
 {
     for (int i = 0; i < entries.size(); ++i) {
         if (!entries[i].line.isOpening() && !entries[i].line.after.isEmpty())

@@ -32,7 +32,7 @@ public:
     explicit RecordHistory(const JournalBook& book);
 
     // Whether there is any journal: without one, no record is marked.
-    bool hasJournal() const { return !entries.isEmpty(); }
+    bool hasJournal() const { return journaled; }
     // record is a line of the log without its line end.
     Marks of(const QByteArray& record) const;
     // The marks in words, ", " between them: "nachgetragen am 14.03.2026", "nachgetragen nach mehr
@@ -47,5 +47,6 @@ private:
     int lastWriting(const QByteArray& record, const QDateTime& notAfter) const;
 
     QList<JournalBook::Entry> entries;
+    bool journaled = false;
     QHash<QByteArray, QList<int>> byAfter;
 };
