@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "PdfText.h"
 #include "SettingsStore.h"
 #include "YearDocument.h"
@@ -12,18 +13,6 @@
 #include <QTimeZone>
 
 namespace {
-QByteArray readBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(content) == content.size(), qPrintable(path));
-}
-
 const qreal pointsPerMillimetre = 72 / 25.4;
 // The text's distance from the page's margins on every side.
 const qreal innerMargin = 20 * pointsPerMillimetre;
@@ -55,10 +44,10 @@ void TestYearDocument::initTestCase()
     qputenv("HOME", QFile::encodeName(home.path()));
     qunsetenv("XDG_CONFIG_HOME");
     const QString log = home.filePath(QStringLiteral("times.csv"));
-    writeFile(log, aprilLog);
+    QVERIFY(writeBytes(log, aprilLog));
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".config/stempuhr")));
-    writeFile(home.filePath(QStringLiteral(".config/stempuhr/stempuhr.ini")),
-              "[leave]\nentitlement=2026:30\nemployedSince=2026-01-01\n");
+    QVERIFY(writeBytes(home.filePath(QStringLiteral(".config/stempuhr/stempuhr.ini")),
+                       "[leave]\nentitlement=2026:30\nemployedSince=2026-01-01\n"));
     SettingsStore store;
     store.load();
     const auto year =
