@@ -24,8 +24,12 @@ QString BenchHome::filePath(const QString& name) const
 
 bool BenchHome::writeConfiguration(QByteArrayView autoStopHours, QByteArrayView flags) const
 {
-    const QByteArray lines = "7.5\nclosed\n08:00:00\n" + autoStopHours.toByteArray() + "\nBench\ntimes.csv\n;\n" +
-                             flags.toByteArray() + "\n0\n";
-    QFile config(filePath(QStringLiteral(".stempuhr.conf")));
-    return config.open(QIODevice::WriteOnly) && config.write(lines) == lines.size() && config.flush();
+    return writeFile(QStringLiteral(".stempuhr.conf"), "7.5\nclosed\n08:00:00\n" + autoStopHours.toByteArray() +
+                                                           "\nBench\ntimes.csv\n;\n" + flags.toByteArray() + "\n0\n");
+}
+
+bool BenchHome::writeFile(const QString& name, QByteArrayView bytes) const
+{
+    QFile file(filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush();
 }

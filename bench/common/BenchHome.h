@@ -15,6 +15,8 @@ public:
     // The nine-line configuration of a stopped day: 7.5 hours a day, job "Bench", the log
     // "times.csv" with ";".
     bool writeConfiguration(QByteArrayView autoStopHours, QByteArrayView flags) const;
+    // A file of the home written whole; false when a write or the flush fails.
+    bool writeFile(const QString& name, QByteArrayView bytes) const;
 
 private:
     QTemporaryDir dir;

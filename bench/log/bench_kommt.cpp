@@ -31,10 +31,8 @@ int measure(int argc, char* argv[], int records)
     if (!home.isValid() || !home.writeConfiguration("24", "01"))
         return 1;
     const BenchLog log = BenchLog::generate(records);
-    QFile file(home.filePath(QStringLiteral("times.csv")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(log.text) != log.text.size() || !file.flush())
+    if (!home.writeFile(QStringLiteral("times.csv"), log.text))
         return 1;
-    file.close();
 
     TickingWindow day(QDateTime(log.nextDay, QTime(7, 0)));
     DesktopIntegration desktop(day.window(), day.clock());

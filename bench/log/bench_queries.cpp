@@ -36,12 +36,6 @@ struct Run {
     double peakMiB = 0;
 };
 
-bool writeFile(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
 // One run of the program with these arguments, its output to a file of the home.
 Run runOnce(const QByteArray& binary, const std::vector<QByteArray>& arguments, const QString& outputFile)
 {
@@ -86,9 +80,9 @@ Run measure(const QByteArray& binary, const std::vector<QByteArray>& arguments, 
 
 // The log's stints as Timewarrior's monthly data files ("inc 20261201T075800Z - ... # tag"), one
 // interval per record with times, the job field as its tag.
-bool writeTimewarriorData(const QString& folder, const QByteArray& log)
+bool writeTimewarriorData(const BenchHome& home, const QString& folder, const QByteArray& log)
 {
-    QDir().mkpath(folder + QStringLiteral("/data"));
+    QDir().mkpath(home.filePath(folder + QStringLiteral("/data")));
     QMap<QString, QByteArray> months;
     for (const QByteArray& line : log.split('\n')) {
         const QList<QByteArray> fields = line.split(';');
@@ -103,10 +97,10 @@ bool writeTimewarriorData(const QString& folder, const QByteArray& log)
         month += fields.at(4).isEmpty() ? QByteArray("\n") : " # \"" + fields.at(4) + "\"\n";
     }
     for (auto month = months.cbegin(); month != months.cend(); ++month) {
-        if (!writeFile(folder + QStringLiteral("/data/") + month.key() + QStringLiteral(".data"), month.value()))
+        if (!home.writeFile(folder + QStringLiteral("/data/") + month.key() + QStringLiteral(".data"), month.value()))
             return false;
     }
-    return writeFile(folder + QStringLiteral("/timewarrior.cfg"), QByteArray("verbose = off\n"));
+    return home.writeFile(folder + QStringLiteral("/timewarrior.cfg"), QByteArray("verbose = off\n"));
 }
 
 void print(const char* what, int records, const Run& run)
@@ -120,9 +114,8 @@ bool measureSize(const QByteArray& binary, const QByteArray& timewarrior, int re
     if (!home.isValid() || !home.writeConfiguration("10.0", "00"))
         return false;
     const BenchLog log = BenchLog::generate(records);
-    const QString logName = home.filePath(QStringLiteral("times.csv"));
     const QString out = home.filePath(QStringLiteral("out.txt"));
-    if (!writeFile(logName, log.text))
+    if (!home.writeFile(QStringLiteral("times.csv"), log.text))
         return false;
 
     const int rounds = records <= 10000 ? 21 : records <= 100000 ? 9 : 5;
@@ -141,10 +134,10 @@ bool measureSize(const QByteArray& binary, const QByteArray& timewarrior, int re
     print("--jahr --pdf", records, yearPdf);
     // Timewarrior counts in seconds since 1970: only a log that begins later can be its data.
     if (!timewarrior.isEmpty() && log.text.mid(6, 4).toInt() >= 1970) {
-        const QString database = home.filePath(QStringLiteral("timewarrior"));
-        if (!writeTimewarriorData(database, log.text))
+        const QString database = QStringLiteral("timewarrior");
+        if (!writeTimewarriorData(home, database, log.text))
             return false;
-        qputenv("TIMEWARRIORDB", QFile::encodeName(database));
+        qputenv("TIMEWARRIORDB", QFile::encodeName(home.filePath(database)));
         const QByteArray from = QDate(last.year(), last.month(), 1).toString(Qt::ISODate).toLatin1();
         const QByteArray to = QDate(last.year(), last.month(), 1).addMonths(1).toString(Qt::ISODate).toLatin1();
         const Run export_ = measure(timewarrior, {"export", from, "-", to}, out, rounds);
@@ -162,7 +155,7 @@ bool measureSize(const QByteArray& binary, const QByteArray& timewarrior, int re
     for (int i = 0; i < copyDifference; ++i)
         cut = log.text.lastIndexOf('\n', cut - 1);
     const QByteArray copy = log.text.left(cut + 1) + BenchLog::generate(copyDifference, log.nextDay).text;
-    if (!writeFile(home.filePath(QStringLiteral("times.sync-conflict-20261224-153939-BT7744Z.csv")), copy))
+    if (!home.writeFile(QStringLiteral("times.sync-conflict-20261224-153939-BT7744Z.csv"), copy))
         return false;
     const Run merged = measure(binary, {"--saldo"}, out, rounds);
     print("--saldo beside a conflict copy", records, merged);

@@ -55,14 +55,12 @@ int measure(int argc, char* argv[], int records)
     if (!home.isValid() || !home.writeConfiguration("10.0", "00"))
         return 1;
     const BenchLog log = BenchLog::generate(records);
-    QFile file(home.filePath(QStringLiteral("times.csv")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(log.text) != log.text.size() || !file.flush())
+    if (!home.writeFile(QStringLiteral("times.csv"), log.text))
         return 1;
-    file.close();
     // A log as the user's is, last written a while ago, so that its reading can be shared.
     const timespec hourAgo{::time(nullptr) - 3600, 0};
     const timespec times[2] = {hourAgo, hourAgo};
-    ::utimensat(AT_FDCWD, QFile::encodeName(file.fileName()).constData(), times, 0);
+    ::utimensat(AT_FDCWD, QFile::encodeName(home.filePath(QStringLiteral("times.csv"))).constData(), times, 0);
 
     TickingWindow day(QDateTime(std::min(log.nextDay, QDate(2026, 12, 31)), QTime(7, 0)));
     Stempuhr& window = day.window();

@@ -48,11 +48,8 @@ int main(int argc, char* argv[])
     if (!home.isValid())
         return 1;
     const QString fileName = home.filePath(QStringLiteral("times.csv"));
-    const BenchLog generated = BenchLog::generate(records);
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(generated.text) != generated.text.size())
+    if (!home.writeFile(QStringLiteral("times.csv"), BenchLog::generate(records).text))
         return 1;
-    file.close();
 
     SettingsStore store;
     store.load();
