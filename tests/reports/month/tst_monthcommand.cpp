@@ -16,19 +16,6 @@
 #include <unistd.h>
 
 namespace {
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(content);
-}
-
-QByteArray readBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QByteArray octoberRecords =
     octoberLog.mid(octoberLog.indexOf("04.10."), octoberLog.indexOf("kein") - octoberLog.indexOf("04.10."));
 } // namespace
@@ -61,13 +48,7 @@ void TestMonthCommand::init()
 {
     home = std::make_unique<QTemporaryDir>();
     QVERIFY2(home->isValid(), qPrintable(home->errorString()));
-    qputenv("HOME", QFile::encodeName(home->path()));
-    qunsetenv("XDG_CONFIG_HOME");
-    writeFile(path(".stempuhr.conf"),
-              "7.5\nclosed\n08:00:00\n10.0\nArbeit\n" + path("times.csv").toLocal8Bit() + "\n;\n01\n0\n");
-    writeFile(path("times.csv"), octoberLog);
-    QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".config/stempuhr")));
-    writeFile(path(".config/stempuhr/stempuhr.ini"), "[timesheet]\nname=Erika Mustermann\n");
+    QVERIFY(prepareReportHome(*home, octoberLog, "[timesheet]\nname=Erika Mustermann\n"));
 }
 
 int TestMonthCommand::run(const QStringList& arguments, QString* err)

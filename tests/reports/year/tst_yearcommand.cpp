@@ -12,21 +12,6 @@
 
 #include <sys/stat.h>
 
-namespace {
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(content);
-}
-
-QByteArray readBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
-
 // "--jahr JJJJ --pdf DATEI", run in the test and as the real program.
 class TestYearCommand : public QObject {
     Q_OBJECT
@@ -49,14 +34,9 @@ void TestYearCommand::init()
 {
     home = std::make_unique<QTemporaryDir>();
     QVERIFY2(home->isValid(), qPrintable(home->errorString()));
-    qputenv("HOME", QFile::encodeName(home->path()));
-    qunsetenv("XDG_CONFIG_HOME");
-    writeFile(path(".stempuhr.conf"),
-              "7.5\nclosed\n08:00:00\n10.0\nArbeit\n" + path("times.csv").toLocal8Bit() + "\n;\n01\n0\n");
-    writeFile(path("times.csv"), aprilLog);
-    QVERIFY(QDir(home->path()).mkpath(QStringLiteral(".config/stempuhr")));
-    writeFile(path(".config/stempuhr/stempuhr.ini"),
-              "[timesheet]\nname=Erika Mustermann\n[leave]\nentitlement=2026:30\nemployedSince=2026-01-01\n");
+    QVERIFY(prepareReportHome(
+        *home, aprilLog,
+        "[timesheet]\nname=Erika Mustermann\n[leave]\nentitlement=2026:30\nemployedSince=2026-01-01\n"));
 }
 
 int TestYearCommand::run(const QStringList& arguments, QString* err)
